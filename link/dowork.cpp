@@ -1,21 +1,454 @@
 #include "dowork.h"
 
+#include <algorithm>
+
+#include <QEventLoop>
+#include <QHostAddress>
+#include <QMutexLocker>
 #include <QTcpSocket>
+#include <QThread>
 #include <QTimer>
+
+int DoWork::keepAlivePeriodMs = 4000;
+int DoWork::connectWaitMs = 30000;
+int DoWork::connectSliceMs = 50;
+
+namespace {
+
+const char keepAliveText[] = "<HNoop></HNoop>\n";
+
+int indexOf(const QChar *s, QChar c, int from, int end)
+{
+    for (int i = from; i < end; ++i) {
+        if (s[i] == c)
+            return i;
+    }
+    return -1;
+}
+
+int indexOf(const QChar *s, const char *text, int from, int end)
+{
+    const int n = int(qstrlen(text));
+    for (int i = from; i + n <= end; ++i) {
+        int k = 0;
+        while (k < n && s[i + k] == QLatin1Char(text[k]))
+            ++k;
+        if (k == n)
+            return i;
+    }
+    return -1;
+}
+
+bool startsWith(const QChar *s, int at, int end, const char *text)
+{
+    const int n = int(qstrlen(text));
+    if (end - at < n)
+        return false;
+    for (int k = 0; k < n; ++k) {
+        if (s[at + k] != QLatin1Char(text[k]))
+            return false;
+    }
+    return true;
+}
+
+void countBrackets(const QChar *s, int from, int end, int *lt, int *gt)
+{
+    int l = 0;
+    int g = 0;
+    for (int i = from; i < end; ++i) {
+        const ushort c = s[i].unicode();
+        if (c == '<')
+            ++l;
+        else if (c == '>')
+            ++g;
+    }
+    *lt = l;
+    *gt = g;
+}
+
+bool nameIs(const QChar *name, int length, const char *text)
+{
+    return int(qstrlen(text)) == length && startsWith(name, 0, length, text);
+}
+
+// Nesting depth of the element text s[0, end), stopping as soon as it exceeds limit. Errs on
+// the deep side: anything that a parser could take for a start tag counts as one, and only
+// end tags, empty-element tags, comments, CDATA sections and processing instructions, which
+// never nest, are passed over.
+int nestingDepth(const QChar *s, int end, int limit)
+{
+    int depth = 0;
+    int deepest = 0;
+    int i = 0;
+    while (i < end) {
+        if (s[i] != QLatin1Char('<')) {
+            ++i;
+            continue;
+        }
+        const char *closer = nullptr;
+        int skip = 0;
+        if (startsWith(s, i, end, "<!--")) {
+            closer = "-->";
+            skip = 4;
+        } else if (startsWith(s, i, end, "<![CDATA[")) {
+            closer = "]]>";
+            skip = 9;
+        } else if (startsWith(s, i, end, "<?")) {
+            closer = "?>";
+            skip = 2;
+        }
+        if (closer) {
+            const int at = indexOf(s, closer, i + skip, end);
+            if (at < 0)
+                return deepest;
+            i = at + int(qstrlen(closer));
+            continue;
+        }
+        if (i + 1 < end && s[i + 1] == QLatin1Char('/')) {
+            if (depth > 0)
+                --depth;
+            const int at = indexOf(s, QLatin1Char('>'), i + 2, end);
+            if (at < 0)
+                return deepest;
+            i = at + 1;
+            continue;
+        }
+        // A start tag: its end is the first '>' outside quotes.
+        QChar quote;
+        int j = i + 1;
+        for (; j < end; ++j) {
+            const QChar c = s[j];
+            if (!quote.isNull()) {
+                if (c == quote)
+                    quote = QChar();
+            } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+                quote = c;
+            } else if (c == QLatin1Char('>')) {
+                break;
+            }
+        }
+        if (j >= end || s[j - 1] != QLatin1Char('/')) {
+            deepest = qMax(deepest, ++depth);
+            if (deepest > limit || j >= end)
+                return deepest;
+        }
+        i = j + 1;
+    }
+    return deepest;
+}
+
+} // namespace
 
 DoWork::DoWork(QObject *parent)
     : QObject(parent)
 {
 }
 
-DoWork::~DoWork() = default;
+DoWork::~DoWork()
+{
+    // Runs in the worker thread when the thread's finished() deletes the worker.
+    if (m_socket) {
+        m_socket->disconnect(this);
+        m_socket->abort();
+    }
+    delete m_socket;
+    delete m_keepAliveTimer;
+}
 
-void DoWork::initDevSlot() {}
-void DoWork::TCPConnect(QString, ushort) {}
-void DoWork::sendCmd(QByteArray) {}
-void DoWork::closeSolt() {}
-void DoWork::connectedSlot() {}
-void DoWork::disconnectedSlot() {}
-void DoWork::connectErrorSlot(QAbstractSocket::SocketError) {}
-void DoWork::on_readClient() {}
-void DoWork::on_timeLiveCheck() {}
+QString DoWork::receiveBuffer() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_receiveBuffer;
+}
+
+void DoWork::initDevSlot()
+{
+    if (m_socket)
+        return;
+    m_socket = new QTcpSocket;
+    m_socket->setSocketOption(QAbstractSocket::KeepAliveOption, 1);
+    connect(m_socket, SIGNAL(readyRead()), this, SLOT(on_readClient()));
+    connect(m_socket, SIGNAL(connected()), this, SLOT(connectedSlot()));
+    connect(m_socket, SIGNAL(disconnected()), this, SLOT(disconnectedSlot()));
+    connect(m_socket, SIGNAL(error(QAbstractSocket::SocketError)), this,
+            SLOT(connectErrorSlot(QAbstractSocket::SocketError)));
+
+    m_keepAliveTimer = new QTimer;
+    connect(m_keepAliveTimer, SIGNAL(timeout()), this, SLOT(on_timeLiveCheck()));
+}
+
+void DoWork::TCPConnect(QString address, ushort port)
+{
+    if (m_connecting) {
+        m_deferred.append([this, address, port] { TCPConnect(address, port); });
+        return;
+    }
+    if (m_connected.load())
+        return;
+    if (!m_socket) {
+        emit connectStatus(false);
+        return;
+    }
+
+    m_socket->abort();
+    m_socket->connectToHost(address, port, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
+    if (waitForConnection()) {
+        emit connectStatus(true);
+        {
+            QMutexLocker lock(&m_mutex);
+            m_idle = true;
+        }
+        m_keepAliveTimer->start(keepAlivePeriodMs);
+        m_connected = true;
+    } else {
+        emit connectStatus(false);
+    }
+    runDeferred();
+}
+
+// Waits up to connectWaitMs for the pending attempt. The wait runs the thread's event loop,
+// so that the main window can end the thread promptly (quit() or requestInterruption());
+// the worker's own queued slots are held back meanwhile (see m_deferred).
+bool DoWork::waitForConnection()
+{
+    const auto pending = [this] {
+        const QAbstractSocket::SocketState state = m_socket->state();
+        return state == QAbstractSocket::HostLookupState
+            || state == QAbstractSocket::ConnectingState;
+    };
+    QThread *thread = QThread::currentThread();
+
+    if (pending() && !thread->isInterruptionRequested()) {
+        QEventLoop loop;
+        connect(m_socket, &QAbstractSocket::stateChanged, &loop, [&] {
+            if (!pending())
+                loop.quit();
+        });
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+        QTimer slice;
+        connect(&slice, &QTimer::timeout, &loop, [&] {
+            if (thread->isInterruptionRequested())
+                loop.quit();
+        });
+        deadline.start(qMax(0, connectWaitMs));
+        slice.start(qMax(1, connectSliceMs));
+
+        m_connecting = true;
+        loop.exec();
+        m_connecting = false;
+    }
+
+    if (m_socket->state() == QAbstractSocket::ConnectedState)
+        return true;
+    // Give up the attempt, so that a late connection cannot come up unannounced.
+    m_socket->abort();
+    return false;
+}
+
+void DoWork::runDeferred()
+{
+    while (!m_connecting && !m_deferred.isEmpty()) {
+        const std::function<void()> call = m_deferred.takeFirst();
+        call();
+    }
+}
+
+void DoWork::sendCmd(QByteArray cmd)
+{
+    if (m_connecting) {
+        m_deferred.append([this, cmd] { sendCmd(cmd); });
+        return;
+    }
+    if (!m_socket || !m_socket->isOpen() || cmd.isEmpty())
+        return;
+    {
+        QMutexLocker lock(&m_mutex);
+        m_idle = false;
+    }
+    m_socket->write(cmd);
+}
+
+void DoWork::closeSolt()
+{
+    if (m_connecting) {
+        m_deferred.append([this] { closeSolt(); });
+        return;
+    }
+    if (m_keepAliveTimer)
+        m_keepAliveTimer->stop();
+    QMutexLocker lock(&m_mutex);
+    if (m_socket)
+        m_socket->close();
+}
+
+void DoWork::connectedSlot()
+{
+    m_connected = true;
+    // Qt keeps no socket options for a socket that is not connected yet: set it again now.
+    m_socket->setSocketOption(QAbstractSocket::KeepAliveOption, 1);
+    emit connectIp(true, m_socket->peerAddress().toString());
+}
+
+void DoWork::disconnectedSlot()
+{
+    // No mutex: this can run inside closeSolt(), which holds it.
+    if (m_keepAliveTimer)
+        m_keepAliveTimer->stop();
+    emit connectStatus(false);
+    m_connected = false;
+    clearReceiveBuffer();
+    emit connectIp(false, QString(""));
+}
+
+void DoWork::connectErrorSlot(QAbstractSocket::SocketError)
+{
+    // The outcome of the connection wait and disconnected() say all that matters.
+}
+
+void DoWork::on_readClient()
+{
+    if (!m_socket || m_socket->bytesAvailable() <= 0)
+        return;
+    const QByteArray bytes = m_socket->readAll();
+    if (bytes.isEmpty())
+        return;
+    processReceived(bytes);
+}
+
+void DoWork::on_timeLiveCheck()
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_idle && m_socket)
+        m_socket->write(QByteArray::fromRawData(keepAliveText, int(sizeof(keepAliveText)) - 1));
+    m_idle = true;
+}
+
+void DoWork::processReceived(const QByteArray &bytes)
+{
+    QMutexLocker lock(&m_mutex);
+    frame(bytes);
+}
+
+void DoWork::clearReceiveBuffer()
+{
+    m_receiveBuffer.clear();
+    m_bufferLt = 0;
+    m_bufferGt = 0;
+    m_resumeAt = -1;
+}
+
+// Keeps work[from, end) as the receive buffer; lt and gt are the bracket counts of all of
+// work, which is balanced, and nothing after end is a bracket.
+void DoWork::hold(QString &work, int from, int end, int resumeAt, int lt, int gt)
+{
+    if (end - from >= maxElementChars) {
+        // An element that has not closed by now could not be handed on anyway: resynchronise.
+        clearReceiveBuffer();
+        return;
+    }
+    int headLt = 0;
+    int headGt = 0;
+    countBrackets(work.constData(), 0, from, &headLt, &headGt);
+    if (from == 0) {
+        work.truncate(end);
+        m_receiveBuffer = std::move(work);
+    } else {
+        m_receiveBuffer = work.mid(from, end - from);
+    }
+    m_bufferLt = lt - headLt;
+    m_bufferGt = gt - headGt;
+    m_resumeAt = resumeAt < 0 ? -1 : resumeAt - from;
+}
+
+void DoWork::frame(const QByteArray &bytes)
+{
+    const int nul = bytes.indexOf('\0');
+    const QString decoded = QString::fromUtf8(bytes.constData(), nul < 0 ? bytes.size() : nul);
+
+    int lt = 0;
+    int gt = 0;
+    countBrackets(decoded.constData(), 0, decoded.size(), &lt, &gt);
+    m_receiveBuffer.append(decoded);
+    m_bufferLt += lt;
+    m_bufferGt += gt;
+    if (m_bufferLt != m_bufferGt) {
+        if (m_receiveBuffer.size() > maxUnbalancedChars - 1)
+            clearReceiveBuffer();
+        return;
+    }
+
+    QString work;
+    work.swap(m_receiveBuffer);
+    lt = m_bufferLt;
+    gt = m_bufferGt;
+    int resumeAt = m_resumeAt;
+    clearReceiveBuffer();
+
+    const QChar *s = work.constData();
+    int begin = 0;
+    int end = work.size();
+    for (;;) {
+        if (begin >= end)
+            return;
+        while (begin < end && s[begin].isSpace())
+            ++begin;
+        while (end > begin && s[end - 1].isSpace())
+            --end;
+
+        const int f = indexOf(s, QLatin1Char('<'), begin, end);
+        if (f < 0)
+            return;
+        const int g = indexOf(s, QLatin1Char('>'), f + 1, end);
+        if (g < 0) {
+            hold(work, f, end, -1, lt, gt);
+            return;
+        }
+        const QChar *name = s + f + 1;
+        int nameLength = g - f - 1;
+        const int blank = indexOf(s, QLatin1Char(' '), f + 1, g);
+        if (blank >= 0)
+            nameLength = blank - f - 1;
+
+        // "Band" and "In" are children, never replies. A tag that can never be closed (empty
+        // name, end tag, declaration, processing instruction, empty-element tag) is dropped by
+        // itself too, instead of holding back everything after it.
+        if (nameIs(name, nameLength, "Band") || nameIs(name, nameLength, "In") || nameLength == 0
+            || name[0] == QLatin1Char('/') || name[0] == QLatin1Char('?')
+            || name[0] == QLatin1Char('!') || s[g - 1] == QLatin1Char('/')) {
+            begin = g + 1;
+            resumeAt = -1;
+            continue;
+        }
+
+        int p = g;
+        if (resumeAt > g && f == 0)
+            p = resumeAt;
+        resumeAt = -1;
+        for (;;) {
+            const int h = indexOf(s, QLatin1Char('<'), p + 1, end);
+            if (h < 0) {
+                hold(work, f, end, p, lt, gt);
+                return;
+            }
+            const int close = indexOf(s, QLatin1Char('>'), h + 1, end);
+            if (close < 0) {
+                hold(work, f, end, p, lt, gt);
+                return;
+            }
+            const int innerLength = close - h - 1;
+            const bool closing = innerLength >= 2 && s[h + 1] == QLatin1Char('/')
+                && innerLength - 1 == nameLength
+                && std::equal(name, name + nameLength, s + h + 2);
+            p = close;
+            if (closing)
+                break;
+        }
+
+        const int length = p - f + 1;
+        if (length <= maxElementChars && nestingDepth(s + f, length, maxElementDepth) <= maxElementDepth)
+            emit getInfo(work.mid(f, length));
+        begin = p + 1;
+    }
+}

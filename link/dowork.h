@@ -5,13 +5,15 @@
 #include <QMutex>
 #include <QObject>
 #include <QString>
+#include <QVector>
 #include <atomic>
+#include <functional>
 
 class QTcpSocket;
 class QTimer;
 
 // The control link to the unit. Lives in the main window's worker thread; its socket and
-// keep-alive timer are created there by initDevSlot().
+// keep-alive timer are created there by initDevSlot() and freed with the worker.
 class DoWork : public QObject
 {
     Q_OBJECT
@@ -21,6 +23,28 @@ public:
 
     // Callable from any thread.
     bool isConnected() const { return m_connected.load(); }
+
+    // Timing; tests may shorten these before connecting.
+    static int keepAlivePeriodMs;   // idle period that ends with a keep-alive (4000)
+    static int connectWaitMs;       // longest wait for a connection attempt (30000)
+    static int connectSliceMs;      // how often a pending attempt looks for a thread interruption (50)
+
+    // Framing bounds, in UTF-16 code units.
+    // Text whose counts of '<' and '>' differ is discarded once it holds this many characters.
+    static constexpr int maxUnbalancedChars = 10240;
+    // No element longer than this is handed on; text held back behind an element that has not
+    // closed by this length is discarded.
+    static constexpr int maxElementChars = 16384;
+    // No element nested deeper than this is handed on (the top element is level 1): the DOM
+    // parser recurses once per level and would overflow the stack on hostile input.
+    static constexpr int maxElementDepth = 32;
+
+    // Cuts received bytes into reply elements and emits getInfo() for each. The socket's
+    // readyRead() feeds it; tests call it directly. Takes the mutex.
+    void processReceived(const QByteArray &bytes);
+
+    // Received text not yet cut into elements.
+    QString receiveBuffer() const;
 
 signals:
     void connectStatus(bool ok);
@@ -39,10 +63,28 @@ public slots:
     void on_timeLiveCheck();
 
 private:
+    bool waitForConnection();
+    void runDeferred();
+    void frame(const QByteArray &bytes);
+    void hold(QString &work, int from, int end, int resumeAt, int lt, int gt);
+    void clearReceiveBuffer();
+
     QTcpSocket *m_socket = nullptr;
     QTimer *m_keepAliveTimer = nullptr;
-    QMutex m_mutex;
+    mutable QMutex m_mutex;
     std::atomic<bool> m_connected{false};
     bool m_idle = false;
     QString m_receiveBuffer;
+
+    // Counts of '<' and '>' in m_receiveBuffer, so that a read is not counted twice.
+    int m_bufferLt = 0;
+    int m_bufferGt = 0;
+    // When the buffer starts with an element whose closing tag was not found yet: the position
+    // from which the search for it goes on, so that held text is not scanned again; else -1.
+    int m_resumeAt = -1;
+
+    // While a connection attempt waits, slots that the attempt would have kept waiting are
+    // queued here and run, in order, after it.
+    bool m_connecting = false;
+    QVector<std::function<void()>> m_deferred;
 };
