@@ -488,7 +488,7 @@ void qDlgNetControl::startDeviceSearch()
             const QList<SearchRoute> routes = searchRoutes();
             for (const SearchRoute &route : routes) {
                 // Rebinding drops whatever the previous binding had received.
-                while (sendSocket->hasPendingDatagrams()) {
+                while (sendSocket->state() == QAbstractSocket::BoundState && sendSocket->hasPendingDatagrams()) {
                     QByteArray datagram(int(qMax<qint64>(0, sendSocket->pendingDatagramSize())), '\0');
                     sendSocket->readDatagram(datagram.data(), datagram.size());
                     early.append(datagram);
@@ -506,7 +506,7 @@ void qDlgNetControl::startDeviceSearch()
 void qDlgNetControl::readPendingDatagrams()
 {
     for (QUdpSocket *socket : {recvSocket, sendSocket}) {
-        while (socket && socket->hasPendingDatagrams()) {
+        while (socket && socket->state() == QAbstractSocket::BoundState && socket->hasPendingDatagrams()) {
             QByteArray datagram(int(qMax<qint64>(0, socket->pendingDatagramSize())), '\0');
             const qint64 got = socket->readDatagram(datagram.data(), datagram.size());
             if (got < 0)

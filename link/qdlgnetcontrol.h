@@ -58,8 +58,8 @@ public:
     // A connection request that is not answered within this time (the worker gives up after
     // 30000 ms) is abandoned, so the dialog can never stay stuck with the wait cursor.
     static inline int connectGuardMs = 32000;
-    // Port of the unit's control link.
-    static constexpr unsigned short controlPort = 3433;
+    // Port of the unit's control link; tests point it at their fake unit.
+    static inline unsigned short controlPort = 3433;
 
     void setPage(int index);
     void startDeviceSearch();

@@ -1,0 +1,460 @@
+#include <QtTest>
+
+#include "link/dowork.h"
+#include "link/qdlgnetcontrol.h"
+#include "support/fakesearchresponder.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTranslator>
+
+#include <memory>
+
+namespace {
+
+// Closes the modal boxes the dialog opens, one after the other, and remembers what they said.
+class ModalCloser : public QObject
+{
+public:
+    struct Box
+    {
+        QString className;
+        QString title;
+        QString text;
+    };
+
+    ModalCloser()
+    {
+        m_timer.setInterval(10);
+        connect(&m_timer, &QTimer::timeout, this, &ModalCloser::poll);
+        m_timer.start();
+    }
+
+    QList<Box> boxes;
+
+private:
+    void poll()
+    {
+        QWidget *w = QApplication::activeModalWidget();
+        if (!w || w == m_last || !w->isVisible())
+            return;
+        // Only message boxes: the search box closes itself, the network dialog is no box.
+        if (!qobject_cast<QMessageBox *>(w) && w->objectName() != QLatin1String("UpdateSuccessfulDialog"))
+            return;
+        m_last = w;
+        Box box;
+        box.className = QString::fromLatin1(w->metaObject()->className());
+        box.title = w->windowTitle();
+        if (auto *mb = qobject_cast<QMessageBox *>(w)) {
+            box.text = mb->text();
+        } else if (auto *label = w->findChild<QLabel *>(QStringLiteral("label"))) {
+            box.text = label->text();
+        }
+        boxes.append(box);
+        for (QAbstractButton *b : w->findChildren<QAbstractButton *>()) {
+            if (b->text() == QLatin1String("OK") || b->text() == QStringLiteral("确定")) {
+                QMetaObject::invokeMethod(b, "click", Qt::QueuedConnection);
+                return;
+            }
+        }
+    }
+
+    QTimer m_timer;
+    QPointer<QWidget> m_last;
+};
+
+QString cell(qDlgNetControl &dlg, int row, int column)
+{
+    auto *table = dlg.findChild<QTableWidget *>(QStringLiteral("tableWidget"));
+    const QTableWidgetItem *item = table ? table->item(row, column) : nullptr;
+    return item ? item->text() : QString();
+}
+
+QString title(qDlgNetControl &dlg)
+{
+    return dlg.findChild<QLabel *>(QStringLiteral("titleLabel"))->text();
+}
+
+} // namespace
+
+class TestNetControl : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<FakeSearchResponder> responder;
+    std::unique_ptr<LoopbackSearchRoutes> routes;
+    std::unique_ptr<DoWork> worker;
+    std::unique_ptr<qDlgNetControl> dlg;
+    quint16 answerPort = 0;
+
+    void makeDialog()
+    {
+        dlg.reset(new qDlgNetControl(worker.get(), DeviceInfo(), nullptr));
+    }
+
+private slots:
+    void init()
+    {
+        responder.reset(new FakeSearchResponder);
+        QVERIFY(responder->listen(QHostAddress::LocalHost, 0));
+        answerPort = FakeSearchResponder::freeUdpPort();
+        QVERIFY(answerPort != 0);
+        routes.reset(new LoopbackSearchRoutes({LoopbackSearchRoutes::loopback()}, responder->port(), answerPort));
+        worker.reset(new DoWork);
+        makeDialog();
+    }
+
+    void cleanup()
+    {
+        dlg.reset();
+        worker.reset();
+        routes.reset();
+        responder.reset();
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+    }
+
+    void interfaceRoutesLeaveOutLoopback()
+    {
+        // Only lists; nothing is sent.
+        const QList<SearchRoute> list = qDlgNetControl::interfaceSearchRoutes();
+        for (const SearchRoute &r : list) {
+            QVERIFY(!r.bindAddress.isLoopback());
+            QCOMPARE(r.bindAddress.protocol(), QAbstractSocket::IPv4Protocol);
+            QCOMPARE(r.target, QHostAddress(QHostAddress::Broadcast));
+        }
+    }
+
+    void searchRequestBytes()
+    {
+        dlg->startDeviceSearch();
+        QTRY_COMPARE(responder->requestCount(), 1);
+        QCOMPARE(responder->requests().first(), QByteArray("<HSrchHost></HSrchHost>\n"));
+        QCOMPARE(responder->requests().first().size(), 24);
+    }
+
+    // An answer to the address that sent the request is delivered to the sending socket
+    // (bound more specifically); one to another local address to the listening socket.
+    void answersFillTable_data()
+    {
+        QTest::addColumn<QString>("replyAddress");
+        QTest::newRow("to the requesting address") << QString();
+        QTest::newRow("to another local address") << QStringLiteral("127.0.0.2");
+    }
+    void answersFillTable()
+    {
+        QFETCH(QString, replyAddress);
+        responder->setReplyPort(answerPort);
+        responder->setReplyAddress(QHostAddress(replyAddress));
+        responder->setAnswers({
+            FakeSearchResponder::hdev("127.0.0.9", "Second", false, "255.0.0.0", "127.0.0.1"),
+            FakeSearchResponder::hdev("127.0.0.1", "Kelvane"),
+            FakeSearchResponder::hdev("127.0.0.9", "Duplicate"),
+            "<HCpu clk=\"1\"></HCpu>",
+            "not xml at all <<",
+            "<hdev ip=\"127.0.0.7\" name=\"lower case\"></hdev>",
+        });
+        dlg->startDeviceSearch();
+        QTRY_COMPARE(dlg->devices().size(), 2);
+        QTest::qWait(50);
+        QCOMPARE(dlg->devices().size(), 2);
+
+        // Rows in order of arrival; the first answer for an address stays.
+        QCOMPARE(cell(*dlg, 0, 0), QStringLiteral("1"));
+        QCOMPARE(cell(*dlg, 29, 0), QStringLiteral("30"));
+        QCOMPARE(cell(*dlg, 0, 1), QStringLiteral("127.0.0.9"));
+        QCOMPARE(cell(*dlg, 0, 2), QStringLiteral("Second"));
+        QCOMPARE(cell(*dlg, 1, 1), QStringLiteral("127.0.0.1"));
+        QCOMPARE(cell(*dlg, 1, 2), QStringLiteral("Kelvane"));
+        QCOMPARE(cell(*dlg, 2, 1), QString());
+        const DeviceInfo second = dlg->devices().value("127.0.0.9");
+        QCOMPARE(second.name, QStringLiteral("Second"));
+        QCOMPARE(second.mask, QStringLiteral("255.0.0.0"));
+        QCOMPARE(second.gtway, QStringLiteral("127.0.0.1"));
+        QVERIFY(!second.cnct);
+        QVERIFY(!second.dhcp);
+
+        // The rebuilt table lists by address.
+        dlg->rebuildDeviceTable();
+        QCOMPARE(cell(*dlg, 0, 1), QStringLiteral("127.0.0.1"));
+        QCOMPARE(cell(*dlg, 1, 1), QStringLiteral("127.0.0.9"));
+
+        // A new search starts from an empty list.
+        responder->setAnswers({FakeSearchResponder::hdev("127.0.0.9", "Renamed")});
+        dlg->startDeviceSearch();
+        QCOMPARE(dlg->devices().size(), 0);
+        QCOMPARE(cell(*dlg, 0, 1), QString());
+        QTRY_COMPARE(dlg->devices().size(), 1);
+        QCOMPARE(cell(*dlg, 0, 2), QStringLiteral("Renamed"));
+    }
+
+    // Every route sends one request; answers to each sending address arrive.
+    void everyRouteSearches()
+    {
+        routes.reset();
+        const SearchRoute first{QHostAddress("127.0.0.1"), QHostAddress::LocalHost};
+        const SearchRoute second{QHostAddress("127.0.0.2"), QHostAddress::LocalHost};
+        routes.reset(new LoopbackSearchRoutes({first, second}, responder->port(), answerPort));
+        responder->setAnswerFunction([](const QHostAddress &sender) {
+            return QList<QByteArray>{FakeSearchResponder::hdev(sender.toString(), "via " + sender.toString())};
+        });
+        dlg->startDeviceSearch();
+        QTRY_COMPARE(dlg->devices().size(), 2);
+        QCOMPARE(responder->requestCount(), 2);
+        QCOMPARE(dlg->devices().value("127.0.0.1").name, QStringLiteral("via 127.0.0.1"));
+        QCOMPARE(dlg->devices().value("127.0.0.2").name, QStringLiteral("via 127.0.0.2"));
+    }
+
+    void lateAnswersAndTextDecoding()
+    {
+        dlg->startDeviceSearch();
+        QTRY_COMPARE(responder->requestCount(), 1);
+        // Unasked, well after the request; names are decoded from the local encoding and
+        // entities in attributes come back as the characters they stand for.
+        const QString name = QStringLiteral("会议室 \"><HDev & 1");
+        QVERIFY(responder->sendTo(FakeSearchResponder::hdev("127.0.0.3", name), QHostAddress::LocalHost, answerPort));
+        QTRY_COMPARE(dlg->devices().size(), 1);
+        QCOMPARE(cell(*dlg, 0, 2), name);
+        QCOMPARE(dlg->devices().value("127.0.0.3").name, name);
+    }
+
+    void connectedFlag_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<bool>("connected");
+        QTest::newRow("1") << QByteArray("<HDev ip=\"127.0.0.4\" name=\"A\" cnct=\"1\"></HDev>") << true;
+        QTest::newRow("7") << QByteArray("<HDev ip=\"127.0.0.4\" name=\"A\" cnct=\"7\"></HDev>") << true;
+        QTest::newRow("0") << QByteArray("<HDev ip=\"127.0.0.4\" name=\"A\" cnct=\"0\"></HDev>") << false;
+        QTest::newRow("not a number") << QByteArray("<HDev ip=\"127.0.0.4\" name=\"A\" cnct=\"yes\"></HDev>") << false;
+        QTest::newRow("missing") << QByteArray("<HDev ip=\"127.0.0.4\" name=\"A\"></HDev>") << false;
+    }
+    void connectedFlag()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(bool, connected);
+        responder->setAnswers({answer});
+        dlg->startDeviceSearch();
+        QTRY_COMPARE(dlg->devices().size(), 1);
+        QCOMPARE(dlg->devices().first().cnct, connected);
+        QCOMPARE(cell(*dlg, 0, 1), connected ? QStringLiteral("127.0.0.4(connected)") : QStringLiteral("127.0.0.4"));
+    }
+
+    void doubleClickOnConnectedUnitWarns()
+    {
+        responder->setAnswers({FakeSearchResponder::hdev("127.0.0.4", "Busy", true)});
+        dlg->startDeviceSearch();
+        QTRY_COMPARE(dlg->devices().size(), 1);
+        QSignalSpy connectSpy(dlg.get(), SIGNAL(connectToDevice(QString, unsigned short)));
+        ModalCloser closer;
+        dlg->on_tableWidget_cellDoubleClicked(0, 2);
+        QCOMPARE(closer.boxes.size(), 1);
+        QCOMPARE(closer.boxes.first().title, QStringLiteral("Warning"));
+        QCOMPARE(closer.boxes.first().text,
+                 QStringLiteral("The device has established a connection.\n To connect, disconnect and try connecting again."));
+        QCOMPARE(connectSpy.count(), 0);
+        QVERIFY(!dlg->isConnecting());
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void thirtyRowsAtMost()
+    {
+        QList<QByteArray> answers;
+        for (int i = 1; i <= 31; ++i)
+            answers.append(FakeSearchResponder::hdev(QStringLiteral("127.0.1.%1").arg(i), QStringLiteral("U%1").arg(i)));
+        responder->setAnswers(answers);
+        dlg->startDeviceSearch();
+        QTRY_COMPARE(dlg->devices().size(), 31);
+        auto *table = dlg->findChild<QTableWidget *>(QStringLiteral("tableWidget"));
+        QCOMPARE(table->rowCount(), 30);
+        QCOMPARE(cell(*dlg, 29, 1), QStringLiteral("127.0.1.30"));
+        QCOMPARE(cell(*dlg, 29, 2), QStringLiteral("U30"));
+        QVERIFY(dlg->devices().contains(QStringLiteral("127.0.1.31")));
+        // In key order the texts sort as text: .1, .10, .11, ...
+        dlg->rebuildDeviceTable();
+        QCOMPARE(cell(*dlg, 1, 1), QStringLiteral("127.0.1.10"));
+        QCOMPARE(table->rowCount(), 30);
+    }
+
+    void emptySearchShowsMessage()
+    {
+#if !__has_include("widgets/updatesuccessfuldialog.h")
+        QSKIP("the message box is not part of this build yet");
+#endif
+        // SEARCH: the search box for the (shortened) window, then the notice.
+        ModalCloser closer;
+        QElapsedTimer clock;
+        clock.start();
+        QTest::mouseClick(dlg->findChild<QPushButton *>(QStringLiteral("pushButton_refresh")), Qt::LeftButton);
+        QVERIFY(clock.elapsed() >= qDlgNetControl::searchWindowMs - 50);
+        QCOMPARE(responder->requestCount(), 1);
+        QCOMPARE(closer.boxes.size(), 1);
+        QCOMPARE(closer.boxes.first().className, QStringLiteral("UpdateSuccessfulDialog"));
+        QCOMPARE(closer.boxes.first().text, QStringLiteral("No available devices found!"));
+    }
+
+    void searchWithAnswersShowsNoMessage()
+    {
+        responder->setAnswers({FakeSearchResponder::hdev("127.0.0.1", "Kelvane")});
+        ModalCloser closer;
+        dlg->on_pushButton_refresh_clicked();
+        QCOMPARE(dlg->devices().size(), 1);
+        QCOMPARE(closer.boxes.size(), 0);
+    }
+
+    void showingSearchesSilently()
+    {
+        ModalCloser closer;
+        dlg->show();
+        QTRY_COMPARE(responder->requestCount(), 1);
+        QTest::qWait(qDlgNetControl::searchWindowMs + 50);
+        QCOMPARE(closer.boxes.size(), 0);
+        dlg->hide();
+        // Shown on another page: no search.
+        dlg->setPage(2);
+        dlg->show();
+        QTest::qWait(50);
+        QCOMPARE(responder->requestCount(), 1);
+    }
+
+    void pageTitles_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("chinese");
+        QTest::newRow("0") << 0 << "RESET IP & DEVICE NAME" << QStringLiteral("重新设置IP地址及设备名称");
+        QTest::newRow("1") << 1 << "CONNECT & SEARCH" << QStringLiteral("设备连接");
+        QTest::newRow("2") << 2 << "CONNECT & SETUP" << QStringLiteral("设备连接与设置");
+    }
+    void pageTitles()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, english);
+        QFETCH(QString, chinese);
+        dlg->setPage(page);
+        QCOMPARE(dlg->currentPage(), page);
+        QCOMPARE(title(*dlg), english);
+
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(":/language/Chinses.qm")));
+        QApplication::installTranslator(&translator);
+        QTRY_COMPARE(title(*dlg), chinese);
+        QCOMPARE(dlg->findChild<QPushButton *>(QStringLiteral("pushButton_refresh"))->text(), QStringLiteral("搜索"));
+        QCOMPARE(dlg->findChild<QWidget *>(QStringLiteral("SearchInfoDialog"))->findChild<QLabel *>(QStringLiteral("label_2"))->text(),
+                 QStringLiteral("正在搜索"));
+        QApplication::removeTranslator(&translator);
+        QTRY_COMPARE(title(*dlg), english);
+    }
+
+    void dragMovesWindow()
+    {
+        dlg->move(100, 100);
+        dlg->show();
+        const QPoint start = dlg->pos();
+        auto send = [&](QEvent::Type type, const QPoint &global) {
+            QMouseEvent ev(type, dlg->mapFromGlobal(global), global, Qt::LeftButton,
+                           type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(dlg.get(), &ev);
+        };
+        const QPoint g = dlg->mapToGlobal(QPoint(5, 30));
+        send(QEvent::MouseButtonPress, g);
+        send(QEvent::MouseMove, g + QPoint(30, 12));
+        send(QEvent::MouseMove, g + QPoint(40, 2));
+        send(QEvent::MouseButtonRelease, g + QPoint(40, 2));
+        QCOMPARE(dlg->pos(), start + QPoint(40, 2));
+        QCOMPARE(dlg->size(), QSize(364, 336));
+    }
+
+    // With nobody answering a request, the dialog gives up after its guard time instead of
+    // keeping the wait cursor and the locked close button for ever.
+    void unansweredConnectDoesNotStick()
+    {
+        qDlgNetControl::connectGuardMs = 200;
+        responder->setAnswers({FakeSearchResponder::hdev("127.0.0.1", "Kelvane")});
+        dlg->show(); // searches
+        QTRY_COMPARE(dlg->devices().size(), 1);
+        QSignalSpy connectSpy(dlg.get(), SIGNAL(connectToDevice(QString, unsigned short)));
+        // The worker lives in a thread that never runs, so the request stays unanswered.
+        QThread idle;
+        worker->moveToThread(&idle);
+        auto *table = dlg->findChild<QTableWidget *>(QStringLiteral("tableWidget"));
+        table->setCurrentCell(0, 1);
+        dlg->on_pushButton_connect_clicked();
+        QCOMPARE(connectSpy.count(), 1);
+        QCOMPARE(connectSpy.first().at(0).toString(), QStringLiteral("127.0.0.1"));
+        QCOMPARE(connectSpy.first().at(1).value<unsigned short>(), qDlgNetControl::controlPort);
+        QVERIFY(dlg->isConnecting());
+        QVERIFY(QApplication::overrideCursor());
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        QCOMPARE(dlg->savedDevice().name, QStringLiteral("Kelvane"));
+
+        // Busy: a second request, SEARCH and the close button do nothing.
+        dlg->on_tableWidget_cellDoubleClicked(0, 1);
+        dlg->on_pushButton_refresh_clicked();
+        dlg->on_pushButton_close_clicked();
+        QCOMPARE(connectSpy.count(), 1);
+        QCOMPARE(responder->requestCount(), 1);
+        QVERIFY(dlg->isVisible());
+
+        QTRY_VERIFY(!dlg->isConnecting());
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(dlg->currentPage(), 1);
+        dlg->on_pushButton_close_clicked();
+        QVERIFY(!dlg->isVisible());
+        qDlgNetControl::connectGuardMs = 32000;
+    }
+
+    void connectWithoutRowDoesNothing()
+    {
+        QSignalSpy connectSpy(dlg.get(), SIGNAL(connectToDevice(QString, unsigned short)));
+        dlg->on_pushButton_connect_clicked();
+        dlg->on_tableWidget_cellDoubleClicked(3, 1); // empty IP cell
+        QCOMPARE(connectSpy.count(), 0);
+        QVERIFY(!dlg->isConnecting());
+    }
+
+    // A lost link that was never requested here does not pop a cursor set by someone else.
+    void statusWithoutRequestKeepsForeignCursor()
+    {
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+        dlg->connectStatusSlot(false);
+        QVERIFY(QApplication::overrideCursor());
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::BusyCursor);
+        QApplication::restoreOverrideCursor();
+    }
+
+    void connectionReportNamesUnit()
+    {
+        responder->setAnswers({FakeSearchResponder::hdev("127.0.0.1", "Kelvane")});
+        dlg->startDeviceSearch();
+        QTRY_COMPARE(dlg->devices().size(), 1);
+        QSignalSpy info(dlg.get(), SIGNAL(connetInfo(bool, QString, QString)));
+        dlg->connectIpSlot(true, "127.0.0.1");
+        dlg->connectIpSlot(true, "127.0.0.2");
+        dlg->connectIpSlot(false, QString());
+        QCOMPARE(info.count(), 3);
+        QCOMPARE(info.at(0), QVariantList({true, QStringLiteral("127.0.0.1"), QStringLiteral("Kelvane")}));
+        QCOMPARE(info.at(1), QVariantList({true, QStringLiteral("127.0.0.2"), QString()}));
+        QCOMPARE(info.at(2), QVariantList({false, QString(), QString()}));
+        QVERIFY(!dlg->devices().contains(QStringLiteral("127.0.0.2")));
+    }
+
+    void disconnectWhileNotConnectedStays()
+    {
+        QSignalSpy spy(dlg.get(), SIGNAL(disconnectTcp()));
+        dlg->setPage(2);
+        dlg->on_pushButton_disconnect_clicked();
+        dlg->closeTcpConnectSlot();
+        QCOMPARE(spy.count(), 0);
+        QCOMPARE(dlg->currentPage(), 2);
+    }
+};
+
+QTEST_MAIN(TestNetControl)
+#include "tst_netcontrol.moc"
