@@ -1,0 +1,190 @@
+#!/usr/bin/env python3
+"""Draws the images of the main window (the scroll-bar arrows come from the overview's
+generator), the level meter, the message box and the about
+dialog into resources/images/. Run from anywhere: python3 tools/mainwindow_images.py
+"""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from pngdraw import (Canvas, hex_rgb, hgradient, small_text, small_width, text,  # noqa: E402
+                     text_width, vgradient)
+
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'resources', 'images')
+
+ORANGE = hex_rgb('#e47f10')
+LIGHT_ORANGE = hex_rgb('#e9a55a')
+PANEL = hex_rgb('#2a2a2a')
+BACK = hex_rgb('#252627')
+TEXT = hex_rgb('#ededed')
+
+
+def save(canvas, name):
+    canvas.save(os.path.join(OUT, name))
+
+
+def meter_bar():
+    """The level bar: red at the top, yellow, then green to the bottom; opaque."""
+    stops = [(0, (255, 0, 0)), (15, (241, 248, 29)), (20, (241, 248, 29)),
+             (37, (72, 231, 41)), (64, (79, 213, 53))]
+    c = Canvas(12, 65)
+    for y in range(65):
+        for i in range(len(stops) - 1):
+            y0, c0 = stops[i]
+            y1, c1 = stops[i + 1]
+            if y <= y1:
+                t = (y - y0) / float(y1 - y0)
+                rgb = tuple(c0[k] + (c1[k] - c0[k]) * t for k in range(3))
+                break
+        for x in range(12):
+            c.set(x, y, (*rgb, 255))
+    save(c, 'meter.png')
+
+
+def message_buttons():
+    for name, colour in (('update/button_hl.png', ORANGE), ('update/button.png', LIGHT_ORANGE)):
+        c = Canvas(80, 28)
+        c.rounded_rect(0, 0, 80, 28, 5, colour)
+        save(c, name)
+
+
+def close_crosses():
+    for name, colour in (('update/x_black.png', hex_rgb('#333333')), ('update/x1.png', ORANGE)):
+        c = Canvas(13, 13)
+        c.line(2, 2, 11, 11, 1.8, colour)
+        c.line(11, 2, 2, 11, 1.8, colour)
+        save(c, name)
+
+
+def meter_band():
+    c = Canvas(640, 112)
+    c.rect(0, 0, 640, 112, vgradient(0, 112, [(0, (46, 47, 49)), (0.5, (30, 31, 33)),
+                                              (1, (22, 22, 23))]))
+    for y in (3, 108):
+        c.rect(0, y, 640, 1, (58, 59, 62))
+    save(c, 'meterbg.png')
+
+
+def meter_panel(name, width, groups):
+    """The plate behind a group of meters: slots, a dB scale and channel numbers."""
+    c = Canvas(width, 100)
+    c.rounded_rect(0.5, 0.5, width - 1, 99, 6, vgradient(0, 100, [(0, (34, 35, 37)),
+                                                                 (1, (20, 20, 21))]))
+    c.rounded_frame(0.5, 0.5, width - 1, 99, 6, 1, (64, 65, 68))
+    tick = (140, 140, 140)
+    for gx in groups:
+        # scale on the left of the group
+        for db in (36, 20, 0, -20, -40, -64):
+            y = 20 + (36 - db) * 65 // 100
+            y = min(y, 84)
+            c.rect(gx - 6, y, 4, 1, tick)
+            label = str(db) if db != -64 else '-60'
+            small_text(c, gx - 8 - small_width(label), y - 2, label, tick)
+        for i in range(8):
+            x = gx + 20 * i
+            c.rect(x - 1, 19, 14, 67, (8, 8, 8))
+            c.rect(x, 20, 12, 65, (26, 27, 28))
+            n = str(i + 1)
+            small_text(c, x + 6 - small_width(n) // 2, 89, n, TEXT)
+    save(c, name)
+
+
+def logo():
+    c = Canvas(103, 46)
+    w = text_width('KELVANE', 2)
+    text(c, (103 - w) // 2, 6, 'KELVANE', 2, TEXT)
+    w8 = text_width('8', 2)
+    text(c, (103 - w8) // 2, 26, '8', 2, ORANGE)
+    c.rect(8, 22, 87, 1, ORANGE)
+    save(c, 'logo.png')
+
+
+def menu_button():
+    c = Canvas(110, 34)
+    c.rect(0, 0, 110, 34, vgradient(0, 34, [(0, (58, 59, 62)), (1, (36, 37, 39))]))
+    c.rect(0, 0, 110, 1, (80, 81, 84))
+    c.rect(109, 4, 1, 26, (20, 20, 21))
+    save(c, 'menu-bg.png')
+
+
+def bottom_bar():
+    c = Canvas(640, 24)
+    c.rect(0, 0, 640, 24, vgradient(0, 24, [(0, (44, 45, 47)), (1, (26, 26, 27))]))
+    c.rect(0, 0, 640, 1, (64, 65, 68))
+    save(c, 'bottombar.png')
+
+
+def fader_scale():
+    """The dB marks beside a fader; the groove runs from y 4 to y 134 of this label."""
+    c = Canvas(34, 137)
+    top, bottom = 4 + 15, 134 - 15   # handle centre travel inside the groove
+    tick = (150, 150, 150)
+    for pos, label in ((320, '12'), (260, '6'), (200, '0'), (150, '-10'), (100, '-20'),
+                       (40, '-50'), (0, '-100')):
+        y = int(round(top + (320 - pos) * (bottom - top) / 320.0))
+        c.rect(11, y, 4, 1, ORANGE if pos == 200 else tick)
+        small_text(c, max(0, 10 - small_width(label)), y - 2, label, tick)
+    save(c, 'input/levelmark .png')
+
+
+def fader_knob():
+    c = Canvas(24, 31)
+    c.rounded_rect(1, 1, 22, 29, 3, vgradient(0, 31, [(0, (210, 210, 212)), (0.45, (150, 151, 154)),
+                                                      (0.55, (120, 121, 124)), (1, (170, 171, 174))]))
+    c.rounded_frame(1, 1, 22, 29, 3, 1, (40, 40, 42))
+    c.rect(3, 15, 18, 1.5, ORANGE)
+    save(c, 'input/trumb.png')
+
+
+def fader_track():
+    c = Canvas(6, 150)
+    c.rect(0, 0, 6, 150, hgradient(0, 6, [(0, (170, 88, 8)), (0.5, ORANGE), (1, (170, 88, 8))]))
+    save(c, 'tract.png')
+
+
+def mute_buttons():
+    for name, top, bottom in (('MUTE-IO.png', (70, 71, 74), (44, 45, 47)),
+                              ('MUTE-on.png', (232, 52, 44), (168, 24, 20))):
+        c = Canvas(42, 18)
+        c.rounded_rect(0.5, 0.5, 41, 17, 3, vgradient(0, 18, [(0, top), (1, bottom)]))
+        c.rounded_frame(0.5, 0.5, 41, 17, 3, 1, (16, 16, 16))
+        save(c, name)
+
+
+def level_box():
+    c = Canvas(42, 20)
+    c.rounded_rect(0.5, 0.5, 41, 19, 3, (12, 12, 13))
+    c.rounded_frame(0.5, 0.5, 41, 19, 3, 1, (90, 91, 94))
+    save(c, 'vol-bg.png')
+
+
+def number_plate():
+    c = Canvas(46, 16)
+    c.rounded_rect(0.5, 0.5, 45, 15, 3, vgradient(0, 16, [(0, (62, 63, 66)), (1, (44, 45, 47))]))
+    save(c, 'channelName-bg.png')
+
+
+
+def main():
+    meter_bar()
+    message_buttons()
+    close_crosses()
+    meter_band()
+    meter_panel('meter-left.png', 470, (63, 265))
+    meter_panel('meter-right.png', 470, (63, 265))
+    meter_panel('meter-left-1.png', 267, (63,))
+    meter_panel('meter-right-1.png', 267, (63,))
+    logo()
+    menu_button()
+    bottom_bar()
+    fader_scale()
+    fader_knob()
+    fader_track()
+    mute_buttons()
+    level_box()
+    number_plate()
+
+
+if __name__ == '__main__':
+    main()
