@@ -1,0 +1,70 @@
+#include "forms/updatesuccessfuldialogform.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QFont>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMetaObject>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <QVBoxLayout>
+
+void Ui_UpdateSuccessfulDialog::setupUi(QDialog *dialog)
+{
+    if (dialog->objectName().isEmpty())
+        dialog->setObjectName(QStringLiteral("UpdateSuccessfulDialog"));
+    dialog->resize(400, 176);
+    QFont dialogFont;
+    dialogFont.setFamily(QStringLiteral("Arial"));
+    dialog->setFont(dialogFont);
+    dialog->setStyleSheet(QStringLiteral(
+        "QDialog#UpdateSuccessfulDialog\n{\n\tbackground-color: #ffffff;\n\tborder-style:solid;\n"
+        "\tborder-width:1px;\n\tborder-color: #ffffff;\n\tborder-radius: 10px;\n}"));
+
+    verticalLayout = new QVBoxLayout(dialog);
+    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+    verticalLayout->setContentsMargins(-1, 20, -1, -1);
+
+    QFont textFont;
+    textFont.setFamily(QStringLiteral("Arial Unicode MS"));
+
+    label = new QLabel(dialog);
+    label->setObjectName(QStringLiteral("label"));
+    label->setFont(textFont);
+    label->setStyleSheet(QStringLiteral("QLabel#label\n{\n\tcolor: #000000;\n\tfont-size: 16px;\n}"));
+    label->setAlignment(Qt::AlignCenter);
+    verticalLayout->addWidget(label);
+
+    horizontalLayout = new QHBoxLayout();
+    horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
+    horizontalSpacer = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
+    horizontalLayout->addItem(horizontalSpacer);
+
+    pushButton = new QPushButton(dialog);
+    pushButton->setObjectName(QStringLiteral("pushButton"));
+    pushButton->setMinimumSize(QSize(80, 28));
+    pushButton->setFont(textFont);
+    pushButton->setStyleSheet(QStringLiteral(
+        "QPushButton\n{\n\tcolor: #ededed;\n\tfont-size: 16px;\n"
+        "\tborder-image: url(:/images/update/button_hl.png);\n}\n"
+        "QPushButton:pressed\n{\n\tborder-image: url(:/images/update/button.png);\n}"));
+    horizontalLayout->addWidget(pushButton);
+
+    horizontalSpacer_2 = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
+    horizontalLayout->addItem(horizontalSpacer_2);
+    verticalLayout->addLayout(horizontalLayout);
+
+    retranslateUi(dialog);
+    QObject::connect(pushButton, SIGNAL(clicked()), dialog, SLOT(accept()));
+    QMetaObject::connectSlotsByName(dialog);
+}
+
+void Ui_UpdateSuccessfulDialog::retranslateUi(QDialog *dialog)
+{
+    dialog->setWindowTitle(QCoreApplication::translate("UpdateSuccessfulDialog", "Dialog"));
+    label->setText(QCoreApplication::translate(
+        "UpdateSuccessfulDialog",
+        "The software upgrade is successful, \nplease reconnect the device after restarting!"));
+    pushButton->setText(QCoreApplication::translate("UpdateSuccessfulDialog", "OK"));
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QEvent;
+class Ui_UpdateSuccessfulDialog;
+
+// The program's own notice box: white, frameless, application-modal, one message and "OK".
+// Owners call setMessage() with their translated text right before exec().
+class UpdateSuccessfulDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit UpdateSuccessfulDialog(QWidget *parent = nullptr);
+    ~UpdateSuccessfulDialog() override;
+
+    void setMessage(const QString &text);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    Ui_UpdateSuccessfulDialog *ui;
+};
