@@ -1,0 +1,52 @@
+#include "channels/output.h"
+
+Output::Output(QWidget *parent)
+    : QWidget(parent)
+{
+    initChannels();
+}
+
+Output::~Output() = default;
+
+void Output::initChannels()
+{
+    for (int ch = 100; ch < 116; ++ch) {
+        OutputChannel c;
+        c.chan = ch;
+        c.crossover.lp.chan = c.crossover.hp.chan = ch;
+        c.geq.chan = c.peq.chan = c.delay.chan = c.limiter.chan = ch;
+        channels.insert(ch, c);
+    }
+}
+
+void Output::setDspMoudle(DspMoudle *page)
+{
+    overview = page;
+}
+
+void Output::setMute(int, bool) {}
+void Output::setLevel(int, double) {}
+void Output::setMuteAll(bool) {}
+
+void Output::openChannel(int) {}
+void Output::selectChannel(int) {}
+void Output::openTwoWay(int) {}
+void Output::openEqualizer(int) {}
+void Output::openDelay(int) {}
+void Output::openLimiter(int) {}
+
+void Output::setTwoWayActive(int, bool) {}
+void Output::setEqualizerActive(int, bool) {}
+void Output::setDelayActive(int, bool) {}
+void Output::setLimiterActive(int, bool) {}
+
+void Output::applyChannelReply(int, const QDomElement &) {}
+void Output::applyGeqReply(int, const QDomElement &) {}
+void Output::applyPeqReply(int, const QDomElement &) {}
+void Output::applyHpfReply(int, const QDomElement &) {}
+void Output::applyLpfReply(int, const QDomElement &) {}
+void Output::applyDelayReply(int, const QDomElement &) {}
+void Output::applyLimiterReply(int, const QDomElement &) {}
+
+void Output::writeOutputConfig(QDomDocument &, QDomElement &) {}
+void Output::readOutputConfig(QDomElement) {}

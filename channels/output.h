@@ -1,0 +1,66 @@
+#pragma once
+
+#include "channels/channelparams.h"
+
+#include <QByteArray>
+#include <QDomDocument>
+#include <QDomElement>
+#include <QMap>
+#include <QWidget>
+
+class DspMoudle;
+
+// The output page: one record per output channel 100..115, the channel strip and the hosted
+// block editors of the selected output.
+class Output : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Output(QWidget *parent = nullptr);
+    ~Output() override;
+
+    void setDspMoudle(DspMoudle *page);
+
+    void setMute(int channel, bool mute);
+    void setLevel(int channel, double dB);
+    void setMuteAll(bool on);
+
+    void openChannel(int channel);
+    void selectChannel(int channel);
+    void openTwoWay(int channel);
+    void openEqualizer(int channel);
+    void openDelay(int channel);
+    void openLimiter(int channel);
+
+    void setTwoWayActive(int channel, bool on);
+    void setEqualizerActive(int channel, bool on);
+    void setDelayActive(int channel, bool on);
+    void setLimiterActive(int channel, bool on);
+
+    void applyChannelReply(int no, const QDomElement &element);
+    void applyGeqReply(int no, const QDomElement &element);
+    void applyPeqReply(int no, const QDomElement &element);
+    void applyHpfReply(int no, const QDomElement &element);
+    void applyLpfReply(int no, const QDomElement &element);
+    void applyDelayReply(int no, const QDomElement &element);
+    void applyLimiterReply(int no, const QDomElement &element);
+
+    void writeOutputConfig(QDomDocument &doc, QDomElement &output);
+    void readOutputConfig(QDomElement output);
+
+    // The send gate: cleared while the page fills its controls.
+    bool sendEnabled = true;
+
+signals:
+    void sendCmdSignal(QByteArray cmd);
+    void setMuteAllSignal(bool muted);
+    void setMuteSignal(int channel, bool mute);
+    void levelChangedSignal(int channel, double dB);
+
+private:
+    void initChannels();
+
+    DspMoudle *overview = nullptr;
+    QMap<int, OutputChannel> channels;
+    int currentChannel = 100;
+};

@@ -1,0 +1,9 @@
+#include "settings/commanddialog.h"
+
+CommandDialog::CommandDialog(QWidget *parent)
+    : QDialog(parent)
+{
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+}
+
+CommandDialog::~CommandDialog() = default;
