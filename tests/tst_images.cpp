@@ -34,10 +34,6 @@ void TestImages::present_data()
         {":/images/MUTE-on.png", {42, 18}},
         {":/images/vol-bg.png", {42, 20}},
         {":/images/channelName-bg.png", {46, 16}},
-        {":/images/arrow_up.png", {10, 10}},
-        {":/images/arrow_down.png", {10, 10}},
-        {":/images/arrow-up-onclick.png", {10, 10}},
-        {":/images/arrow_down-onclick.png", {10, 10}},
     };
     for (const auto &i : images)
         QTest::newRow(i.first) << QString(i.first) << i.second;

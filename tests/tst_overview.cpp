@@ -157,7 +157,10 @@ void TstOverview::buttonsThatAreNotChannelsOrBlocksEmitNothingElse()
     // The page shows no filter or ducker buttons and never speaks for them;
     // the count also proves the table above reaches every button.
     DspMoudle page(nullptr);
-    const QList<QPushButton *> all = page.findChildren<QPushButton *>();
+    QList<QPushButton *> all;
+    for (QPushButton *b : page.findChildren<QPushButton *>())
+        if (b->window() == &page) // not the message box's own button
+            all.append(b);
     QCOMPARE(all.size(), 328);
     QSignalSpy clicked(&page, &DspMoudle::pushButtonClicked);
     for (QPushButton *b : all)
@@ -377,7 +380,7 @@ void TstOverview::formObjectsAndCounts()
 
     int frames = 0;
     for (QFrame *f : page.findChildren<QFrame *>()) {
-        if (qobject_cast<QScrollArea *>(f))
+        if (qobject_cast<QScrollArea *>(f) || f->window() != &page)
             continue;
         ++frames;
         QCOMPARE(f->frameShape(), QFrame::StyledPanel);
@@ -386,7 +389,10 @@ void TstOverview::formObjectsAndCounts()
     QCOMPARE(frames, 196);
     QCOMPARE(page.findChildren<QLineEdit *>().size(), 32);
     QCOMPARE(page.findChildren<QScrollArea *>().size(), 2);
-    QCOMPARE(page.findChildren<QVBoxLayout *>().size(), 2);
+    int vboxes = 0;
+    for (QVBoxLayout *l : page.findChildren<QVBoxLayout *>())
+        vboxes += l->parentWidget() && l->parentWidget()->window() == &page;
+    QCOMPARE(vboxes, 2);
 
     int checkable = 0;
     for (QPushButton *b : page.findChildren<QPushButton *>()) {
