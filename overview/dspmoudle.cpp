@@ -10,10 +10,7 @@
 
 #include "overview/dspmoudleform.h"
 #include "widgets/cpuload.h"
-#if __has_include("widgets/updatesuccessfuldialog.h")
 #include "widgets/updatesuccessfuldialog.h"
-#define DSP_HAVE_MESSAGE_BOX 1
-#endif
 
 namespace {
 constexpr int kOutputChannelBase = 100;
@@ -26,9 +23,7 @@ DspMoudle::DspMoudle(QWidget *parent)
     qRegisterMetaType<EXTRABUTTONTYPE>("EXTRABUTTONTYPE");
 
     ui->setupUi(this);
-#ifdef DSP_HAVE_MESSAGE_BOX
     messageDialog = new UpdateSuccessfulDialog(this);
-#endif
     mapStripWidgets();
 
     for (QScrollArea *area : {ui->scrollArea, ui->scrollArea_2}) {
@@ -111,10 +106,8 @@ void DspMoudle::switchClicked(QPushButton *button, BUTTONTYPE type, int chan, bo
 
 void DspMoudle::showCpuOverloadMessage()
 {
-#ifdef DSP_HAVE_MESSAGE_BOX
     messageDialog->setMessage(tr("The CPU usage is so high \nthat you can't enable any more DSP modules!"));
     messageDialog->exec();
-#endif
 }
 
 void DspMoudle::resizeEvent(QResizeEvent *event)
