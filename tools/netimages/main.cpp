@@ -231,6 +231,42 @@ void drawNetworkDialog()
     drawButtons();
 }
 
+// --- combo box of the settings page (shared with the feedback-suppressor page) ----------
+
+void drawCombo()
+{
+    {
+        QImage img = canvas(132, 20);
+        QPainter p(&img);
+        begin(p);
+        p.setPen(QPen(QColor(0x80, 0x80, 0x80), 1));
+        p.setBrush(QColor(0x15, 0x15, 0x15));
+        p.drawRoundedRect(QRectF(0.5, 0.5, 131, 19), 2, 2);
+        save(img, QStringLiteral("fbs/combo.png"));
+    }
+    {
+        QImage img = canvas(19, 20);
+        QPainter p(&img);
+        begin(p);
+        QLinearGradient g(0, 0, 0, 20);
+        g.setColorAt(0, QColor(0x5c, 0x5c, 0x5c));
+        g.setColorAt(1, QColor(0x3a, 0x3a, 0x3a));
+        p.setPen(QPen(QColor(0x80, 0x80, 0x80), 1));
+        p.setBrush(g);
+        p.drawRoundedRect(QRectF(0.5, 0.5, 18, 19), 2, 2);
+        save(img, QStringLiteral("fbs/combo_down.png"));
+    }
+    for (bool hover : {false, true}) {
+        QImage img = canvas(9, 6);
+        QPainter p(&img);
+        begin(p);
+        p.setPen(Qt::NoPen);
+        p.setBrush(hover ? kOrange : kIcon);
+        p.drawPolygon(QPolygonF({QPointF(0, 0.5), QPointF(9, 0.5), QPointF(4.5, 5.5)}));
+        save(img, hover ? QStringLiteral("fbs/combo_downarrow_h.png") : QStringLiteral("fbs/combo_downarrow_n.png"));
+    }
+}
+
 // --- search box -----------------------------------------------------------------------------
 
 void drawSearchBox()
@@ -341,6 +377,7 @@ int main(int argc, char **argv)
     }
     outDir = QString::fromLocal8Bit(argv[1]);
     drawNetworkDialog();
+    drawCombo();
     drawSearchBox();
     drawDots();
     return failures == 0 ? 0 : 1;
