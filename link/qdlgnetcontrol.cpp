@@ -4,10 +4,7 @@
 #include "searchinfodialog.h"
 #include "unittext.h"
 
-#if __has_include("widgets/updatesuccessfuldialog.h")
 #include "widgets/updatesuccessfuldialog.h"
-#define NETCONTROL_HAS_MESSAGEBOX 1
-#endif
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -326,9 +323,7 @@ qDlgNetControl::qDlgNetControl(DoWork *worker, const DeviceInfo &info, QWidget *
     ui->setupUi(this);
 
     searchInfo = new SearchInfoDialog(this);
-#ifdef NETCONTROL_HAS_MESSAGEBOX
     messageBox = new UpdateSuccessfulDialog(this);
-#endif
     this->worker = worker;
     deviceInfo = info;
     connecting = false;
@@ -558,11 +553,9 @@ void qDlgNetControl::on_pushButton_refresh_clicked()
     startDeviceSearch();
     searchTimer->start(searchWindowMs);
     searchInfo->exec();
-    if (deviceMap.isEmpty() && messageBox) {
-#ifdef NETCONTROL_HAS_MESSAGEBOX
+    if (deviceMap.isEmpty()) {
         messageBox->setMessage(tr("No available devices found!"));
         messageBox->exec();
-#endif
     }
 }
 

@@ -284,9 +284,6 @@ private slots:
 
     void emptySearchShowsMessage()
     {
-#if !__has_include("widgets/updatesuccessfuldialog.h")
-        QSKIP("the message box is not part of this build yet");
-#endif
         // SEARCH: the search box for the (shortened) window, then the notice.
         ModalCloser closer;
         QElapsedTimer clock;
