@@ -599,7 +599,8 @@ void qDlgNetControl::on_tableWidget_cellDoubleClicked(int row, int column)
     emit connectToDevice(ip, controlPort);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     connecting = true;
-    connectGuard->start(connectGuardMs);
+    // Never give up before the worker's own wait has ended.
+    connectGuard->start(qMax(connectGuardMs, DoWork::connectWaitMs + connectGuardMarginMs));
 }
 
 void qDlgNetControl::endConnecting()

@@ -55,9 +55,11 @@ public:
     static inline quint16 answerPort = 3422;
     // Length of the search window of the SEARCH button, in ms.
     static inline int searchWindowMs = 5000;
-    // A connection request that is not answered within this time (the worker gives up after
-    // 30000 ms) is abandoned, so the dialog can never stay stuck with the wait cursor.
+    // A connection request that is not answered within this time (and not before the worker's
+    // own connection wait is over) is abandoned, so the dialog can never stay stuck with the
+    // wait cursor.
     static inline int connectGuardMs = 32000;
+    static inline int connectGuardMarginMs = 2000;
     // Port of the unit's control link; tests point it at their fake unit.
     static inline unsigned short controlPort = 3433;
 

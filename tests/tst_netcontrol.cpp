@@ -8,6 +8,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMovie>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -100,6 +103,12 @@ private:
     }
 
 private slots:
+    void initTestCase()
+    {
+        // Without routes of its own a test process searches nowhere.
+        QVERIFY(qDlgNetControl::searchRoutes().isEmpty());
+    }
+
     void init()
     {
         responder.reset(new FakeSearchResponder);
@@ -119,6 +128,124 @@ private slots:
         responder.reset();
         while (QApplication::overrideCursor())
             QApplication::restoreOverrideCursor();
+    }
+
+    void formLayout_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("text");
+        auto row = [](const char *name, const char *cls, QRect g, const char *text = "") {
+            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(cls) << g << QString::fromUtf8(text);
+        };
+        row("frame", "QFrame", {0, 0, 364, 336});
+        row("frame_header", "QFrame", {0, 0, 364, 36});
+        row("titleLabel", "QLabel", {0, 0, 364, 36}, "CONNECT & SEARCH");
+        row("pushButton_close", "QPushButton", {344, 4, 16, 16});
+        row("stackedWidget", "QStackedWidget", {0, 36, 364, 300});
+        row("tableWidget", "QTableWidget", {12, 12, 343, 234});
+        row("pushButton_connect", "QPushButton", {71, 258, 110, 28}, "CONNECT");
+        row("pushButton_refresh", "QPushButton", {206, 258, 110, 28}, "SEARCH");
+        row("label_6", "QLabel", {10, 10, 41, 31});
+        row("label_5", "QLabel", {30, 55, 210, 14}, "1.Reset IP & Dev Info");
+        row("pushButton_changeIP", "QPushButton", {230, 48, 120, 28}, "SETUP");
+        row("label_7", "QLabel", {30, 119, 210, 14}, "2.Disconnect DSP");
+        row("pushButton_disconnect", "QPushButton", {230, 112, 120, 28}, "DISCONNECT");
+        row("label_8", "QLabel", {58, 17, 80, 14}, "IP MODE");
+        row("comboBox", "QComboBox", {174, 15, 132, 20});
+        row("label", "QLabel", {58, 57, 80, 14}, "IP ADDRESS");
+        row("lineEdit_IP_Addr", "QLineEdit", {174, 54, 132, 18});
+        row("label_2", "QLabel", {58, 97, 80, 14}, "NETMASK");
+        row("lineEdit_IP_Netmask", "QLineEdit", {174, 94, 132, 18});
+        row("label_3", "QLabel", {58, 135, 80, 14}, "GATEWAY");
+        row("lineEdit_IP_Gateway", "QLineEdit", {174, 134, 132, 18});
+        row("label_4", "QLabel", {58, 177, 80, 14}, "DEVICE NAME");
+        row("lineEdit_IDName", "QLineEdit", {174, 174, 132, 18});
+        row("pushButton_apply", "QPushButton", {86, 228, 80, 28}, "OK");
+        row("pushButton_cancel", "QPushButton", {206, 228, 80, 28}, "CANCEL");
+    }
+    void formLayout()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, className);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, text);
+        // The network dialog's own form, not the labels of its message boxes.
+        QWidget *w = nullptr;
+        for (QWidget *c : dlg->findChildren<QWidget *>(name)) {
+            if (!c->window()->inherits("QDialog") || c->window() == dlg.get()) {
+                w = c;
+                break;
+            }
+        }
+        QVERIFY(w);
+        QCOMPARE(QString::fromLatin1(w->metaObject()->className()), className);
+        QCOMPARE(w->geometry(), geometry);
+        if (auto *b = qobject_cast<QAbstractButton *>(w)) {
+            QCOMPARE(b->text(), text);
+            QVERIFY(static_cast<QPushButton *>(b)->isFlat());
+            QCOMPARE(b->cursor().shape(), Qt::PointingHandCursor);
+        } else if (auto *l = qobject_cast<QLabel *>(w)) {
+            QCOMPARE(l->text(), text);
+        }
+    }
+
+    void formSettings()
+    {
+        QCOMPARE(dlg->size(), QSize(364, 336));
+        QCOMPARE(dlg->minimumSize(), QSize(364, 336));
+        QCOMPARE(dlg->maximumSize(), QSize(364, 336));
+        QCOMPARE(dlg->windowModality(), Qt::ApplicationModal);
+        QVERIFY(dlg->windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(dlg->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+        QCOMPARE(dlg->currentPage(), 1);
+        auto *table = dlg->findChild<QTableWidget *>(QStringLiteral("tableWidget"));
+        QCOMPARE(table->rowCount(), 30);
+        QCOMPARE(table->columnCount(), 3);
+        QCOMPARE(table->columnWidth(1), 155);
+        QCOMPARE(table->horizontalHeaderItem(2)->text(), QStringLiteral("NAME"));
+        QCOMPARE(table->selectionBehavior(), QAbstractItemView::SelectRows);
+        QCOMPARE(table->selectionMode(), QAbstractItemView::SingleSelection);
+        QCOMPARE(table->editTriggers(), QAbstractItemView::DoubleClicked);
+        for (const char *hidden : {"pushButton_reboot", "pushButton_reset", "pushButton_update", "pushButton_exit"})
+            QVERIFY(dlg->findChild<QPushButton *>(QLatin1String(hidden))->isHidden());
+        auto *combo = dlg->findChild<QComboBox *>(QStringLiteral("comboBox"));
+        QCOMPARE(combo->count(), 2);
+        QCOMPARE(combo->itemText(0), QStringLiteral("dhcp"));
+        QCOMPARE(combo->itemText(1), QStringLiteral("static"));
+        QCOMPARE(combo->currentIndex(), 0);
+        QCOMPARE(dlg->findChild<QLineEdit *>(QStringLiteral("lineEdit_IDName"))->maxLength(), 16);
+
+        auto *box = dlg->findChild<QDialog *>(QStringLiteral("SearchInfoDialog"));
+        QVERIFY(box);
+        QCOMPARE(box->size(), QSize(288, 176));
+        QCOMPARE(box->windowFlags() & Qt::WindowType_Mask, Qt::SplashScreen);
+        QCOMPARE(box->windowTitle(), QStringLiteral("Dialog"));
+        auto *dots = box->findChild<QLabel *>(QStringLiteral("label"));
+        QCOMPARE(dots->geometry(), QRect(94, 127, 100, 20));
+        QVERIFY(dots->movie());
+        QVERIFY(dots->movie()->isValid());
+        QCOMPARE(dots->movie()->state(), QMovie::Running);
+        QVERIFY(dots->movie()->frameCount() > 1);
+        QCOMPARE(box->findChild<QLabel *>(QStringLiteral("label_2"))->geometry(), QRect(44, 152, 200, 20));
+
+        // Every image the style sheets name is compiled in.
+        QStringList sheets;
+        for (QWidget *w : dlg->findChildren<QWidget *>())
+            sheets << w->styleSheet();
+        sheets << dlg->styleSheet();
+        QRegularExpression url(QStringLiteral("url\\((:[^)]+)\\)"));
+        int images = 0;
+        for (const QString &sheet : qAsConst(sheets)) {
+            auto it = url.globalMatch(sheet);
+            while (it.hasNext()) {
+                const QString path = it.next().captured(1);
+                QVERIFY2(QFile::exists(path), qPrintable(path));
+                ++images;
+            }
+        }
+        QVERIFY(images >= 20);
     }
 
     void interfaceRoutesLeaveOutLoopback()
@@ -373,6 +500,9 @@ private slots:
     void unansweredConnectDoesNotStick()
     {
         qDlgNetControl::connectGuardMs = 200;
+        const int workerWait = DoWork::connectWaitMs;
+        DoWork::connectWaitMs = 100;
+        qDlgNetControl::connectGuardMarginMs = 100;
         responder->setAnswers({FakeSearchResponder::hdev("127.0.0.1", "Kelvane")});
         dlg->show(); // searches
         QTRY_COMPARE(dlg->devices().size(), 1);
@@ -405,6 +535,8 @@ private slots:
         dlg->on_pushButton_close_clicked();
         QVERIFY(!dlg->isVisible());
         qDlgNetControl::connectGuardMs = 32000;
+        DoWork::connectWaitMs = workerWait;
+        qDlgNetControl::connectGuardMarginMs = 2000;
     }
 
     void connectWithoutRowDoesNothing()

@@ -4,6 +4,16 @@
 
 #include <QDebug>
 
+// Linked into every test executable (tests/CMakeLists.txt asks for this symbol): until a test
+// installs its own loopback routes, the network dialog's search has no route at all.
+extern "C" {
+extern const int kelvane_test_search_guard;
+const int kelvane_test_search_guard = [] {
+    qDlgNetControl::setSearchRouteProvider([] { return QList<SearchRoute>(); });
+    return 1;
+}();
+}
+
 FakeSearchResponder::FakeSearchResponder(QObject *parent)
     : QObject(parent)
 {
