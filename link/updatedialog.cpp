@@ -1,0 +1,400 @@
+#include "link/updatedialog.h"
+
+#include "app/filedialogs.h"
+#include "forms/updatedialogform.h"
+#include "link/updateprogressdialog.h"
+#include "widgets/updatesuccessfuldialog.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QEvent>
+#include <QFile>
+#include <QHostAddress>
+#include <QIcon>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPaintEvent>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTimer>
+#include <QUrl>
+#include <cmath>
+
+
+namespace {
+
+const int kFixedWidth = 500;
+const int kFixedHeight = 300;
+
+// A unit's answer is a few bytes of JSON; anything far bigger is not one.
+const qint64 kMaxAnswerBytes = 1024 * 1024;
+// Longest piece of an "err" value quoted to the operator.
+const int kMaxQuotedChars = 80;
+
+// The unit reports success only with the number 0.
+bool isSuccess(const QJsonValue &err)
+{
+    return err.isDouble() && err.toDouble() == 0.0;
+}
+
+// "err" as the unit sent it, for "error: %1".
+QString errText(const QJsonValue &err)
+{
+    QString text;
+    switch (err.type()) {
+    case QJsonValue::Double: {
+        const double d = err.toDouble();
+        if (std::floor(d) == d && std::fabs(d) < 1e15)
+            text = QString::number(qint64(d));
+        else
+            text = QString::number(d, 'g', 15);
+        break;
+    }
+    case QJsonValue::String:
+        text = err.toString();
+        break;
+    case QJsonValue::Bool:
+        text = err.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+        break;
+    case QJsonValue::Null:
+        text = QStringLiteral("null");
+        break;
+    case QJsonValue::Array:
+        text = QString::fromUtf8(QJsonDocument(err.toArray()).toJson(QJsonDocument::Compact));
+        break;
+    case QJsonValue::Object:
+        text = QString::fromUtf8(QJsonDocument(err.toObject()).toJson(QJsonDocument::Compact));
+        break;
+    case QJsonValue::Undefined:
+        break;
+    }
+    if (text.size() > kMaxQuotedChars)
+        text = text.left(kMaxQuotedChars) + QChar(0x2026);
+    return text;
+}
+
+QJsonObject answerObject(const QByteArray &body)
+{
+    // Anything but a JSON object counts as an object without keys.
+    return QJsonDocument::fromJson(body).object();
+}
+
+// Drops a reply that grows beyond any answer of the unit; it then ends as failed.
+void limitAnswerSize(QNetworkReply *reply)
+{
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply] {
+        if (reply->bytesAvailable() > kMaxAnswerBytes)
+            reply->abort();
+    });
+}
+
+} // namespace
+
+UpdateDialog::UpdateDialog(QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui_UpdateDialog)
+{
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    ui->setupUi(this);
+    setFixedSize(size());
+
+    networkManager = new QNetworkAccessManager(this);
+
+    refreshAction = new QAction(QIcon(QStringLiteral(":/images/update/fresh.png")), QString(), this);
+    ui->versionLineEdit->addAction(refreshAction, QLineEdit::TrailingPosition);
+    connect(refreshAction, SIGNAL(triggered(bool)), this, SLOT(getVersionSlot()));
+
+    progressDialog = new UpdateProgressDialog(this);
+    successDialog = new UpdateSuccessfulDialog(this);
+
+    closeDelayTimer = new QTimer(this);
+    closeDelayTimer->setInterval(closeDelayMs);
+    closeDelayTimer->setSingleShot(true);
+
+    versionTimer = new QTimer(this);
+    versionTimer->setSingleShot(true);
+    connect(versionTimer, &QTimer::timeout, this, &UpdateDialog::abortVersionQuery);
+}
+
+UpdateDialog::~UpdateDialog()
+{
+    abortVersionQuery();
+    delete ui;
+}
+
+void UpdateDialog::setDeviceIp(const QString &ip)
+{
+    deviceIp = ip;
+}
+
+QUrl UpdateDialog::serviceUrl(const QString &pathWord) const
+{
+    QString host = deviceIp.trimmed();
+    if (host.startsWith(QLatin1Char('[')) && host.endsWith(QLatin1Char(']')))
+        host = host.mid(1, host.size() - 2);
+    QUrl url;
+    url.setScheme(QStringLiteral("http"));
+    // Strict: an address that is no host name makes the URL invalid instead of smuggling a
+    // path or a port into it.
+    url.setHost(host, QUrl::StrictMode);
+    url.setPort(servicePort);
+    url.setPath(QLatin1Char('/') + pathWord);
+    return url;
+}
+
+void UpdateDialog::getVersionSlot()
+{
+    // A newer query replaces one still waiting, so only the latest answer fills the field.
+    abortVersionQuery();
+    ui->versionLineEdit->clear();
+
+    QNetworkRequest request(serviceUrl(QStringLiteral("version")));
+    request.setRawHeader("Content-Type", "charset='utf-8'");
+    request.setRawHeader("version", "GetVersion");
+
+    // The answer is taken when it comes (no waiting loop here), so the dialog shows at once
+    // and a unit that never answers is given up after versionTimeoutMs.
+    QNetworkReply *reply = networkManager->get(request);
+    versionReply = reply;
+    limitAnswerSize(reply);
+    connect(reply, &QNetworkReply::finished, this, &UpdateDialog::versionReplyFinished);
+    versionTimer->start(versionTimeoutMs);
+}
+
+void UpdateDialog::abortVersionQuery()
+{
+    versionTimer->stop();
+    QNetworkReply *reply = versionReply.data();
+    versionReply = nullptr;
+    if (!reply)
+        return;
+    disconnect(reply, nullptr, this, nullptr);
+    reply->abort();
+    reply->deleteLater();
+}
+
+void UpdateDialog::versionReplyFinished()
+{
+    auto *reply = qobject_cast<QNetworkReply *>(sender());
+    if (!reply)
+        return;
+    reply->deleteLater();
+    if (reply != versionReply.data())
+        return;
+    versionTimer->stop();
+    versionReply = nullptr;
+
+    const QByteArray body = reply->error() == QNetworkReply::NoError ? reply->readAll()
+                                                                     : QByteArray();
+    const QJsonObject answer = answerObject(body);
+    // No "err" at all (every network error too): the version stays empty, quietly.
+    if (!answer.contains(QLatin1String("err")))
+        return;
+    const QJsonValue err = answer.value(QLatin1String("err"));
+    if (!isSuccess(err)) {
+        QMessageBox box(QMessageBox::Warning, tr("error"), tr("error: %1").arg(errText(err)),
+                        QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+        return;
+    }
+    ui->versionLineEdit->setText(answer.value(QLatin1String("version")).toString());
+}
+
+void UpdateDialog::on_browsePushButton_clicked()
+{
+    const QString path = FileDialogs::getOpenFileName(this, tr("open"), QString(),
+                                                      QStringLiteral("file(*bin)"));
+    if (!path.isEmpty())
+        ui->firmwareLineEdit->setText(path);
+}
+
+void UpdateDialog::on_canselPushButton_clicked()
+{
+    close();
+}
+
+void UpdateDialog::on_closePushButton_clicked()
+{
+    close();
+}
+
+void UpdateDialog::on_updatePushButton_clicked()
+{
+    auto showBox = [this](QMessageBox::Icon icon, const QString &text, bool standardOk) {
+        QMessageBox box(icon, tr("error"), text, QMessageBox::NoButton, this);
+        box.setTextFormat(Qt::PlainText);
+        if (standardOk)
+            box.addButton(QMessageBox::Ok);
+        else
+            box.addButton(tr("OK"), QMessageBox::AcceptRole);
+        box.exec();
+    };
+
+    if (deviceIp.isEmpty()) {
+        showBox(QMessageBox::Critical, tr("network is not connected!"), true);
+        return;
+    }
+    const QString path = ui->firmwareLineEdit->text();
+    if (path.isEmpty()) {
+        showBox(QMessageBox::Critical, tr("firmware can't be empty!"), true);
+        return;
+    }
+
+    {
+        // No parent: centred on the screen rather than over the dialog.
+        QMessageBox confirm(QMessageBox::Warning, tr("Warning"),
+                            tr("After upgrading the device, the system will reset the default "
+                               "configuration.\nDo you want to continue upgrading?"));
+        QPushButton *ok = confirm.addButton(tr("OK"), QMessageBox::AcceptRole);
+        confirm.addButton(tr("Cancel"), QMessageBox::RejectRole);
+        confirm.exec();
+        if (confirm.clickedButton() != ok)
+            return;
+    }
+    // The link may have dropped while the question was open.
+    if (deviceIp.isEmpty()) {
+        showBox(QMessageBox::Critical, tr("network is not connected!"), true);
+        return;
+    }
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        showBox(QMessageBox::Warning, tr("file open failed"), true);
+        return;
+    }
+    const QByteArray image = file.readAll();
+    const bool readFailed = file.error() != QFileDevice::NoError;
+    file.close();
+    if (readFailed) {
+        showBox(QMessageBox::Warning, tr("file open failed"), true);
+        return;
+    }
+
+    ui->updatePushButton->setEnabled(false);
+
+    QNetworkRequest request(serviceUrl(QStringLiteral("update")));
+    request.setRawHeader("Content-Type", "charset='utf-8'");
+    request.setRawHeader("update", "dspapp");
+
+    QPointer<UpdateDialog> self(this);
+    const QByteArray body = postAndWait(request, image);
+    if (!self)
+        return;
+
+    if (body.isEmpty()) {
+        showBox(QMessageBox::Critical, tr("error: Network error!"), false);
+    } else {
+        const QJsonObject answer = answerObject(body);
+        if (!answer.contains(QLatin1String("err"))) {
+            // Not the unit's answer: the image was not confirmed, so do not claim success.
+            showBox(QMessageBox::Critical, tr("error: Network error!"), false);
+        } else if (const QJsonValue err = answer.value(QLatin1String("err")); !isSuccess(err)) {
+            showBox(QMessageBox::Critical, tr("error: %1").arg(errText(err)), false);
+        } else {
+            // The unit restarts with the new image: drop the control link before telling
+            // the operator to reconnect.
+            emit closeTcpConnect();
+            successDialog->exec();
+            if (!self)
+                return;
+            close();
+        }
+    }
+    if (self)
+        ui->updatePushButton->setEnabled(true);
+}
+
+QByteArray UpdateDialog::postAndWait(const QNetworkRequest &request, const QByteArray &body)
+{
+    QNetworkReply *reply = networkManager->post(request, body);
+    limitAnswerSize(reply);
+
+    QTimer guard;
+    connect(reply, &QNetworkReply::finished, this, &UpdateDialog::replyFinishedSlot);
+    connect(closeDelayTimer, &QTimer::timeout, progressDialog, &QWidget::close);
+    connect(&guard, &QTimer::timeout, progressDialog, &QWidget::close);
+    guard.start(uploadGuardMs);
+
+    // The modal loop keeps the transfer going; nothing else pumps events meanwhile.
+    progressDialog->exec();
+
+    disconnect(reply, &QNetworkReply::finished, this, &UpdateDialog::replyFinishedSlot);
+    disconnect(closeDelayTimer, &QTimer::timeout, progressDialog, &QWidget::close);
+    closeDelayTimer->stop();
+
+    QByteArray result;
+    if (reply->isFinished()) {
+        if (reply->error() == QNetworkReply::NoError)
+            result = reply->readAll();
+    } else {
+        // Given up (guard or box closed) before the answer was complete: whatever part of it
+        // has arrived is no answer.
+        disconnect(reply, nullptr, this, nullptr);
+        reply->abort();
+    }
+    reply->deleteLater();
+    return result;
+}
+
+void UpdateDialog::replyFinishedSlot()
+{
+    closeDelayTimer->start(closeDelayMs);
+    qDebug() << "send end";
+}
+
+void UpdateDialog::mousePressEvent(QMouseEvent *event)
+{
+    lastMouseX = event->globalPos().x();
+    lastMouseY = event->globalPos().y();
+}
+
+void UpdateDialog::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint now = event->globalPos();
+    move(x() + now.x() - lastMouseX, y() + now.y() - lastMouseY);
+    lastMouseX = now.x();
+    lastMouseY = now.y();
+}
+
+void UpdateDialog::paintEvent(QPaintEvent *event)
+{
+    const QRect r = event->rect();
+    if (r.topLeft() == QPoint(0, 0) && r.width() != kFixedWidth && r.height() != kFixedHeight)
+        resize(kFixedWidth, kFixedHeight);
+}
+
+void UpdateDialog::showEvent(QShowEvent *)
+{
+    // Not handed on: the dialog keeps its last position instead of being centred again.
+    getVersionSlot();
+    ui->firmwareLineEdit->clear();
+    // The close button still believes the mouse is over it from the last closing.
+    ui->closePushButton->setAttribute(Qt::WA_UnderMouse, false);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(ui->closePushButton, &leave);
+    ui->closePushButton->update();
+}
+
+void UpdateDialog::hideEvent(QHideEvent *event)
+{
+    // A closed dialog has nobody to show a late version answer to.
+    abortVersionQuery();
+    QDialog::hideEvent(event);
+}
+
+void UpdateDialog::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+}

@@ -1,0 +1,35 @@
+#include "link/updateprogressdialog.h"
+
+#include "forms/updateprogressdialogform.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMovie>
+
+UpdateProgressDialog::UpdateProgressDialog(QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui_UpdateProgressDialog)
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::SplashScreen);
+    setWindowOpacity(0.7);
+    // The animation runs for the box's whole life, shown or not, so it never starts late.
+    m_movie = new QMovie(QStringLiteral(":/images/update/update.gif"), QByteArray(), this);
+    ui->label->setMovie(m_movie);
+    m_movie->start();
+}
+
+UpdateProgressDialog::~UpdateProgressDialog()
+{
+    delete ui;
+}
+
+void UpdateProgressDialog::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        // Clearing the label's text drops its movie; give it back so the animation goes on.
+        ui->label->setMovie(m_movie);
+    }
+}
