@@ -1,10 +1,18 @@
+#include "app/mainwindow.h"
+#include "app/startup.h"
+
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QWidget w;
-    w.show();
-    return app.exec();
+    installApplicationFont();
+    int result;
+    {
+        MainWindow window;
+        window.show();
+        installApplicationStyleSheet();
+        result = app.exec();
+    } // the window goes before the application object
+    return result;
 }

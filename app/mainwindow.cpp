@@ -1,0 +1,415 @@
+#include "app/mainwindow.h"
+
+#include "channels/input.h"
+#include "channels/output.h"
+#include "conference/aecwidget.h"
+#include "conference/answidget.h"
+#include "conference/automixter.h"
+#include "conference/fbswidget.h"
+#include "dynamics/duckerwidget.h"
+#include "forms/mainwindowform.h"
+#include "groups/hgroupmanager.h"
+#include "link/deviceinfo.h"
+#include "link/dowork.h"
+#include "link/qdlgnetcontrol.h"
+#include "link/updatedialog.h"
+#include "matrix/matrixwidget.h"
+#include "overview/dspmoudle.h"
+#include "settings/commanddialog.h"
+#include "settings/gpiodialog.h"
+#include "settings/scenedialog.h"
+#include "settings/serialdialog.h"
+#include "widgets/aboutdialog.h"
+#include "widgets/cpuinfowidget.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QDebug>
+#include <QDoubleSpinBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QThread>
+#include <QWheelEvent>
+
+const QString appVersion = QStringLiteral("1.00.09");
+
+int MainWindow::linkThreadStopWaitMs = 5000;
+
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent)
+    , ui(new Ui_MainWindow)
+    , linkThread(new QThread)
+{
+    ui->setupUi(this);
+    styleMainScrollBar();
+    setWindowTitle(QStringLiteral("Kelvane 8"));
+    layoutMeterFrames();
+    deviceIp = QString(QLatin1String(""));
+    createLinkWorker();
+    createActions();
+    createMenus();
+    createToolBar();
+    createPages();
+    connectPages();
+    mapMeters();
+    mapFaders();
+    translator = nullptr;
+    languageIndex = 0;
+    // Read after every page and dialog exists and the default names are in place.
+    loadDefaultIni();
+    ui->mainStackedWidget->setCurrentIndex(0);
+
+    pageButtonGroup = new QButtonGroup(this);
+    pageButtonGroup->addButton(ui->generalBtn, 0);
+    pageButtonGroup->addButton(ui->inputBtn, 1);
+    pageButtonGroup->addButton(ui->autoAudioBtn, 2);
+    pageButtonGroup->addButton(ui->feedBSBtn, 3);
+    pageButtonGroup->addButton(ui->AECBtn, 4);
+    pageButtonGroup->addButton(ui->ANSBtn, 5);
+    pageButtonGroup->addButton(ui->matrixBtn, 6);
+    pageButtonGroup->addButton(ui->outputBtn, 7);
+
+    retranslateActions();
+    cpuReportCount = 0;
+    installWheelFilters();
+    ui->inputScrollArea->verticalScrollBar()->setEnabled(false);
+    ui->outputScrollArea->verticalScrollBar()->setEnabled(false);
+    mainWheelDisabled = false;
+    ui->logoLabel->hide();
+}
+
+MainWindow::~MainWindow()
+{
+    delete ui;
+    ui = nullptr;
+    // The network dialog has no parent; it goes while the worker it points to still exists.
+    delete netControl;
+    netControl = nullptr;
+
+    // A pending connection attempt waits in slices and gives up on the interruption request;
+    // quit() ends the thread's event loop, nested waits included.
+    linkThread->requestInterruption();
+    linkThread->quit();
+    if (linkThread->wait(static_cast<unsigned long>(qMax(0, linkThreadStopWaitMs)))) {
+        delete linkThread;
+    } else {
+        // Never block the exit on the link, and never destroy a running QThread: the worker
+        // and its thread are left to end with the process.
+        qWarning() << "MainWindow: link thread did not stop in" << linkThreadStopWaitMs
+                   << "ms; leaving it to the end of the process";
+    }
+    linkThread = nullptr;
+}
+
+void MainWindow::styleMainScrollBar()
+{
+    ui->mainScrollArea->verticalScrollBar()->setStyleSheet(QStringLiteral(
+        "QScrollBar:vertical{border: 2px solid grey; background: #181818; width: 15px;"
+        " margin: 17px 0 17px 0;}"
+        "QScrollBar::handle:vertical{background: #434343; min-height: 20px;}"
+        "QScrollBar::add-line:vertical{border: 2px solid grey; background: #434343; height: 15px;"
+        " subcontrol-position: bottom; subcontrol-origin: margin;}"
+        "QScrollBar::sub-line:vertical{border: 2px solid grey; background: #434343; height: 15px;"
+        " subcontrol-position: top; subcontrol-origin: margin;}"
+        "QScrollBar::up-arrow:vertical{width: 10px; height: 10px;"
+        " border-image: url(:/images/arrow_up.png);}"
+        "QScrollBar::down-arrow:vertical{width: 10px; height: 10px;"
+        " border-image: url(:/images/arrow_down.png);}"
+        "QScrollBar::up-arrow:vertical:pressed{width: 10px; height: 10px;"
+        " border-image: url(:/images/arrow-up-onclick.png);}"
+        "QScrollBar::down-arrow:vertical:pressed{width: 10px; height: 10px;"
+        " border-image: url(:/images/arrow_down-onclick.png);}"
+        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{background: none;}"));
+}
+
+void MainWindow::layoutMeterFrames()
+{
+    ui->inputMeterFrame->resize(267, 100);
+    ui->inputMeterFrame->setStyleSheet(
+        QStringLiteral("QFrame#inputMeterFrame{border-image: url(:/images/meter-left-1.png);}"));
+    ui->inputMeterFrame->move(134, ui->inputMeterFrame->y());
+
+    ui->outputMeterFrame->resize(267, 100);
+    ui->outputMeterFrame->setStyleSheet(
+        QStringLiteral("QFrame#outputMeterFrame{border-image: url(:/images/meter-right-1.png);}"));
+    ui->outputMeterFrame->move(100, ui->outputMeterFrame->y());
+
+    ui->inputScrollArea->setMaximumWidth(580);
+    ui->scrollAreaWidgetContents->setMinimumWidth(580);
+    ui->scrollAreaWidgetContents->resize(580, ui->scrollAreaWidgetContents->height());
+    ui->outputScrollArea->setMaximumWidth(580);
+    ui->scrollAreaWidgetContents_2->setMinimumWidth(580);
+    ui->scrollAreaWidgetContents_2->resize(580, ui->scrollAreaWidgetContents_2->height());
+}
+
+void MainWindow::createLinkWorker()
+{
+    linkWorker = new DoWork;
+    linkWorker->moveToThread(linkThread);
+    linkThread->start();
+
+    connect(linkThread, &QThread::finished, linkWorker, &DoWork::closeSolt);     // W1
+    connect(linkThread, &QThread::finished, linkWorker, &QObject::deleteLater);  // W2
+    connect(this, &MainWindow::initDev, linkWorker, &DoWork::initDevSlot);       // W3
+    emit initDev();
+    connect(linkWorker, &DoWork::getInfo, this, &MainWindow::getInfoSlot);       // W4
+    connect(this, &MainWindow::sendCmdSignal, linkWorker, &DoWork::sendCmd);     // W5
+
+    netControl = new qDlgNetControl(linkWorker, DeviceInfo(), nullptr);
+    // Shown without a parent; it must not keep the program running once the main window closes.
+    netControl->setAttribute(Qt::WA_QuitOnClose, false);
+    connect(netControl, &qDlgNetControl::connetInfo, this, &MainWindow::connectIpSlot); // W6
+}
+
+void MainWindow::createPages()
+{
+    QStackedWidget *stack = ui->mainStackedWidget;
+    overviewPage = new DspMoudle(this);
+    stack->insertWidget(0, overviewPage);
+    inputPage = new Input(this);
+    stack->insertWidget(1, inputPage);
+    autoMixerPage = new AutoMixter(this);
+    stack->insertWidget(2, autoMixerPage);
+    fbsPage = new FbsWidget(this);
+    stack->insertWidget(3, fbsPage);
+    aecPage = new AecWidget(this);
+    stack->insertWidget(4, aecPage);
+    ansPage = new AnsWidget(this);
+    stack->insertWidget(5, ansPage);
+    duckerPage = new DuckerWidget(this);
+    stack->insertWidget(6, duckerPage);
+    matrixPage = new MatrixWidget(this);
+    stack->insertWidget(7, matrixPage);
+    outputPage = new Output(this);
+    stack->insertWidget(8, outputPage);
+
+    inputPage->setDspMoudle(overviewPage);
+    fbsPage->dspMoudle = overviewPage;
+    aecPage->dspMoudle = overviewPage;
+    ansPage->dspMoudle = overviewPage;
+    duckerPage->overview = overviewPage;
+    outputPage->setDspMoudle(overviewPage);
+
+    updateDialog = new UpdateDialog(this);
+    aboutDialog = new AboutDialog(this);
+    serialDialog = new SerialDialog(this);
+    sceneDialog = new SceneDialog(this);
+    commandDialog = new CommandDialog(this);
+    gpioDialog = new GpioDialog(this);
+    groupManager = new HGroupManager(this);
+}
+
+void MainWindow::connectPages()
+{
+    connect(overviewPage, &DspMoudle::pushButtonClicked, this, &MainWindow::dspMoudleButtonClicked);
+    connect(overviewPage, &DspMoudle::nameChangeSignal, this, &MainWindow::channelNameChangeSlot);
+    connect(autoMixerPage, &AutoMixter::sendCmdSignal, this, &MainWindow::sendCmdSignal);
+    connect(autoMixerPage, &AutoMixter::nameChangeSignal, this, &MainWindow::channelNameChangeSlot);
+    connect(autoMixerPage, &AutoMixter::disableMainScrollAreaWheelSignal, this,
+            &MainWindow::disableMainScrollAreaWheelSlot);
+    connect(inputPage, &Input::sendCmdSignal, this, &MainWindow::sendCmdSignal);
+    connect(inputPage, &Input::setMuteSignal, this, &MainWindow::setMuteBtnSlot);
+    connect(inputPage, &Input::levelChangedSignal, this, &MainWindow::setLevelSlot);
+    connect(outputPage, &Output::sendCmdSignal, this, &MainWindow::sendCmdSignal);
+    connect(outputPage, &Output::setMuteAllSignal, this, &MainWindow::setMuteActionSlot);
+    connect(outputPage, &Output::setMuteSignal, this, &MainWindow::setMuteBtnSlot);
+    connect(outputPage, &Output::levelChangedSignal, this, &MainWindow::setLevelSlot);
+    connect(aecPage, &AecWidget::sendCmdSignal, this, &MainWindow::sendCmdSignal);
+    connect(ansPage, &AnsWidget::sendCmdSignal, this, &MainWindow::sendCmdSignal);
+    connect(matrixPage, &MatrixWidget::sendCmdSignal, this, &MainWindow::sendCmdSignal);
+    connect(matrixPage, &MatrixWidget::nameChangeSignal, this, &MainWindow::channelNameChangeSlot);
+    connect(duckerPage, &DuckerWidget::sendCmdSignal, this, &MainWindow::sendCmdSignal);
+    connect(fbsPage, &FbsWidget::sendCmdSignal, this, &MainWindow::sendCmdSignal);
+    connect(updateDialog, &UpdateDialog::closeTcpConnect, netControl,
+            &qDlgNetControl::closeTcpConnectSlot);
+    connect(serialDialog, &SerialDialog::sendCmdSignal, this, &MainWindow::sendCmdSignal);
+    connect(sceneDialog, &SceneDialog::sendCmdSignal, this, &MainWindow::sendCmdSignal);
+    connect(sceneDialog, &SceneDialog::upAndLoadSignal, this, &MainWindow::upAndLoadSceneSlot);
+    connect(gpioDialog, &GpioDialog::sendCmdSignal, this, &MainWindow::sendCmdSignal);
+    connect(gpioDialog, &GpioDialog::gpioStatusChanged, this, &MainWindow::gpioStatusChangeSlot);
+    connect(groupManager, &HGroupManager::sendCmdSignal, this, &MainWindow::sendCmdSignal);
+    // In this order: echo canceller, noise suppressor, feedback suppressor.
+    connect(autoMixerPage, &AutoMixter::setLocalInSignal, aecPage, &AecWidget::setLocalInSlot);
+    connect(autoMixerPage, &AutoMixter::setLocalInSignal, ansPage, &AnsWidget::setLocalInSlot);
+    connect(autoMixerPage, &AutoMixter::setLocalInSignal, fbsPage, &FbsWidget::setLocalInSlot);
+}
+
+void MainWindow::installWheelFilters()
+{
+    ui->inputScrollArea->installEventFilter(this);
+    ui->outputScrollArea->installEventFilter(this);
+    ui->mainScrollArea->viewport()->installEventFilter(this);
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Wheel) {
+        if (ui && (watched == ui->inputScrollArea || watched == ui->outputScrollArea)) {
+            auto *wheel = static_cast<QWheelEvent *>(event);
+            // The single-axis delta, as the event's primary orientation gives it.
+            const QPoint angle = wheel->angleDelta();
+            const int delta = qAbs(angle.x()) > qAbs(angle.y()) ? angle.x() : angle.y();
+            QScrollBar *bar = static_cast<QScrollArea *>(watched)->horizontalScrollBar();
+            bar->setValue(delta > 0 ? bar->value() - 10 : bar->value() + 10);
+            return true;
+        }
+        if (ui && watched == ui->mainScrollArea->viewport() && mainWheelDisabled)
+            return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    saveDefaultIni();
+    event->accept();
+}
+
+void MainWindow::changeEvent(QEvent *)
+{
+    // Deliberately empty: the language switch retranslates this window directly.
+}
+
+void MainWindow::showPage(int index)
+{
+    ui->mainStackedWidget->setCurrentIndex(index);
+}
+
+void MainWindow::on_generalBtn_toggled(bool checked)
+{
+    if (checked)
+        showPage(0);
+}
+
+void MainWindow::on_inputBtn_toggled(bool checked)
+{
+    if (checked)
+        showPage(1);
+}
+
+void MainWindow::on_autoAudioBtn_toggled(bool checked)
+{
+    if (checked)
+        showPage(2);
+}
+
+void MainWindow::on_feedBSBtn_toggled(bool checked)
+{
+    if (checked)
+        showPage(3);
+}
+
+void MainWindow::on_AECBtn_toggled(bool checked)
+{
+    if (checked)
+        showPage(4);
+}
+
+void MainWindow::on_ANSBtn_toggled(bool checked)
+{
+    if (checked)
+        showPage(5);
+}
+
+// Stack index 6, the ducker, has no button.
+void MainWindow::on_matrixBtn_toggled(bool checked)
+{
+    if (checked)
+        showPage(7);
+}
+
+void MainWindow::on_outputBtn_toggled(bool checked)
+{
+    if (checked)
+        showPage(8);
+}
+
+void MainWindow::disableMainScrollAreaWheelSlot(bool disable)
+{
+    mainWheelDisabled = disable;
+}
+
+void MainWindow::aboutSlot()
+{
+    aboutDialog->setVersionText(tr("<h4>version: %1<h4>").arg(appVersion));
+    aboutDialog->exec();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Parts that grow with later work: menus, actions and toolbar; the meter and fader maps; the
+// reply dispatcher; overview actions; the configuration and INI files; the language switch.
+
+void MainWindow::createActions() {}
+void MainWindow::createMenus() {}
+void MainWindow::createToolBar() {}
+void MainWindow::retranslateActions() {}
+void MainWindow::mapMeters() {}
+void MainWindow::mapFaders() {}
+void MainWindow::loadDefaultIni() {}
+void MainWindow::saveDefaultIni() {}
+
+void MainWindow::getInfoSlot(QString) {}
+void MainWindow::connectIpSlot(bool, QString, QString) {}
+void MainWindow::dspMoudleButtonClicked(BUTTONTYPE, int, EXTRABUTTONTYPE, bool) {}
+void MainWindow::setMuteActionSlot(bool) {}
+void MainWindow::setMuteBtnSlot(int, bool) {}
+void MainWindow::channelNameChangeSlot(int, QString) {}
+void MainWindow::setLevelSlot(int, double) {}
+void MainWindow::upAndLoadSceneSlot(int) {}
+void MainWindow::gpioStatusChangeSlot(int, int) {}
+void MainWindow::networkActionTriggered(bool) {}
+void MainWindow::muteActionTriggered(bool) {}
+void MainWindow::muteActionToggled(bool) {}
+void MainWindow::saveConfigSlot() {}
+void MainWindow::openConfigSlot() {}
+void MainWindow::serialSlot() {}
+void MainWindow::cmdSlot() {}
+void MainWindow::sceneSlot() {}
+void MainWindow::gpioSlot() {}
+void MainWindow::groupSlot() {}
+void MainWindow::transEnglishSlot() {}
+void MainWindow::transChinsesSlot() {}
+void MainWindow::updateDialogShowSlot() {}
+
+#define KELVANE_STRIP_SLOT_BODIES(ch) \
+    void MainWindow::on_mute##ch##Btn_clicked(bool) {} \
+    void MainWindow::on_chan##ch##DoubleSpinBox_valueChanged(double) {} \
+    void MainWindow::on_chan##ch##Slider_valueChanged(int) {}
+KELVANE_STRIP_SLOT_BODIES(0)
+KELVANE_STRIP_SLOT_BODIES(1)
+KELVANE_STRIP_SLOT_BODIES(2)
+KELVANE_STRIP_SLOT_BODIES(3)
+KELVANE_STRIP_SLOT_BODIES(4)
+KELVANE_STRIP_SLOT_BODIES(5)
+KELVANE_STRIP_SLOT_BODIES(6)
+KELVANE_STRIP_SLOT_BODIES(7)
+KELVANE_STRIP_SLOT_BODIES(8)
+KELVANE_STRIP_SLOT_BODIES(9)
+KELVANE_STRIP_SLOT_BODIES(10)
+KELVANE_STRIP_SLOT_BODIES(11)
+KELVANE_STRIP_SLOT_BODIES(12)
+KELVANE_STRIP_SLOT_BODIES(13)
+KELVANE_STRIP_SLOT_BODIES(14)
+KELVANE_STRIP_SLOT_BODIES(15)
+KELVANE_STRIP_SLOT_BODIES(100)
+KELVANE_STRIP_SLOT_BODIES(101)
+KELVANE_STRIP_SLOT_BODIES(102)
+KELVANE_STRIP_SLOT_BODIES(103)
+KELVANE_STRIP_SLOT_BODIES(104)
+KELVANE_STRIP_SLOT_BODIES(105)
+KELVANE_STRIP_SLOT_BODIES(106)
+KELVANE_STRIP_SLOT_BODIES(107)
+KELVANE_STRIP_SLOT_BODIES(108)
+KELVANE_STRIP_SLOT_BODIES(109)
+KELVANE_STRIP_SLOT_BODIES(110)
+KELVANE_STRIP_SLOT_BODIES(111)
+KELVANE_STRIP_SLOT_BODIES(112)
+KELVANE_STRIP_SLOT_BODIES(113)
+KELVANE_STRIP_SLOT_BODIES(114)
+KELVANE_STRIP_SLOT_BODIES(115)
+#undef KELVANE_STRIP_SLOT_BODIES

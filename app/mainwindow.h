@@ -1,0 +1,201 @@
+#pragma once
+
+#include "overview/buttontypes.h"
+
+#include <QByteArray>
+#include <QMainWindow>
+#include <QMap>
+#include <QString>
+
+class AboutDialog;
+class AecWidget;
+class AnsWidget;
+class AutoMixter;
+class CommandDialog;
+class CpuInfoWidget;
+class DoWork;
+class DspMoudle;
+class DuckerWidget;
+class FbsWidget;
+class GpioDialog;
+class HGroupManager;
+class Input;
+class MatrixWidget;
+class MeterGraph;
+class Output;
+class QButtonGroup;
+class QCloseEvent;
+class QDoubleSpinBox;
+class QEvent;
+class QLabel;
+class QPushButton;
+class QSlider;
+class QThread;
+class QTranslator;
+class SceneDialog;
+class SerialDialog;
+class Ui_MainWindow;
+class UpdateDialog;
+class qDlgNetControl;
+
+// The text the about dialog shows.
+extern const QString appVersion;
+
+// The slots of one fader strip, connected by name to its mute button, level box and fader.
+#define KELVANE_STRIP_SLOTS(ch) \
+    void on_mute##ch##Btn_clicked(bool checked); \
+    void on_chan##ch##DoubleSpinBox_valueChanged(double dB); \
+    void on_chan##ch##Slider_valueChanged(int value);
+
+// The operator's console: meters, page buttons, the page stack, fader strips, menus and
+// toolbar; owns the link worker's thread and every page and dialog.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    // How long the destructor waits for the worker thread to end, in ms.
+    static int linkThreadStopWaitMs;
+
+signals:
+    void initDev();
+    void sendCmdSignal(QByteArray cmd);
+
+public slots:
+    void getInfoSlot(QString info);
+    void connectIpSlot(bool connected, QString ip, QString name);
+    void dspMoudleButtonClicked(BUTTONTYPE type, int channel, EXTRABUTTONTYPE extra, bool checked);
+    void setMuteActionSlot(bool on);
+    void setMuteBtnSlot(int channel, bool on);
+    void channelNameChangeSlot(int channel, QString name);
+    void setLevelSlot(int channel, double dB);
+    void upAndLoadSceneSlot(int type);
+    void gpioStatusChangeSlot(int gpioId, int status);
+    void networkActionTriggered(bool checked);
+    void muteActionTriggered(bool checked);
+    void muteActionToggled(bool checked);
+    void saveConfigSlot();
+    void openConfigSlot();
+    void serialSlot();
+    void cmdSlot();
+    void sceneSlot();
+    void gpioSlot();
+    void groupSlot();
+    void aboutSlot();
+    void transEnglishSlot();
+    void transChinsesSlot();
+    void updateDialogShowSlot();
+    void disableMainScrollAreaWheelSlot(bool disable);
+
+    void on_generalBtn_toggled(bool checked);
+    void on_inputBtn_toggled(bool checked);
+    void on_autoAudioBtn_toggled(bool checked);
+    void on_AECBtn_toggled(bool checked);
+    void on_ANSBtn_toggled(bool checked);
+    void on_matrixBtn_toggled(bool checked);
+    void on_outputBtn_toggled(bool checked);
+    void on_feedBSBtn_toggled(bool checked);
+
+    KELVANE_STRIP_SLOTS(0)
+    KELVANE_STRIP_SLOTS(1)
+    KELVANE_STRIP_SLOTS(2)
+    KELVANE_STRIP_SLOTS(3)
+    KELVANE_STRIP_SLOTS(4)
+    KELVANE_STRIP_SLOTS(5)
+    KELVANE_STRIP_SLOTS(6)
+    KELVANE_STRIP_SLOTS(7)
+    KELVANE_STRIP_SLOTS(8)
+    KELVANE_STRIP_SLOTS(9)
+    KELVANE_STRIP_SLOTS(10)
+    KELVANE_STRIP_SLOTS(11)
+    KELVANE_STRIP_SLOTS(12)
+    KELVANE_STRIP_SLOTS(13)
+    KELVANE_STRIP_SLOTS(14)
+    KELVANE_STRIP_SLOTS(15)
+    KELVANE_STRIP_SLOTS(100)
+    KELVANE_STRIP_SLOTS(101)
+    KELVANE_STRIP_SLOTS(102)
+    KELVANE_STRIP_SLOTS(103)
+    KELVANE_STRIP_SLOTS(104)
+    KELVANE_STRIP_SLOTS(105)
+    KELVANE_STRIP_SLOTS(106)
+    KELVANE_STRIP_SLOTS(107)
+    KELVANE_STRIP_SLOTS(108)
+    KELVANE_STRIP_SLOTS(109)
+    KELVANE_STRIP_SLOTS(110)
+    KELVANE_STRIP_SLOTS(111)
+    KELVANE_STRIP_SLOTS(112)
+    KELVANE_STRIP_SLOTS(113)
+    KELVANE_STRIP_SLOTS(114)
+    KELVANE_STRIP_SLOTS(115)
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    friend class TstMainWindow;
+
+    // Construction steps, in the order the constructor runs them.
+    void styleMainScrollBar();
+    void layoutMeterFrames();
+    void createLinkWorker();
+    void createActions();
+    void createMenus();
+    void createToolBar();
+    void createPages();
+    void connectPages();
+    void mapMeters();
+    void mapFaders();
+    void loadDefaultIni();
+    void retranslateActions();
+    void installWheelFilters();
+
+    void saveDefaultIni();
+    void showPage(int index);
+
+    Ui_MainWindow *ui;
+    // Heap-held so that a thread that does not stop in time can be left to the process's
+    // end instead of being destroyed while it runs.
+    QThread *linkThread;
+    DoWork *linkWorker = nullptr;
+    qDlgNetControl *netControl = nullptr;
+
+    DspMoudle *overviewPage = nullptr;
+    Input *inputPage = nullptr;
+    AutoMixter *autoMixerPage = nullptr;
+    FbsWidget *fbsPage = nullptr;
+    AecWidget *aecPage = nullptr;
+    AnsWidget *ansPage = nullptr;
+    DuckerWidget *duckerPage = nullptr;
+    MatrixWidget *matrixPage = nullptr;
+    Output *outputPage = nullptr;
+
+    UpdateDialog *updateDialog = nullptr;
+    AboutDialog *aboutDialog = nullptr;
+    SerialDialog *serialDialog = nullptr;
+    SceneDialog *sceneDialog = nullptr;
+    CommandDialog *commandDialog = nullptr;
+    GpioDialog *gpioDialog = nullptr;
+    HGroupManager *groupManager = nullptr;
+
+    QButtonGroup *pageButtonGroup = nullptr;
+
+    QMap<int, MeterGraph *> meterMap;
+    QMap<int, QPushButton *> muteButtonMap;
+    QMap<int, QDoubleSpinBox *> levelSpinBoxMap;
+    QMap<int, QSlider *> faderSliderMap;
+    QMap<int, QString> channelNames;
+    QMap<int, QLabel *> gpioLampMap;
+
+    QTranslator *translator = nullptr;
+    int languageIndex = 0;
+    QString deviceIp;
+    int cpuReportCount = 0;
+    CpuInfoWidget *cpuInfoWidget = nullptr;
+    bool mainWheelDisabled = false;
+};
