@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the images of the main window (the scroll-bar arrows come from the overview's
-generator), the level meter, the message box and the about
-dialog into resources/images/. Run from anywhere: python3 tools/mainwindow_images.py
+"""Draws the images of the main window, the level meter, the message box and the about dialog
+into resources/images/ (the scroll-bar arrows come from tools/overviewimages).
+Run from anywhere: python3 tools/mainwindow_images.py
 """
 
 import os
