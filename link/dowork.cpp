@@ -226,6 +226,7 @@ bool DoWork::waitForConnection()
         });
         QTimer deadline;
         deadline.setSingleShot(true);
+        deadline.setTimerType(Qt::PreciseTimer);
         connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
         QTimer slice;
         connect(&slice, &QTimer::timeout, &loop, [&] {

@@ -1,0 +1,161 @@
+#include <QtTest>
+
+#include <QElapsedTimer>
+
+#include "link/dowork.h"
+
+// Speed of the reply framing on the unit's usual traffic, read as the socket delivers it in
+// 1460-byte pieces, and its growth with the amount of text.
+
+namespace {
+
+const int readSize = 1460;
+
+QByteArray typicalTraffic(int bytes)
+{
+    QByteArray out;
+    int round = 0;
+    while (out.size() < bytes) {
+        for (int ch = 0; ch < 32; ++ch) {
+            out += "<HMtr no=\"" + QByteArray::number(ch < 16 ? ch : ch + 84) + "\" rms=\"-"
+                + QByteArray::number((ch * 7 + round) % 100) + "\"></HMtr>\n";
+        }
+        out += "<HCpu clk=\"" + QByteArray::number(800000 + round % 1000) + "\"></HCpu>\n";
+        out += "<HPeq no=\"" + QByteArray::number(round % 16) + "\" opt=\"1\">";
+        for (int band = 0; band < 8; ++band) {
+            out += "<Band no=\"" + QByteArray::number(band) + "\" opt=\"1\" type=\"0\" frq=\""
+                + QByteArray::number(31 << band) + "\" wd=\"141\">-" + QByteArray::number(band * 5)
+                + "</Band>";
+        }
+        out += "</HPeq>\n";
+        ++round;
+    }
+    return out;
+}
+
+// A reply that never closes, then ordinary meters: held back, discarded at the bound, again.
+QByteArray unclosedTraffic(int bytes)
+{
+    QByteArray out;
+    while (out.size() < bytes) {
+        out += "<HPeq no=\"1\"><Band no=\"0\">-35</Band>\n";
+        for (int i = 0; i < 700; ++i)
+            out += "<HMtr no=\"4\" rms=\"-20\"></HMtr>\n";
+    }
+    return out;
+}
+
+// Reads of readSize bytes cut anywhere, or (betweenReplies) shortened to end after a reply.
+QList<QByteArray> pieces(const QByteArray &text, bool betweenReplies = false)
+{
+    QList<QByteArray> out;
+    for (int at = 0; at < text.size();) {
+        int size = readSize;
+        if (betweenReplies && at + size < text.size())
+            size = text.lastIndexOf('\n', at + size - 1) + 1 - at;
+        out << text.mid(at, size);
+        at += size;
+    }
+    return out;
+}
+
+int repliesIn(const QByteArray &text)
+{
+    return text.count("</HMtr>") + text.count("</HCpu>") + text.count("</HPeq>");
+}
+
+// Feeds the reads to a fresh worker; returns the number of elements handed on.
+int feed(const QList<QByteArray> &reads)
+{
+    DoWork worker;
+    int elements = 0;
+    QObject::connect(&worker, &DoWork::getInfo, &worker, [&elements] { ++elements; });
+    for (const QByteArray &read : reads)
+        worker.processReceived(read);
+    return elements;
+}
+
+qint64 bestOf(int runs, const QList<QByteArray> &reads)
+{
+    qint64 best = std::numeric_limits<qint64>::max();
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        feed(reads);
+        best = qMin(best, clock.nsecsElapsed());
+    }
+    return best;
+}
+
+} // namespace
+
+class BenchFraming : public QObject
+{
+    Q_OBJECT
+private slots:
+    void framing_data();
+    void framing();
+    void growsLinearly_data();
+    void growsLinearly();
+};
+
+void BenchFraming::framing_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("betweenReplies");
+    QTest::newRow("typical, 1 MB") << typicalTraffic(1 << 20) << false;
+    QTest::newRow("typical, 4 MB") << typicalTraffic(4 << 20) << false;
+    QTest::newRow("typical, reads end between replies, 1 MB") << typicalTraffic(1 << 20) << true;
+    QTest::newRow("typical, reads end between replies, 4 MB") << typicalTraffic(4 << 20) << true;
+    QTest::newRow("held behind unclosed, 1 MB") << unclosedTraffic(1 << 20) << false;
+    QTest::newRow("held behind unclosed, 4 MB") << unclosedTraffic(4 << 20) << false;
+}
+
+void BenchFraming::framing()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, betweenReplies);
+    const QList<QByteArray> reads = pieces(text, betweenReplies);
+    int elements = 0;
+    int runs = 0;
+    QElapsedTimer clock;
+    clock.start();
+    QBENCHMARK {
+        elements = feed(reads);
+        ++runs;
+    }
+    const double seconds = clock.nsecsElapsed() / 1e9;
+    static QSet<QString> reported; // the test function runs more than once while calibrating
+    if (!reported.contains(QTest::currentDataTag())) {
+        reported.insert(QTest::currentDataTag());
+        qInfo("%s: %d bytes, %d reads, %d of %d replies handed on; %.0f elements/s, %.1f MB/s",
+              QTest::currentDataTag(), text.size(), reads.size(), elements, repliesIn(text),
+              elements * double(runs) / seconds, text.size() * double(runs) / seconds / 1e6);
+    }
+    QVERIFY(elements > 0);
+}
+
+void BenchFraming::growsLinearly_data()
+{
+    QTest::addColumn<bool>("unclosed");
+    QTest::newRow("typical") << false;
+    QTest::newRow("held behind unclosed") << true;
+}
+
+// Four times the text may take about four times as long, not sixteen.
+void BenchFraming::growsLinearly()
+{
+    QFETCH(bool, unclosed);
+    const auto make = unclosed ? unclosedTraffic : typicalTraffic;
+    const QList<QByteArray> small = pieces(make(1 << 20));
+    const QList<QByteArray> large = pieces(make(4 << 20));
+    const qint64 smallNs = bestOf(5, small);
+    const qint64 largeNs = bestOf(5, large);
+    const double ratio = double(largeNs) / double(smallNs);
+    qInfo("%s: 1 MB %.1f ms, 4 MB %.1f ms, ratio %.2f", QTest::currentDataTag(), smallNs / 1e6,
+          largeNs / 1e6, ratio);
+    QVERIFY2(ratio < 6.0, qPrintable(QString("ratio %1").arg(ratio)));
+}
+
+QTEST_MAIN(BenchFraming)
+#include "bench_framing.moc"
