@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QHostAddress>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QPointer>
+
+class QTcpServer;
+class QTcpSocket;
+
+// Stands in for the unit's HTTP update service in tests: a server on a loopback address only,
+// speaking just enough HTTP/1.1 for the version query and the firmware upload.
+//
+// - Records every request: method, path, headers in the order sent (names as sent), body.
+// - Answers each path as scripted: a JSON body with a status (at once or after a delay),
+//   nothing at all, or only the first bytes of an answer whose announced length is longer.
+//   An unscripted path gets "404 Not Found" with an empty body.
+// - Closes each connection after a complete answer ("Connection: close").
+class FakeUpdateService : public QObject
+{
+    Q_OBJECT
+public:
+    using Header = QPair<QByteArray, QByteArray>;
+
+    struct Request
+    {
+        QByteArray method;
+        QByteArray path;
+        QList<Header> headers;
+        QByteArray body;
+        bool complete = false; // the whole announced body has arrived
+
+        // Value of the first header of that name (case-insensitive); null when absent.
+        QByteArray header(const QByteArray &name) const;
+        QList<QByteArray> headerNames() const;
+    };
+
+    struct Response
+    {
+        enum Kind { Answer, Silence, Partial };
+        Kind kind = Answer;
+        int status = 200;
+        QByteArray body;
+        int delayMs = 0;
+        int sentBytes = 0; // Partial: bytes of body written; the headers announce all of it
+    };
+
+    static Response json(const QByteArray &body, int delayMs = 0, int status = 200);
+    static Response silence();
+    // Announces body's length, writes its first sentBytes bytes and then nothing more.
+    static Response partial(const QByteArray &body, int sentBytes);
+
+    explicit FakeUpdateService(QObject *parent = nullptr);
+    ~FakeUpdateService() override;
+
+    // Loopback addresses only (127.0.0.1 by default, or ::1); port 0 picks a free port.
+    bool listen(const QHostAddress &address = QHostAddress(QHostAddress::LocalHost),
+                quint16 port = 0);
+    quint16 port() const;
+
+    // path as in the request line, e.g. "/version".
+    void setResponse(const QByteArray &path, const Response &response);
+
+    const QList<Request> &requests() const { return m_requests; }
+    // Complete requests with that method (all methods when empty).
+    int requestCount(const QByteArray &method = QByteArray()) const;
+    bool waitForRequests(int count, const QByteArray &method = QByteArray(), int timeoutMs = 5000);
+
+    int connectionCount() const { return m_connectionCount; } // accepted since construction
+    int openConnections() const;
+    bool waitForNoOpenConnections(int timeoutMs = 5000);
+
+signals:
+    void requestReceived(int index);
+
+private:
+    struct Connection
+    {
+        QPointer<QTcpSocket> socket;
+        QByteArray buffer;
+        int requestIndex = -1; // request whose body is still arriving
+        qint64 bodyLength = 0;
+    };
+
+    void onNewConnection();
+    void onReadyRead(QTcpSocket *socket);
+    void parse(Connection &c);
+    void answer(QTcpSocket *socket, const Request &request);
+    void write(QTcpSocket *socket, const Response &response);
+
+    QTcpServer *m_server = nullptr;
+    QHash<QTcpSocket *, Connection> m_connections;
+    QHash<QByteArray, Response> m_responses;
+    QList<Request> m_requests;
+    int m_connectionCount = 0;
+};
