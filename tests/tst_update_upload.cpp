@@ -1,0 +1,377 @@
+#include <QtTest>
+
+#include "link/updatedialog.h"
+#include "link/updateprogressdialog.h"
+#include "support/fakeupdateservice.h"
+#include "support/filedialogstub.h"
+#include "support/modaldialogcloser.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QNetworkProxy>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+// The firmware upload against a fake update service on loopback: what is sent, what every
+// answer leads to, the preconditions, and the waits around the progress box.
+namespace {
+
+const QString kConfirm = QStringLiteral(
+    "warning|Warning|After upgrading the device, the system will reset the default "
+    "configuration.\nDo you want to continue upgrading?");
+const QString kProgress = QStringLiteral("progress");
+const QString kSendEnd = QStringLiteral("send end");
+const QString kStillUp = QStringLiteral("progress still up");
+const QString kClosed = QStringLiteral("progress closed");
+const QString kDropLink = QStringLiteral("closeTcpConnect");
+const QString kSuccess = QStringLiteral(
+    "notice|The software upgrade is successful, \nplease reconnect the device after restarting!");
+const QString kNetworkError = QStringLiteral("critical|error|error: Network error!");
+
+QString critical(const QString &text)
+{
+    return QStringLiteral("critical|error|") + text;
+}
+
+QStringList *debugLines = nullptr;
+QtMessageHandler previousHandler = nullptr;
+
+void recordDebug(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (debugLines && type == QtDebugMsg)
+        debugLines->append(text);
+    if (previousHandler)
+        previousHandler(type, context, text);
+}
+
+QByteArray firmwareBytes(int size)
+{
+    // Every byte value, and the blank line that ends HTTP headers, inside the image.
+    QByteArray bytes;
+    bytes.reserve(size);
+    quint32 x = 2463534242u;
+    while (bytes.size() < size) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        bytes.append(char(x & 0xff));
+        if (bytes.size() % 4096 == 100)
+            bytes.append("\r\n\r\n");
+    }
+    bytes.truncate(size);
+    return bytes;
+}
+
+// Drives one update dialog through an UPDATE press and writes down, in order, every box it
+// shows, the progress box's life, the "send end" line and closeTcpConnect.
+class Run : public QObject
+{
+public:
+    explicit Run(UpdateDialog &dialog)
+        : d(dialog)
+        , progress(dialog.findChild<UpdateProgressDialog *>())
+    {
+        connect(&closer, &ModalDialogCloser::dialogSeen, this, &Run::seen);
+        connect(&d, &UpdateDialog::closeTcpConnect, this, [this] { events << kDropLink; });
+        connect(progress, &QDialog::finished, this, [this] { events << kClosed; });
+        progress->installEventFilter(this);
+        debugLines = &lines;
+        previousHandler = qInstallMessageHandler(recordDebug);
+    }
+    ~Run() override
+    {
+        qInstallMessageHandler(previousHandler);
+        debugLines = nullptr;
+    }
+
+    void pressUpdate()
+    {
+        d.findChild<QPushButton *>(QStringLiteral("updatePushButton"))->click();
+    }
+
+    QString confirmButton = QStringLiteral("OK");
+    bool dropLinkWhileAsking = false;
+    QStringList events;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == progress && event->type() == QEvent::Show)
+            events << kProgress;
+        return false;
+    }
+
+private:
+    void seen(int index)
+    {
+        const ModalDialogCloser::Seen &s = closer.seen().at(index);
+        QWidget *w = QApplication::activeModalWidget();
+        if (w == progress) {
+            closer.setAction(ModalDialogCloser::Leave); // it closes itself
+            return;
+        }
+        if (auto *box = qobject_cast<QMessageBox *>(w)) {
+            const QString icon = box->icon() == QMessageBox::Critical ? QStringLiteral("critical")
+                : box->icon() == QMessageBox::Warning               ? QStringLiteral("warning")
+                                                                     : QStringLiteral("other");
+            events << icon + QLatin1Char('|') + s.windowTitle + QLatin1Char('|') + s.texts.value(0);
+            if (s.windowTitle == QLatin1String("Warning")) {
+                QVERIFY(!box->parentWidget()); // centred on the screen
+                if (dropLinkWhileAsking)
+                    d.setDeviceIp(QString());
+                closer.setButtonText(confirmButton);
+                closer.setAction(ModalDialogCloser::ClickButton);
+                return;
+            }
+        } else {
+            events << QStringLiteral("notice|") + s.texts.value(0);
+        }
+        closer.setAction(ModalDialogCloser::Accept);
+    }
+
+    UpdateDialog &d;
+    UpdateProgressDialog *progress;
+    ModalDialogCloser closer{ModalDialogCloser::Accept};
+    QStringList lines;
+
+public:
+    // "send end" lines, each followed by a look at the progress box right after.
+    void watchSendEnd()
+    {
+        connect(&lineTimer, &QTimer::timeout, this, [this] {
+            while (!lines.isEmpty()) {
+                const QString line = lines.takeFirst();
+                if (line == kSendEnd) {
+                    events << kSendEnd;
+                    if (progress->isVisible())
+                        events << kStillUp;
+                }
+            }
+        });
+        lineTimer.start(0);
+    }
+    QTimer lineTimer;
+};
+
+} // namespace
+
+class TestUpdateUpload : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void upload_data();
+    void upload();
+    void preconditions_data();
+    void preconditions();
+
+private:
+    // A shown dialog pointed at the fake, with the given file chosen through Browse.
+    void open(UpdateDialog &d, const QString &address, const QString &file);
+
+    FakeUpdateService *service = nullptr;
+    QTemporaryDir dir;
+};
+
+void TestUpdateUpload::initTestCase()
+{
+    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+    QVERIFY(dir.isValid());
+}
+
+void TestUpdateUpload::init()
+{
+    service = new FakeUpdateService(this);
+    QVERIFY(service->listen());
+    service->setResponse("/version", FakeUpdateService::json(R"({"err":0,"version":"V1"})"));
+    UpdateDialog::servicePort = service->port();
+    UpdateDialog::closeDelayMs = 50;
+    UpdateDialog::uploadGuardMs = 5000;
+}
+
+void TestUpdateUpload::cleanup()
+{
+    delete service;
+    service = nullptr;
+}
+
+void TestUpdateUpload::open(UpdateDialog &d, const QString &address, const QString &file)
+{
+    d.setDeviceIp(address);
+    d.show();
+    QTRY_VERIFY(!d.isQueryingVersion());
+    if (!file.isEmpty()) {
+        FileDialogStub files;
+        files.setOpenFileName(file);
+        d.findChild<QPushButton *>(QStringLiteral("browsePushButton"))->click();
+    }
+}
+
+Q_DECLARE_METATYPE(FakeUpdateService::Response)
+
+void TestUpdateUpload::upload_data()
+{
+    QTest::addColumn<FakeUpdateService::Response>("answer");
+    QTest::addColumn<int>("closeDelayMs");
+    QTest::addColumn<int>("guardMs");
+    QTest::addColumn<int>("fileSize");
+    QTest::addColumn<QStringList>("events");
+
+    using S = FakeUpdateService;
+    const QStringList answered = {kConfirm, kProgress, kSendEnd, kStillUp, kClosed};
+    const QStringList given_up = {kConfirm, kProgress, kClosed};
+    const QStringList success = answered + QStringList{kDropLink, kSuccess};
+
+    QTest::newRow("err 0") << S::json(R"({"err":0})") << 150 << 5000 << 256 * 1024 << success;
+    QTest::newRow("err 0, large image")
+        << S::json(R"({"err":0,"msg":"ok"})") << 50 << 20000 << 6 * 1024 * 1024 << success;
+    QTest::newRow("empty image") << S::json(R"({"err":0})") << 50 << 5000 << 0 << success;
+    QTest::newRow("late answer") << S::json(R"({"err":0})", 200) << 50 << 5000 << 1000 << success;
+    QTest::newRow("guard after the answer")
+        << S::json(R"({"err":0})") << 10000 << 300 << 1000 << success;
+
+    QTest::newRow("err 7") << S::json(R"({"err":7})") << 50 << 5000 << 1000
+                           << answered + QStringList{critical("error: 7")};
+    QTest::newRow("err as text") << S::json(R"({"err":"5"})") << 50 << 5000 << 1000
+                                 << answered + QStringList{critical("error: 5")};
+    QTest::newRow("err text 0") << S::json(R"({"err":"0"})") << 50 << 5000 << 1000
+                                << answered + QStringList{critical("error: 0")};
+    QTest::newRow("err fraction") << S::json(R"({"err":0.5})") << 50 << 5000 << 1000
+                                  << answered + QStringList{critical("error: 0.5")};
+    QTest::newRow("err true") << S::json(R"({"err":true})") << 50 << 5000 << 1000
+                              << answered + QStringList{critical("error: true")};
+    QTest::newRow("err null") << S::json(R"({"err":null})") << 50 << 5000 << 1000
+                              << answered + QStringList{critical("error: null")};
+    QTest::newRow("err missing") << S::json(R"({"result":0})") << 50 << 5000 << 1000
+                                 << answered + QStringList{kNetworkError};
+    QTest::newRow("not JSON") << S::json("OK") << 50 << 5000 << 1000
+                              << answered + QStringList{kNetworkError};
+    QTest::newRow("empty answer") << S::json("") << 50 << 5000 << 1000
+                                  << answered + QStringList{kNetworkError};
+    QTest::newRow("server error") << S::json(R"({"err":0})", 0, 500) << 50 << 5000 << 1000
+                                  << answered + QStringList{kNetworkError};
+
+    QTest::newRow("stalled") << S::silence() << 50 << 300 << 1000
+                             << given_up + QStringList{kNetworkError};
+    // {"err":0} has arrived, but the answer announced more: cut short, so no success.
+    QTest::newRow("answer cut short")
+        << S::partial(QByteArray(R"({"err":0})") + QByteArray(40, ' '), 9) << 50 << 300 << 1000
+        << given_up + QStringList{kNetworkError};
+}
+
+void TestUpdateUpload::upload()
+{
+    QFETCH(FakeUpdateService::Response, answer);
+    QFETCH(int, closeDelayMs);
+    QFETCH(int, guardMs);
+    QFETCH(int, fileSize);
+    QFETCH(QStringList, events);
+
+    const QByteArray image = firmwareBytes(fileSize);
+    const QString path = dir.filePath(QStringLiteral("dsp_app.bin"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(image), qint64(image.size()));
+    }
+    service->setResponse("/update", answer);
+    UpdateDialog::closeDelayMs = closeDelayMs;
+    UpdateDialog::uploadGuardMs = guardMs;
+
+    UpdateDialog d;
+    open(d, QStringLiteral("127.0.0.1"), path);
+    Run run(d);
+    run.watchSendEnd();
+    run.pressUpdate(); // returns when the whole exchange is over
+    QTRY_COMPARE(run.events, events);
+
+    // One POST of the file's bytes, whole and unchanged, with the update headers in order.
+    QCOMPARE(service->requestCount("POST"), 1);
+    const FakeUpdateService::Request &request = service->requests().last();
+    QCOMPARE(request.method, QByteArray("POST"));
+    QCOMPARE(request.path, QByteArray("/update"));
+    QCOMPARE(request.header("Content-Type"), QByteArray("charset='utf-8'"));
+    QCOMPARE(request.header("update"), QByteArray("dspapp"));
+    const QList<QByteArray> names = request.headerNames();
+    QVERIFY(names.indexOf("Content-Type") < names.indexOf("update"));
+    QCOMPARE(request.body.size(), image.size());
+    QVERIFY(request.body == image);
+
+    // Given up or answered: the fake's connection is gone either way.
+    QVERIFY(service->waitForNoOpenConnections());
+
+    const bool succeeded = events.contains(kSuccess);
+    QCOMPARE(d.isVisible(), !succeeded);
+    QVERIFY(d.findChild<QPushButton *>(QStringLiteral("updatePushButton"))->isEnabled());
+    if (!succeeded)
+        QCOMPARE(d.findChild<QLineEdit *>(QStringLiteral("firmwareLineEdit"))->text(), path);
+}
+
+void TestUpdateUpload::preconditions_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("file"); // "good", "none", "missing" or "folder"
+    QTest::addColumn<QString>("confirmButton");
+    QTest::addColumn<bool>("dropLink");
+    QTest::addColumn<QStringList>("events");
+
+    QTest::newRow("no unit connected")
+        << "" << "good" << "OK" << false << QStringList{critical("network is not connected!")};
+    QTest::newRow("no firmware chosen")
+        << "127.0.0.1" << "none" << "OK" << false
+        << QStringList{critical("firmware can't be empty!")};
+    QTest::newRow("file gone") << "127.0.0.1" << "missing" << "OK" << false
+                               << QStringList{kConfirm, "warning|error|file open failed"};
+    QTest::newRow("folder") << "127.0.0.1" << "folder" << "OK" << false
+                            << QStringList{kConfirm, "warning|error|file open failed"};
+    QTest::newRow("confirmation cancelled")
+        << "127.0.0.1" << "good" << "Cancel" << false << QStringList{kConfirm};
+    QTest::newRow("link dropped while asking")
+        << "127.0.0.1" << "good" << "OK" << true
+        << QStringList{kConfirm, critical("network is not connected!")};
+}
+
+void TestUpdateUpload::preconditions()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, file);
+    QFETCH(QString, confirmButton);
+    QFETCH(bool, dropLink);
+    QFETCH(QStringList, events);
+
+    const QString good = dir.filePath(QStringLiteral("good.bin"));
+    {
+        QFile f(good);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("image");
+    }
+    QString path;
+    if (file == QLatin1String("good"))
+        path = good;
+    else if (file == QLatin1String("missing"))
+        path = dir.filePath(QStringLiteral("gone.bin"));
+    else if (file == QLatin1String("folder"))
+        path = dir.path();
+    service->setResponse("/update", FakeUpdateService::json(R"({"err":0})"));
+
+    UpdateDialog d;
+    open(d, address, path);
+    Run run(d);
+    run.confirmButton = confirmButton;
+    run.dropLinkWhileAsking = dropLink;
+    run.pressUpdate();
+    QTRY_COMPARE(run.events, events);
+
+    QTest::qWait(50);
+    QCOMPARE(service->requestCount("POST"), 0); // nothing sent
+    QVERIFY(d.isVisible());
+    QVERIFY(d.findChild<QPushButton *>(QStringLiteral("updatePushButton"))->isEnabled());
+    QCOMPARE(d.findChild<QLineEdit *>(QStringLiteral("firmwareLineEdit"))->text(), path);
+}
+
+QTEST_MAIN(TestUpdateUpload)
+#include "tst_update_upload.moc"
