@@ -28,6 +28,7 @@
 #include <QDoubleSpinBox>
 #include <QFrame>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -374,7 +375,18 @@ void MainWindow::gpioSlot() {}
 void MainWindow::groupSlot() {}
 void MainWindow::transEnglishSlot() {}
 void MainWindow::transChinsesSlot() {}
-void MainWindow::updateDialogShowSlot() {}
+void MainWindow::updateDialogShowSlot()
+{
+    if (!deviceIp.isEmpty()) {
+        updateDialog->setDeviceIp(deviceIp);
+        updateDialog->exec();
+        return;
+    }
+    QMessageBox box(QMessageBox::Warning, tr("warning"), tr("The network is not connected"),
+                    QMessageBox::NoButton, this);
+    box.addButton(tr("OK"), QMessageBox::AcceptRole);
+    box.exec();
+}
 
 #define KELVANE_STRIP_SLOT_BODIES(ch) \
     void MainWindow::on_mute##ch##Btn_clicked(bool) {} \
