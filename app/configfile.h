@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QString>
+#include <QVector>
+#include <functional>
+
+// One child of the configuration file's root and the owner that writes and reads it.
+struct ConfigSection
+{
+    QString tag;
+    std::function<void(QDomDocument &, QDomElement &)> write;
+    std::function<void(QDomDocument &, QDomElement &)> read;
+};
+
+// The envelope of the configuration file: the XML declaration, the root "config" and its
+// children in a fixed order, each filled and read by its owner.
+namespace ConfigFile {
+
+// Limits against hostile files. A file the program writes is a few hundred kilobytes at most,
+// a handful of levels deep, with eleven children under its root.
+constexpr qint64 kMaxFileSize = 4 * 1024 * 1024;
+constexpr int kMaxDepth = 32;
+constexpr int kMaxElements = 200000;
+constexpr int kMaxRootChildren = 256;
+
+// The declaration, the root and one child per section in the given order, each filled by
+// its section's writer.
+QDomDocument build(const QVector<ConfigSection> &sections);
+
+// Writes the document with an indent of 4 in its own encoding. The old file stays whole
+// unless the new one was written completely.
+bool save(const QDomDocument &document, const QString &path);
+
+// Reads and parses the whole file. Refuses, without touching *document, a file that cannot
+// be opened, that is too large, not well-formed, carries a DTD, or nests or counts beyond the
+// limits above.
+bool parse(const QString &path, QDomDocument *document, QString *error = nullptr);
+
+// Hands every child element of the document element, in file order, to the section of the
+// same tag (exact case); other children are skipped. Returns how many were handed over.
+int apply(QDomDocument &document, const QVector<ConfigSection> &sections);
+
+} // namespace ConfigFile
