@@ -345,34 +345,19 @@ void MainWindow::aboutSlot()
 // Parts that grow with later work: menus, actions and toolbar; the meter and fader maps; the
 // reply dispatcher; overview actions; the configuration and INI files; the language switch.
 
-void MainWindow::createActions() {}
-void MainWindow::createMenus() {}
-void MainWindow::createToolBar() {}
-void MainWindow::retranslateActions() {}
 void MainWindow::mapMeters() {}
 void MainWindow::mapFaders() {}
 void MainWindow::loadDefaultIni() {}
 void MainWindow::saveDefaultIni() {}
 
 void MainWindow::getInfoSlot(QString) {}
-void MainWindow::connectIpSlot(bool, QString, QString) {}
 void MainWindow::dspMoudleButtonClicked(BUTTONTYPE, int, EXTRABUTTONTYPE, bool) {}
-void MainWindow::setMuteActionSlot(bool) {}
 void MainWindow::setMuteBtnSlot(int, bool) {}
 void MainWindow::channelNameChangeSlot(int, QString) {}
 void MainWindow::setLevelSlot(int, double) {}
 void MainWindow::upAndLoadSceneSlot(int) {}
-void MainWindow::gpioStatusChangeSlot(int, int) {}
-void MainWindow::networkActionTriggered(bool) {}
-void MainWindow::muteActionTriggered(bool) {}
-void MainWindow::muteActionToggled(bool) {}
 void MainWindow::saveConfigSlot() {}
 void MainWindow::openConfigSlot() {}
-void MainWindow::serialSlot() {}
-void MainWindow::cmdSlot() {}
-void MainWindow::sceneSlot() {}
-void MainWindow::gpioSlot() {}
-void MainWindow::groupSlot() {}
 void MainWindow::transEnglishSlot() {}
 void MainWindow::transChinsesSlot() {}
 void MainWindow::updateDialogShowSlot()

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "app/configfile.h"
 #include "overview/buttontypes.h"
 
 #include <QByteArray>
 #include <QMainWindow>
 #include <QMap>
 #include <QString>
+#include <QVector>
 
 class AboutDialog;
 class AecWidget;
@@ -27,8 +29,14 @@ class QButtonGroup;
 class QCloseEvent;
 class QDoubleSpinBox;
 class QEvent;
+class QAction;
+class QDomDocument;
+class QDomElement;
 class QLabel;
+class QLineEdit;
+class QMenu;
 class QPushButton;
+class QSettings;
 class QSlider;
 class QThread;
 class QTranslator;
@@ -36,6 +44,7 @@ class SceneDialog;
 class SerialDialog;
 class Ui_MainWindow;
 class UpdateDialog;
+class UpdateSuccessfulDialog;
 class qDlgNetControl;
 
 // The text the about dialog shows.
@@ -139,6 +148,9 @@ protected:
 
 private:
     friend class TstMainWindow;
+    friend class TstMainWindowActions;
+    friend class TstMainWindowSettings;
+    friend class TstMainWindowConfig;
 
     // Construction steps, in the order the constructor runs them.
     void styleMainScrollBar();
@@ -157,6 +169,18 @@ private:
 
     void saveDefaultIni();
     void showPage(int index);
+
+    // Settings file, language and channel names.
+    void loadLanguageSetting(QSettings &settings);
+    void saveLanguageSetting(QSettings &settings);
+    void setLanguage(int language);
+    void propagateChannelName(int channel, const QString &name);
+
+    // Configuration file.
+    const QVector<ConfigSection> &configSections();
+    void saveConfigFile();
+    void loadConfigFile();
+    void showConfigMessage(const QString &text);
 
     Ui_MainWindow *ui;
     // Heap-held so that a thread that does not stop in time can be left to the process's
@@ -191,6 +215,29 @@ private:
     QMap<int, QSlider *> faderSliderMap;
     QMap<int, QString> channelNames;
     QMap<int, QLabel *> gpioLampMap;
+
+    QAction *openAction = nullptr;
+    QAction *saveAction = nullptr;
+    QAction *serialAction = nullptr;
+    QAction *commandAction = nullptr;
+    QAction *sceneAction = nullptr;
+    QAction *gpioAction = nullptr;
+    QAction *groupAction = nullptr;
+    QAction *networkAction = nullptr;
+    QAction *muteAction = nullptr;
+    QAction *aboutAction = nullptr;
+    QAction *englishAction = nullptr;
+    QAction *chineseAction = nullptr;
+    QAction *updateAction = nullptr;
+    QMenu *fileMenu = nullptr;
+    QMenu *toolsMenu = nullptr;
+    QMenu *helpMenu = nullptr;
+    QMenu *languageMenu = nullptr;
+    QLineEdit *ipLineEdit = nullptr;
+    // The children of the configuration file and their owners, made on first use.
+    QVector<ConfigSection> configTable;
+    // Notices of the configuration file (a failed save or load).
+    UpdateSuccessfulDialog *configMessageBox = nullptr;
 
     QTranslator *translator = nullptr;
     int languageIndex = 0;

@@ -26,7 +26,15 @@ void Output::setDspMoudle(DspMoudle *page)
 
 void Output::setMute(int, bool) {}
 void Output::setLevel(int, double) {}
-void Output::setMuteAll(bool) {}
+void Output::setMuteAll(bool on)
+{
+    // Channel 999 mutes or unmutes every output at the unit; the records keep their own states.
+    if (sendEnabled)
+        emit sendCmdSignal(QStringLiteral("<HChanl no=\"%1\" mu=\"%2\"></HChanl>\n")
+                               .arg(999)
+                               .arg(on ? 1 : 0)
+                               .toUtf8());
+}
 
 void Output::openChannel(int) {}
 void Output::selectChannel(int) {}
