@@ -7,6 +7,7 @@
 #include "support/modaldialogcloser.h"
 
 #include <QAction>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -373,7 +374,11 @@ void TestUpdate::progressBox()
     QCOMPARE(movie->state(), QMovie::Running);
     QCOMPARE(movie->frameCount(), 8);
     QCOMPARE(movie->currentImage().size(), QSize(300, 300));
-    QCOMPARE(movie->nextFrameDelay(), 100);
+    QImageReader reader(QStringLiteral(":/images/update/update.gif"));
+    for (int frame = 0; frame < 8; ++frame) {
+        QVERIFY(!reader.read().isNull());
+        QCOMPARE(reader.nextImageDelay(), 100);
+    }
 }
 
 void TestUpdate::chinese()
