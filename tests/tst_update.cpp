@@ -39,6 +39,7 @@ private slots:
     void ipv6Address();
 
     void browse();
+    void dragAndReopen();
     void progressBox();
     void chinese();
 
@@ -351,6 +352,30 @@ void TestUpdate::browse()
     // Each opening starts without a file.
     d.show();
     QCOMPARE(field->text(), QString());
+}
+
+void TestUpdate::dragAndReopen()
+{
+    UpdateDialog d;
+    d.show();
+    d.move(100, 100);
+    const QPoint start = d.mapToGlobal(QPoint(250, 200));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(250, 200), QPointF(start), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&d, &press);
+    for (const QPoint step : {QPoint(10, 5), QPoint(30, -20)}) {
+        const QPoint to = start + step;
+        QMouseEvent move(QEvent::MouseMove, QPointF(d.mapFromGlobal(to)), QPointF(to),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&d, &move);
+    }
+    QCOMPARE(d.pos(), QPoint(130, 80));
+
+    // Shown again where it was left, not centred anew.
+    d.hide();
+    d.show();
+    QCOMPARE(d.pos(), QPoint(130, 80));
+    QCOMPARE(d.size(), QSize(500, 300));
 }
 
 void TestUpdate::progressBox()
