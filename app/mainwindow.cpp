@@ -24,6 +24,7 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDoubleSpinBox>
 #include <QFrame>
@@ -35,6 +36,7 @@
 #include <QSlider>
 #include <QStackedWidget>
 #include <QThread>
+#include <QTranslator>
 #include <QWheelEvent>
 
 const QString appVersion = QStringLiteral("1.00.09");
@@ -88,6 +90,12 @@ MainWindow::~MainWindow()
 {
     delete ui;
     ui = nullptr;
+    // The translator has no parent; it must not stay installed past its window.
+    if (translator) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+        translator = nullptr;
+    }
     // The network dialog has no parent; it goes while the worker it points to still exists.
     delete netControl;
     netControl = nullptr;
@@ -347,19 +355,11 @@ void MainWindow::aboutSlot()
 
 void MainWindow::mapMeters() {}
 void MainWindow::mapFaders() {}
-void MainWindow::loadDefaultIni() {}
-void MainWindow::saveDefaultIni() {}
 
 void MainWindow::getInfoSlot(QString) {}
 void MainWindow::dspMoudleButtonClicked(BUTTONTYPE, int, EXTRABUTTONTYPE, bool) {}
 void MainWindow::setMuteBtnSlot(int, bool) {}
-void MainWindow::channelNameChangeSlot(int, QString) {}
 void MainWindow::setLevelSlot(int, double) {}
-void MainWindow::upAndLoadSceneSlot(int) {}
-void MainWindow::saveConfigSlot() {}
-void MainWindow::openConfigSlot() {}
-void MainWindow::transEnglishSlot() {}
-void MainWindow::transChinsesSlot() {}
 void MainWindow::updateDialogShowSlot()
 {
     if (!deviceIp.isEmpty()) {

@@ -53,5 +53,12 @@ void Input::applyCompressorReply(int, QDomElement) {}
 void Input::applyAgcReply(int, QDomElement) {}
 void Input::applyGeneratorReply(int, QDomElement) {}
 
-void Input::writeInputConfig(QDomDocument &, QDomElement &) {}
+void Input::writeInputConfig(QDomDocument &doc, QDomElement &input)
+{
+    for (auto it = channels.cbegin(); it != channels.cend(); ++it) {
+        QDomElement channel = doc.createElement(QStringLiteral("channel"));
+        channel.setAttribute(QStringLiteral("no"), it.key());
+        input.appendChild(channel);
+    }
+}
 void Input::readInputConfig(QDomElement) {}

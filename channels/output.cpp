@@ -56,5 +56,12 @@ void Output::applyLpfReply(int, const QDomElement &) {}
 void Output::applyDelayReply(int, const QDomElement &) {}
 void Output::applyLimiterReply(int, const QDomElement &) {}
 
-void Output::writeOutputConfig(QDomDocument &, QDomElement &) {}
+void Output::writeOutputConfig(QDomDocument &doc, QDomElement &output)
+{
+    for (auto it = channels.cbegin(); it != channels.cend(); ++it) {
+        QDomElement channel = doc.createElement(QStringLiteral("channel"));
+        channel.setAttribute(QStringLiteral("no"), it.key());
+        output.appendChild(channel);
+    }
+}
 void Output::readOutputConfig(QDomElement) {}

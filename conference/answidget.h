@@ -4,7 +4,10 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QString>
+#include <QMap>
 #include <QWidget>
+
+class QPushButton;
 
 class DspMoudle;
 
@@ -30,4 +33,8 @@ public slots:
 
 signals:
     void sendCmdSignal(QByteArray cmd);
+
+private:
+    // The channel buttons of inputs 0..15.
+    QMap<int, QPushButton *> inputButtons;
 };

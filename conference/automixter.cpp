@@ -1,13 +1,32 @@
 #include "conference/automixter.h"
 
+#include <QLineEdit>
+
 AutoMixter::AutoMixter(QWidget *parent)
     : QWidget(parent)
 {
+    // The name-bearing controls, standing alone and hidden until the page's form places them.
+    for (int input = 0; input < 16; ++input) {
+        const int c = input + 1;
+        auto *edit = new QLineEdit(this);
+        edit->setObjectName(QStringLiteral("input%1LineEdit").arg(input));
+        edit->setReadOnly(true);
+        edit->setMaxLength(10);
+        edit->setText(c <= 12 ? QStringLiteral("IN%1").arg(c)
+                               : QStringLiteral("Dante In%1").arg(c - 12));
+        edit->hide();
+        nameEdits.insert(input, edit);
+    }
 }
 
 AutoMixter::~AutoMixter() = default;
 
-void AutoMixter::setChannelName(int, const QString &) {}
+void AutoMixter::setChannelName(int input, const QString &name)
+{
+    QLineEdit *edit = nameEdits.value(input, nullptr);
+    if (edit && edit->text() != name)
+        edit->setText(name);
+}
 void AutoMixter::applyAutomixReply(QDomElement) {}
 void AutoMixter::applyOutputLevelReply(int, QDomElement) {}
 void AutoMixter::writeAutomixConfig(QDomDocument &, QDomElement &) {}

@@ -4,7 +4,10 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QString>
+#include <QMap>
 #include <QWidget>
+
+class QLineEdit;
 
 // The automatic mixer: per-input level, mute, priority and auto mode, and the output level
 // of module 96.
@@ -26,4 +29,8 @@ signals:
     void setLocalInSignal(int chan, bool Active);
     void nameChangeSignal(int input, QString name);
     void disableMainScrollAreaWheelSignal(bool disable);
+
+private:
+    // The read-only name fields of inputs 0..15.
+    QMap<int, QLineEdit *> nameEdits;
 };

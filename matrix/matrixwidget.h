@@ -4,7 +4,11 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QString>
+#include <QMap>
 #include <QWidget>
+
+class QLineEdit;
+class QToolButton;
 
 // The matrix mixer: crosspoints from inputs 0..15 and the buses 96..99 to outputs 100..115.
 class MatrixWidget : public QWidget
@@ -23,4 +27,9 @@ public:
 signals:
     void sendCmdSignal(QByteArray cmd);
     void nameChangeSignal(int channel, QString name);
+
+private:
+    // Source name fields of inputs 0..15 and submix buttons of outputs 100..115.
+    QMap<int, QLineEdit *> nameEdits;
+    QMap<int, QToolButton *> submixButtons;
 };

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QDomDocument>
 #include <QDomElement>
+#include <QVector>
 
 // The option of a GPIO pin, as carried by "opt" of HGpio.
 enum GpioOption {
@@ -31,4 +32,8 @@ public:
 signals:
     void sendCmdSignal(QByteArray cmd);
     void gpioStatusChanged(int gpio, int stauts);
+
+private:
+    // The option of each pin 0..7.
+    QVector<int> pinOptions = QVector<int>(8, GPIO_DISABLED);
 };

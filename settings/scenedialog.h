@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDialog>
 #include <QDomElement>
+#include <QStringList>
 
 class QSettings;
 
@@ -22,4 +23,8 @@ signals:
     void sendCmdSignal(QByteArray cmd);
     // 0: open a configuration file and send it, 1: save one.
     void upAndLoadSignal(int type);
+
+private:
+    // The names of scenes 1..8.
+    QStringList sceneNames;
 };

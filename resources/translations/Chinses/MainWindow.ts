@@ -120,6 +120,14 @@
         <translation>警告</translation>
     </message>
     <message>
+        <source>The configuration file could not be saved!</source>
+        <translation>配置文件保存失败!</translation>
+    </message>
+    <message>
+        <source>The configuration file could not be read!</source>
+        <translation>配置文件读取失败!</translation>
+    </message>
+    <message>
         <source>Kelvane 8</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1,0 +1,118 @@
+// The configuration file: the main window owns the envelope, each page its child element.
+
+#include "app/mainwindow.h"
+
+#include "app/filedialogs.h"
+#include "channels/input.h"
+#include "channels/output.h"
+#include "conference/aecwidget.h"
+#include "conference/answidget.h"
+#include "conference/automixter.h"
+#include "conference/fbswidget.h"
+#include "dynamics/duckerwidget.h"
+#include "groups/hgroupmanager.h"
+#include "matrix/matrixwidget.h"
+#include "settings/gpiodialog.h"
+#include "widgets/updatesuccessfuldialog.h"
+
+#include <QDebug>
+
+const QVector<ConfigSection> &MainWindow::configSections()
+{
+    if (!configTable.isEmpty())
+        return configTable;
+    using Doc = QDomDocument;
+    using El = QDomElement;
+    // The order of the file's children, which is also the order the unit is reprogrammed in.
+    configTable = {
+        {QStringLiteral("input"),
+         [this](Doc &d, El &e) { inputPage->writeInputConfig(d, e); },
+         [this](Doc &, El &e) { inputPage->readInputConfig(e); }},
+        {QStringLiteral("FBS"),
+         [this](Doc &d, El &e) { fbsPage->writeFbsConfig(d, e); },
+         [this](Doc &, El &e) { fbsPage->readFbsConfig(e); }},
+        {QStringLiteral("AHC"),
+         [this](Doc &d, El &e) { fbsPage->writeAhcConfig(d, e); },
+         [this](Doc &, El &e) { fbsPage->readAhcConfig(e); }},
+        {QStringLiteral("AEC"),
+         [this](Doc &d, El &e) { aecPage->writeAecConfig(d, e); },
+         [this](Doc &, El &e) { aecPage->readAecConfig(e); }},
+        {QStringLiteral("ANS"),
+         [this](Doc &d, El &e) { ansPage->writeAnsConfig(d, e); },
+         [this](Doc &d, El &e) { ansPage->readAnsConfig(d, e); }},
+        {QStringLiteral("DUCK"),
+         [this](Doc &d, El &e) { duckerPage->writeDuckerConfig(d, e); },
+         [this](Doc &, El &e) { duckerPage->readDuckerConfig(e); }},
+        {QStringLiteral("matrix"),
+         [this](Doc &d, El &e) { matrixPage->writeMatrixConfig(d, e); },
+         [this](Doc &, El &e) { matrixPage->readMatrixConfig(e); }},
+        {QStringLiteral("output"),
+         [this](Doc &d, El &e) { outputPage->writeOutputConfig(d, e); },
+         [this](Doc &, El &e) { outputPage->readOutputConfig(e); }},
+        {QStringLiteral("AM"),
+         [this](Doc &d, El &e) { autoMixerPage->writeAutomixConfig(d, e); },
+         [this](Doc &d, El &e) { autoMixerPage->readAutomixConfig(d, e); }},
+        {QStringLiteral("gpio"),
+         [this](Doc &d, El &e) { gpioDialog->writeGpioConfig(d, e); },
+         [this](Doc &d, El &e) { gpioDialog->readGpioConfig(d, e); }},
+        {QStringLiteral("HGroup"),
+         [this](Doc &d, El &e) { groupManager->writeGroupConfig(d, e); },
+         [this](Doc &d, El &e) { groupManager->readGroupConfig(d, e); }},
+    };
+    return configTable;
+}
+
+void MainWindow::saveConfigFile()
+{
+    const QDomDocument document = ConfigFile::build(configSections());
+    const QString path = FileDialogs::getSaveFileName(this, QStringLiteral("save"),
+                                                      QStringLiteral("./config.xml"),
+                                                      tr("xml File(*.xml)"));
+    if (path.isEmpty())
+        return;
+    if (!ConfigFile::save(document, path))
+        showConfigMessage(tr("The configuration file could not be saved!"));
+}
+
+void MainWindow::loadConfigFile()
+{
+    const QString path = FileDialogs::getOpenFileName(this, QStringLiteral("config"), QString(),
+                                                      QStringLiteral("xml(*.xml)"));
+    if (path.isEmpty())
+        return;
+    // The whole file is checked before any page reads from it, so a bad file sends nothing.
+    QDomDocument document;
+    QString error;
+    if (!ConfigFile::parse(path, &document, &error)) {
+        qDebug() << "configuration file" << path << "refused:" << error;
+        showConfigMessage(tr("The configuration file could not be read!"));
+        return;
+    }
+    ConfigFile::apply(document, configSections());
+}
+
+void MainWindow::showConfigMessage(const QString &text)
+{
+    if (!configMessageBox)
+        configMessageBox = new UpdateSuccessfulDialog(this);
+    configMessageBox->setMessage(text);
+    configMessageBox->exec();
+}
+
+void MainWindow::saveConfigSlot()
+{
+    saveConfigFile();
+}
+
+void MainWindow::openConfigSlot()
+{
+    loadConfigFile();
+}
+
+void MainWindow::upAndLoadSceneSlot(int type)
+{
+    if (type == 0)
+        loadConfigFile();
+    else
+        saveConfigFile();
+}
