@@ -337,14 +337,15 @@ void DoWork::clearReceiveBuffer()
     m_receiveBuffer.clear();
     m_bufferLt = 0;
     m_bufferGt = 0;
-    m_resumeAt = -1;
+    m_resume = Resume();
 }
 
-// Keeps work[from, end) as the receive buffer; lt and gt are the bracket counts of all of
-// work, which is balanced, and nothing after end is a bracket.
-void DoWork::hold(QString &work, int from, int end, int resumeAt, int lt, int gt)
+// Keeps work[from, end of work) as the receive buffer. lt and gt are the bracket counts of all
+// of work; resume is in positions of work.
+void DoWork::hold(QString &work, int from, const Resume &resume, int lt, int gt)
 {
-    if (end - from >= maxElementChars) {
+    const int length = work.size() - from;
+    if (length >= maxElementChars) {
         // An element that has not closed by now could not be handed on anyway: resynchronise.
         clearReceiveBuffer();
         return;
@@ -352,17 +353,29 @@ void DoWork::hold(QString &work, int from, int end, int resumeAt, int lt, int gt
     int headLt = 0;
     int headGt = 0;
     countBrackets(work.constData(), 0, from, &headLt, &headGt);
-    if (from == 0) {
-        work.truncate(end);
-        m_receiveBuffer = std::move(work);
-    } else {
-        m_receiveBuffer = work.mid(from, end - from);
+    if (lt - headLt != gt - headGt && length >= maxUnbalancedChars) {
+        // No reply is still inside a tag after this much text: the stream is out of step (or
+        // carries a bare '<'). Start afresh with the next read.
+        clearReceiveBuffer();
+        return;
     }
+    m_receiveBuffer = from == 0 ? std::move(work) : work.mid(from);
     m_bufferLt = lt - headLt;
     m_bufferGt = gt - headGt;
-    m_resumeAt = resumeAt < 0 ? -1 : resumeAt - from;
+    const auto shift = [from](int at) { return at < 0 ? -1 : at - from; };
+    m_resume.tagEnd = shift(resume.tagEnd);
+    m_resume.nameLength = resume.nameLength;
+    m_resume.tagStart = shift(resume.tagStart);
+    m_resume.scanned = resume.scanned - from;
 }
 
+// Elements are cut from the front of the text as soon as they are complete, whether or not the
+// text after them is: the unit's meter traffic fills whole TCP segments, so a read nearly
+// always ends inside a tag, and waiting for a read that happens to end between tags would let
+// complete replies pile up until the bound throws them away. Only the incomplete element at
+// the end is held back, white space and all: a read may end in "<HMtr " and the next begin
+// with "no=". Each search resumes where the previous read left it, so held text is scanned
+// once however many reads it takes to complete.
 void DoWork::frame(const QByteArray &bytes)
 {
     const int nul = bytes.indexOf('\0');
@@ -371,71 +384,68 @@ void DoWork::frame(const QByteArray &bytes)
     int lt = 0;
     int gt = 0;
     countBrackets(decoded.constData(), 0, decoded.size(), &lt, &gt);
-    m_receiveBuffer.append(decoded);
-    m_bufferLt += lt;
-    m_bufferGt += gt;
-    if (m_bufferLt != m_bufferGt) {
-        if (m_receiveBuffer.size() > maxUnbalancedChars - 1)
-            clearReceiveBuffer();
-        return;
-    }
-
     QString work;
     work.swap(m_receiveBuffer);
-    lt = m_bufferLt;
-    gt = m_bufferGt;
-    int resumeAt = m_resumeAt;
+    work.append(decoded);
+    lt += m_bufferLt;
+    gt += m_bufferGt;
+    Resume resume = m_resume;
     clearReceiveBuffer();
 
     const QChar *s = work.constData();
+    const int end = work.size();
     int begin = 0;
-    int end = work.size();
     for (;;) {
-        if (begin >= end)
-            return;
         while (begin < end && s[begin].isSpace())
             ++begin;
-        while (end > begin && s[end - 1].isSpace())
-            --end;
-
         const int f = indexOf(s, QLatin1Char('<'), begin, end);
         if (f < 0)
             return;
-        const int g = indexOf(s, QLatin1Char('>'), f + 1, end);
+        // Only the element that the buffer started with has a search to resume.
+        const Resume at = f == 0 ? resume : Resume();
+        resume = Resume();
+
+        int g = at.tagEnd;
+        int nameLength = at.nameLength;
+        int h = at.tagStart;
+        int scanned = at.scanned;
         if (g < 0) {
-            hold(work, f, end, -1, lt, gt);
-            return;
-        }
-        const QChar *name = s + f + 1;
-        int nameLength = g - f - 1;
-        const int blank = indexOf(s, QLatin1Char(' '), f + 1, g);
-        if (blank >= 0)
-            nameLength = blank - f - 1;
-
-        // "Band" and "In" are children, never replies. A tag that can never be closed (empty
-        // name, end tag, declaration, processing instruction, empty-element tag) is dropped by
-        // itself too, instead of holding back everything after it.
-        if (nameIs(name, nameLength, "Band") || nameIs(name, nameLength, "In") || nameLength == 0
-            || name[0] == QLatin1Char('/') || name[0] == QLatin1Char('?')
-            || name[0] == QLatin1Char('!') || s[g - 1] == QLatin1Char('/')) {
-            begin = g + 1;
-            resumeAt = -1;
-            continue;
-        }
-
-        int p = g;
-        if (resumeAt > g && f == 0)
-            p = resumeAt;
-        resumeAt = -1;
-        for (;;) {
-            const int h = indexOf(s, QLatin1Char('<'), p + 1, end);
-            if (h < 0) {
-                hold(work, f, end, p, lt, gt);
+            g = indexOf(s, QLatin1Char('>'), qMax(f + 1, scanned), end);
+            if (g < 0) {
+                hold(work, f, Resume{-1, 0, -1, end}, lt, gt);
                 return;
             }
-            const int close = indexOf(s, QLatin1Char('>'), h + 1, end);
+            nameLength = g - f - 1;
+            const int blank = indexOf(s, QLatin1Char(' '), f + 1, g);
+            if (blank >= 0)
+                nameLength = blank - f - 1;
+
+            // "Band" and "In" are children, never replies. A tag that can never be closed
+            // (empty name, end tag, declaration, processing instruction, empty-element tag) is
+            // dropped by itself too, instead of holding back everything after it.
+            const QChar *name = s + f + 1;
+            if (nameIs(name, nameLength, "Band") || nameIs(name, nameLength, "In")
+                || nameLength == 0 || name[0] == QLatin1Char('/') || name[0] == QLatin1Char('?')
+                || name[0] == QLatin1Char('!') || s[g - 1] == QLatin1Char('/')) {
+                begin = g + 1;
+                continue;
+            }
+            scanned = g + 1;
+        }
+
+        const QChar *name = s + f + 1;
+        int p = g;
+        for (;;) {
+            if (h < 0) {
+                h = indexOf(s, QLatin1Char('<'), qMax(p + 1, scanned), end);
+                if (h < 0) {
+                    hold(work, f, Resume{g, nameLength, -1, end}, lt, gt);
+                    return;
+                }
+            }
+            const int close = indexOf(s, QLatin1Char('>'), qMax(h + 1, scanned), end);
             if (close < 0) {
-                hold(work, f, end, p, lt, gt);
+                hold(work, f, Resume{g, nameLength, h, end}, lt, gt);
                 return;
             }
             const int innerLength = close - h - 1;
@@ -443,6 +453,7 @@ void DoWork::frame(const QByteArray &bytes)
                 && innerLength - 1 == nameLength
                 && std::equal(name, name + nameLength, s + h + 2);
             p = close;
+            h = -1;
             if (closing)
                 break;
         }

@@ -30,7 +30,8 @@ public:
     static int connectSliceMs;      // how often a pending attempt looks for a thread interruption (50)
 
     // Framing bounds, in UTF-16 code units.
-    // Text whose counts of '<' and '>' differ is discarded once it holds this many characters.
+    // Text held back whose counts of '<' and '>' differ is discarded once it holds this many
+    // characters.
     static constexpr int maxUnbalancedChars = 10240;
     // No element longer than this is handed on; text held back behind an element that has not
     // closed by this length is discarded.
@@ -66,7 +67,17 @@ private:
     bool waitForConnection();
     void runDeferred();
     void frame(const QByteArray &bytes);
-    void hold(QString &work, int from, int end, int resumeAt, int lt, int gt);
+    // Where the search in the element at the start of the receive buffer stopped, so that
+    // held text is not scanned again with each read. Positions are in the buffer.
+    struct Resume
+    {
+        int tagEnd = -1;     // '>' of the opening tag, or -1 while it has not come
+        int nameLength = 0;  // of the opening tag, once tagEnd is known
+        int tagStart = -1;   // '<' of a later tag whose '>' has not come, or -1
+        int scanned = 0;     // text before this holds nothing of what the search looks for
+    };
+
+    void hold(QString &work, int from, const Resume &resume, int lt, int gt);
     void clearReceiveBuffer();
 
     QTcpSocket *m_socket = nullptr;
@@ -79,9 +90,7 @@ private:
     // Counts of '<' and '>' in m_receiveBuffer, so that a read is not counted twice.
     int m_bufferLt = 0;
     int m_bufferGt = 0;
-    // When the buffer starts with an element whose closing tag was not found yet: the position
-    // from which the search for it goes on, so that held text is not scanned again; else -1.
-    int m_resumeAt = -1;
+    Resume m_resume;
 
     // While a connection attempt waits, slots that the attempt would have kept waiting are
     // queued here and run, in order, after it.

@@ -45,6 +45,27 @@ QByteArray unclosedTraffic(int bytes)
     return out;
 }
 
+// Elements of about length characters, mostly plain text, so that each stays held over many
+// reads.
+QByteArray longElements(int bytes, int length)
+{
+    const QByteArray head = "<HMmx no=\"1\"><In no=\"1\">1</In>";
+    const QByteArray tail = "</HMmx>\n";
+    QByteArray out;
+    while (out.size() < bytes)
+        out += head + QByteArray(length - head.size() - tail.size(), 'x') + tail;
+    return out;
+}
+
+// Reads of size bytes.
+QList<QByteArray> cutEvery(const QByteArray &text, int size)
+{
+    QList<QByteArray> out;
+    for (int at = 0; at < text.size(); at += size)
+        out << text.mid(at, size);
+    return out;
+}
+
 // Reads of readSize bytes cut anywhere, or (betweenReplies) shortened to end after a reply.
 QList<QByteArray> pieces(const QByteArray &text, bool betweenReplies = false)
 {
@@ -97,6 +118,7 @@ private slots:
     void framing();
     void growsLinearly_data();
     void growsLinearly();
+    void heldTextIsScannedOnce();
 };
 
 void BenchFraming::framing_data()
@@ -133,6 +155,9 @@ void BenchFraming::framing()
               elements * double(runs) / seconds, text.size() * double(runs) / seconds / 1e6);
     }
     QVERIFY(elements > 0);
+    // Reads cut inside tags cost no reply, wherever they end.
+    if (QByteArray(QTest::currentDataTag()).startsWith("typical"))
+        QCOMPARE(elements, repliesIn(text));
 }
 
 void BenchFraming::growsLinearly_data()
@@ -155,6 +180,22 @@ void BenchFraming::growsLinearly()
     qInfo("%s: 1 MB %.1f ms, 4 MB %.1f ms, ratio %.2f", QTest::currentDataTag(), smallNs / 1e6,
           largeNs / 1e6, ratio);
     QVERIFY2(ratio < 6.0, qPrintable(QString("ratio %1").arg(ratio)));
+}
+
+// The same amount of text in elements sixteen times as long, each held over hundreds of small
+// reads: about the same time if held text is scanned once, far longer if each read scans it
+// again.
+void BenchFraming::heldTextIsScannedOnce()
+{
+    const QList<QByteArray> shortOnes = cutEvery(longElements(2 << 20, 1000), 64);
+    const QList<QByteArray> longOnes = cutEvery(longElements(2 << 20, 16000), 64);
+    QCOMPARE(feed(longOnes), (2 << 20) / 16000 + 1);
+    const qint64 shortNs = bestOf(3, shortOnes);
+    const qint64 longNs = bestOf(3, longOnes);
+    const double ratio = double(longNs) / double(shortNs);
+    qInfo("1000-character elements %.1f ms, 16000-character elements %.1f ms, ratio %.2f",
+          shortNs / 1e6, longNs / 1e6, ratio);
+    QVERIFY2(ratio < 3.0, qPrintable(QString("ratio %1").arg(ratio)));
 }
 
 QTEST_MAIN(BenchFraming)

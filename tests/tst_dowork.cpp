@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <algorithm>
+
 #include <QDomDocument>
 #include <QRandomGenerator>
 
@@ -12,8 +14,10 @@ namespace {
 using Reads = QList<QByteArray>;
 using PerRead = QList<QStringList>;
 
-// The framing exactly as the unit's text is specified, written plainly; the worker's framing
-// must agree with it on every stream that contains no tag that can never close.
+// A plain framing that cuts elements only from text whose counts of '<' and '>' agree, and
+// holds the whole text otherwise. Like the worker it skips only leading white space: trimming
+// the end of held text would change an element cut just before its closing tag. The worker must hand on at least what it
+// does, in the same order.
 struct LiteralFraming
 {
     QString buffer;
@@ -33,7 +37,10 @@ struct LiteralFraming
         for (;;) {
             if (work.isEmpty())
                 return;
-            work = work.trimmed();
+            int blank = 0;
+            while (blank < work.size() && work.at(blank).isSpace())
+                ++blank;
+            work.remove(0, blank);
             const int f = work.indexOf('<');
             if (f < 0)
                 return;
@@ -100,7 +107,7 @@ private slots:
     void heldTextIsBounded();
     void hostileNestingIsDroppedUnparsed_data();
     void hostileNestingIsDroppedUnparsed();
-    void matchesLiteralFramingOnWellFormedStreams();
+    void wellFormedStreamsCutAnywhere();
 };
 
 // Each row: the reads in order, the elements each read emits, the buffer after each read.
@@ -126,9 +133,24 @@ void TestDoWorkFraming::framing_data()
         << Reads{mtr1.left(10).toUtf8(), (mtr1.mid(10) + "\n" + mtr2.left(22)).toUtf8(),
                  (mtr2.mid(22) + "\n").toUtf8()}
         << PerRead{{}, {mtr1}, {mtr2}} << QStringList{mtr1.left(10), mtr2.left(22), ""};
-    QTest::newRow("end of one and an unbalanced start of the next")
+    QTest::newRow("complete element and a partial tag in one read")
         << Reads{(mtr1 + "\n" + mtr2.left(20)).toUtf8(), mtr2.mid(20).toUtf8()}
-        << PerRead{{}, {mtr1, mtr2}} << QStringList{mtr1 + "\n" + mtr2.left(20), ""};
+        << PerRead{{mtr1}, {mtr2}} << QStringList{mtr2.left(20), ""};
+    QTest::newRow("complete elements and a partial closing tag in one read")
+        << Reads{(cpu + mtr1 + "\n" + mtr2.left(25)).toUtf8(), mtr2.mid(25).toUtf8()}
+        << PerRead{{cpu, mtr1}, {mtr2}} << QStringList{mtr2.left(25), ""};
+    QTest::newRow("partial tag inside a held element")
+        << Reads{peq.left(60).toUtf8(), peq.mid(60, 50).toUtf8(), (peq.mid(110) + "\n" + cpu).toUtf8()}
+        << PerRead{{}, {}, {peq, cpu}} << QStringList{peq.left(60), peq.left(110), ""};
+    QTest::newRow("read ends in a blank inside a tag")
+        << Reads{(cpu + "\n<HMtr ").toUtf8(), "no=\"1\" rms=\"-40\"></HMtr>\n"}
+        << PerRead{{cpu}, {mtr1}} << QStringList{"<HMtr ", ""};
+    QTest::newRow("white space inside a held element is kept")
+        << Reads{"<HAmx opt=\"1\">\n ", "<In no=\"3\">1</In>\r\n", "</HAmx>\n"}
+        << PerRead{{}, {}, {"<HAmx opt=\"1\">\n <In no=\"3\">1</In>\r\n</HAmx>"}}
+        << QStringList{"<HAmx opt=\"1\">\n ", "<HAmx opt=\"1\">\n <In no=\"3\">1</In>\r\n", ""};
+    QTest::newRow("white space after the last element is not held")
+        << Reads{(cpu + " \r\n\t").toUtf8()} << PerRead{{cpu}} << QStringList{""};
     QTest::newRow("HPeq with Band children, whole")
         << Reads{(peq + "\n").toUtf8()} << PerRead{{peq}} << QStringList{""};
     QTest::newRow("HPeq split after a complete Band")
@@ -152,9 +174,9 @@ void TestDoWorkFraming::framing_data()
     QTest::newRow("NUL inside an element")
         << Reads{QByteArray("<HCpu clk=\"1\"></HC\0ignored", 26), "pu>"}
         << PerRead{{}, {"<HCpu clk=\"1\"></HCpu>"}} << QStringList{"<HCpu clk=\"1\"></HC", ""};
-    QTest::newRow("a stray '>' unbalances, then goes with the text before '<'")
+    QTest::newRow("a stray '>' goes with the text before '<'")
         << Reads{"x> <HCpu clk=\"5\">", "</HCpu><x"} << PerRead{{}, {"<HCpu clk=\"5\"></HCpu>"}}
-        << QStringList{"x> <HCpu clk=\"5\">", "<x"};
+        << QStringList{"<HCpu clk=\"5\">", "<x"};
     QTest::newRow("UTF-8 split over two reads")
         << Reads{"<HScn name=\"\xC3", "\xA9\"></HScn>"}
         << PerRead{{}, {QString("<HScn name=\"%1%1\"></HScn>").arg(QChar(0xFFFD))}}
@@ -181,6 +203,19 @@ void TestDoWorkFraming::framing_data()
     QTest::newRow("10240 reached over two reads")
         << Reads{open.left(6000).toUtf8(), open.mid(6000).toUtf8() + "y", cpu.toUtf8()}
         << PerRead{{}, {}, {cpu}} << QStringList{open.left(6000), "", ""};
+    // The bound counts only what is held back, not the elements cut off in front of it.
+    QTest::newRow("elements, then 10239 unbalanced characters held")
+        << Reads{(cpu + mtr1 + open).toUtf8()} << PerRead{{cpu, mtr1}} << QStringList{open};
+    QTest::newRow("elements, then 10240 unbalanced characters discarded")
+        << Reads{(cpu + open).toUtf8(), "x", cpu.toUtf8()} << PerRead{{cpu}, {}, {cpu}}
+        << QStringList{open, "", ""};
+    const QString longHead = "<HMmx no=\"1\">" + QString(10300, 'x');
+    QTest::newRow("balanced held text beyond 10240 stays")
+        << Reads{longHead.toUtf8(), "</HMmx>"} << PerRead{{}, {longHead + "</HMmx>"}}
+        << QStringList{longHead, ""};
+    QTest::newRow("unbalanced held text beyond 10240 goes, framing resumes")
+        << Reads{longHead.toUtf8(), "<HMtr no=", ("\"1\"></HMtr></HMmx>" + cpu).toUtf8()}
+        << PerRead{{}, {}, {cpu}} << QStringList{longHead, "", ""};
 
     QTest::newRow("top-level In dropped by itself")
         << Reads{"<In no=\"1\">1</In>" + cpu.toUtf8()} << PerRead{{cpu}} << QStringList{""};
@@ -304,7 +339,7 @@ void TestDoWorkFraming::heldTextIsBounded()
         QVERIFY(sent < 1000);
     }
     QCOMPARE(spy.count(), 0);
-    QCOMPARE(sent, (DoWork::maxElementChars - 36) / meter.trimmed().size() + 1);
+    QCOMPARE(sent, (DoWork::maxElementChars - 36) / meter.size() + 1);
 
     // Resynchronised: the next replies come through again.
     worker.processReceived(meter);
@@ -356,13 +391,18 @@ void TestDoWorkFraming::hostileNestingIsDroppedUnparsed()
     QCOMPARE(spy.at(0).at(0).toString(), QString("<HCpu clk=\"2\"></HCpu>"));
 }
 
-// Random streams of ordinary replies, cut anywhere and padded with blanks and stray text:
-// the worker hands on exactly what the literal framing does, read by read.
-void TestDoWorkFraming::matchesLiteralFramingOnWellFormedStreams()
+// Random streams of ordinary replies, padded with blanks and stray text and cut anywhere,
+// short ones in small reads and long ones as continuous traffic fills TCP segments. After
+// each read the worker has handed on exactly the replies whose last byte has come, in order,
+// and holds exactly the reply begun after them. The literal framing (which waits for a read
+// that ends with the counts of '<' and '>' agreeing) hands on some of those replies only, in
+// the same order, and on the long streams loses many.
+void TestDoWorkFraming::wellFormedStreamsCutAnywhere()
 {
     QRandomGenerator random(20240611);
     const QStringList replies = {
         "<HMtr no=\"%1\" rms=\"-%2\"></HMtr>",
+        "<HMtr no=\"%1\" rms=\"-%2\" peak=\"-%2\"></HMtr>",
         "<HCpu clk=\"%1%2\"></HCpu>",
         "<HChanl no=\"%1\" mu=\"0\" ph=\"1\" gain=\"%2\"></HChanl>",
         "<HAmx opt=\"1\">\n <In no=\"%1\">1</In>\n <In no=\"%2\">0</In>\n</HAmx>",
@@ -371,33 +411,81 @@ void TestDoWorkFraming::matchesLiteralFramingOnWellFormedStreams()
         peq,
     };
     const QStringList fillers = {"", "\n", "\r\n", "  ", "\t", " noise ", "\n\n\n"};
+    int lostByLiteral = 0;
 
     for (int round = 0; round < 300; ++round) {
+        // 0: 1..8-byte reads, 1: 1..300, 2: 1460 each from an arbitrary start, 3: 1..3000.
+        const int mode = round % 4;
+        const bool longStream = mode >= 2;
         QByteArray stream;
-        const int count = 1 + random.bounded(40);
+        QVector<QPair<int, int>> spans; // byte range of each reply
+        const int count = longStream ? 200 + random.bounded(400) : 1 + random.bounded(40);
         for (int i = 0; i < count; ++i) {
-            QString reply = replies.at(random.bounded(replies.size()));
+            const bool meter = longStream && random.bounded(4) != 0;
+            QString reply = replies.at(meter ? random.bounded(2) : random.bounded(replies.size()));
             if (reply.contains("%2"))
                 reply = reply.arg(random.bounded(200)).arg(random.bounded(100));
-            stream += fillers.at(random.bounded(fillers.size())).toUtf8() + reply.toUtf8();
+            stream += fillers.at(random.bounded(fillers.size())).toUtf8();
+            spans.append({stream.size(), stream.size() + reply.toUtf8().size()});
+            stream += reply.toUtf8();
         }
         stream += "\n";
+
+        QVector<int> cuts{0};
+        while (cuts.last() < stream.size()) {
+            int size = 1460;
+            if (mode == 0)
+                size = 1 + random.bounded(8);
+            else if (mode == 1)
+                size = 1 + random.bounded(300);
+            else if (mode == 3 || cuts.size() == 1)
+                size = 1 + random.bounded(mode == 3 ? 3000 : 1460);
+            cuts.append(qMin(cuts.last() + size, int(stream.size())));
+        }
+        // Stream bytes [a, b) as the worker sees them: each read is decoded by itself.
+        const auto decoded = [&](int a, int b) {
+            QString text;
+            for (int r = int(std::upper_bound(cuts.begin(), cuts.end(), a) - cuts.begin()) - 1;
+                 r + 1 < cuts.size() && cuts.at(r) < b; ++r) {
+                const int from = qMax(a, cuts.at(r));
+                text += QString::fromUtf8(stream.mid(from, qMin(b, cuts.at(r + 1)) - from));
+            }
+            return text;
+        };
 
         LiteralFraming literal;
         DoWork worker;
         QStringList got;
+        QStringList expected;
         connect(&worker, &DoWork::getInfo, &worker, [&](const QString &e) { got << e; });
-        for (int at = 0; at < stream.size();) {
-            const int size = 1 + random.bounded(random.bounded(2) ? 8 : 300);
-            const QByteArray read = stream.mid(at, size);
-            at += size;
+        int literalSeen = 0;
+        int matched = 0;
+        for (int r = 0; r + 1 < cuts.size(); ++r) {
+            const int at = cuts.at(r + 1);
+            const QByteArray read = stream.mid(cuts.at(r), at - cuts.at(r));
             literal.feed(read);
             worker.processReceived(read);
-            QCOMPARE(got, literal.out);
-            QCOMPARE(worker.receiveBuffer(), literal.buffer);
+
+            while (expected.size() < spans.size() && spans.at(expected.size()).second <= at)
+                expected << decoded(spans.at(expected.size()).first, spans.at(expected.size()).second);
+            QCOMPARE(got, expected);
+            const int begun = expected.size() < spans.size() ? spans.at(expected.size()).first : at;
+            QCOMPARE(worker.receiveBuffer(), begun < at ? decoded(begun, at) : QString());
+
+            for (; literalSeen < literal.out.size(); ++literalSeen) {
+                while (matched < got.size() && got.at(matched) != literal.out.at(literalSeen))
+                    ++matched;
+                QVERIFY2(matched < got.size(), qPrintable(literal.out.at(literalSeen)));
+                ++matched;
+            }
         }
+        QCOMPARE(got.size(), spans.size());
         QVERIFY(worker.receiveBuffer().isEmpty());
+        lostByLiteral += got.size() - literal.out.size();
+        if (!longStream)
+            QCOMPARE(literal.out, got);
     }
+    QVERIFY(lostByLiteral > 1000);
 }
 
 QTEST_MAIN(TestDoWorkFraming)

@@ -107,6 +107,7 @@ private slots:
     void keepAliveTimerRunsWhileConnected();
     void repliesCutAnywhereArriveWhole_data();
     void repliesCutAnywhereArriveWhole();
+    void continuousMeterTrafficArrivesWhole();
     void lostLinkDiscardsPartialReply();
     void answersScriptedReplies();
     void workerThreadAsTheProgramRunsIt();
@@ -325,6 +326,27 @@ void TestDoWorkLink::repliesCutAnywhereArriveWhole()
     QVERIFY(unit->waitForConnection());
     QVERIFY(unit->send(replies.join("\n").toUtf8() + "\n", cuts, delayMs));
     QTRY_COMPARE(recorder->elements, replies);
+    QCOMPARE(worker->receiveBuffer(), QString());
+}
+
+// Meter replies back to back in full segments: nearly every read ends inside a tag, and
+// none of the replies may be lost for that.
+void TestDoWorkLink::continuousMeterTrafficArrivesWhole()
+{
+    QStringList replies;
+    QByteArray traffic;
+    for (int i = 0; i < 1000; ++i) {
+        replies << QString("<HMtr no=\"%1\" rms=\"-%2\" peak=\"-%3\"></HMtr>")
+                       .arg(i % 32)
+                       .arg(i % 97)
+                       .arg(i % 13);
+        traffic += replies.last().toUtf8() + "\n";
+    }
+    worker->TCPConnect(FakeUnit::address(), unit->port());
+    QVERIFY(unit->waitForConnection());
+    QVERIFY(unit->sendInPieces(traffic, 1460, 2));
+    QTRY_COMPARE(recorder->elements.size(), replies.size());
+    QCOMPARE(recorder->elements, replies);
     QCOMPARE(worker->receiveBuffer(), QString());
 }
 
