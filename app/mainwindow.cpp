@@ -353,13 +353,6 @@ void MainWindow::aboutSlot()
 // Parts that grow with later work: menus, actions and toolbar; the meter and fader maps; the
 // reply dispatcher; overview actions; the configuration and INI files; the language switch.
 
-void MainWindow::mapMeters() {}
-void MainWindow::mapFaders() {}
-
-void MainWindow::getInfoSlot(QString) {}
-void MainWindow::dspMoudleButtonClicked(BUTTONTYPE, int, EXTRABUTTONTYPE, bool) {}
-void MainWindow::setMuteBtnSlot(int, bool) {}
-void MainWindow::setLevelSlot(int, double) {}
 void MainWindow::updateDialogShowSlot()
 {
     if (!deviceIp.isEmpty()) {
@@ -372,41 +365,3 @@ void MainWindow::updateDialogShowSlot()
     box.addButton(tr("OK"), QMessageBox::AcceptRole);
     box.exec();
 }
-
-#define KELVANE_STRIP_SLOT_BODIES(ch) \
-    void MainWindow::on_mute##ch##Btn_clicked(bool) {} \
-    void MainWindow::on_chan##ch##DoubleSpinBox_valueChanged(double) {} \
-    void MainWindow::on_chan##ch##Slider_valueChanged(int) {}
-KELVANE_STRIP_SLOT_BODIES(0)
-KELVANE_STRIP_SLOT_BODIES(1)
-KELVANE_STRIP_SLOT_BODIES(2)
-KELVANE_STRIP_SLOT_BODIES(3)
-KELVANE_STRIP_SLOT_BODIES(4)
-KELVANE_STRIP_SLOT_BODIES(5)
-KELVANE_STRIP_SLOT_BODIES(6)
-KELVANE_STRIP_SLOT_BODIES(7)
-KELVANE_STRIP_SLOT_BODIES(8)
-KELVANE_STRIP_SLOT_BODIES(9)
-KELVANE_STRIP_SLOT_BODIES(10)
-KELVANE_STRIP_SLOT_BODIES(11)
-KELVANE_STRIP_SLOT_BODIES(12)
-KELVANE_STRIP_SLOT_BODIES(13)
-KELVANE_STRIP_SLOT_BODIES(14)
-KELVANE_STRIP_SLOT_BODIES(15)
-KELVANE_STRIP_SLOT_BODIES(100)
-KELVANE_STRIP_SLOT_BODIES(101)
-KELVANE_STRIP_SLOT_BODIES(102)
-KELVANE_STRIP_SLOT_BODIES(103)
-KELVANE_STRIP_SLOT_BODIES(104)
-KELVANE_STRIP_SLOT_BODIES(105)
-KELVANE_STRIP_SLOT_BODIES(106)
-KELVANE_STRIP_SLOT_BODIES(107)
-KELVANE_STRIP_SLOT_BODIES(108)
-KELVANE_STRIP_SLOT_BODIES(109)
-KELVANE_STRIP_SLOT_BODIES(110)
-KELVANE_STRIP_SLOT_BODIES(111)
-KELVANE_STRIP_SLOT_BODIES(112)
-KELVANE_STRIP_SLOT_BODIES(113)
-KELVANE_STRIP_SLOT_BODIES(114)
-KELVANE_STRIP_SLOT_BODIES(115)
-#undef KELVANE_STRIP_SLOT_BODIES

@@ -15,6 +15,7 @@ class AnsWidget;
 class AutoMixter;
 class CommandDialog;
 class CpuInfoWidget;
+class QDomElement;
 class DoWork;
 class DspMoudle;
 class DuckerWidget;
@@ -69,6 +70,11 @@ public:
 
     // How long the destructor waits for the worker thread to end, in ms.
     static int linkThreadStopWaitMs;
+
+    // The fader strips and meters follow the unit's HMtr and HLevCtrl replies.
+    void applyMeterReply(int channel, const QDomElement &element);
+    void applyLevelReply(int channel, const QDomElement &element);
+    void setFaderSlider(int channel, int position);
 
 signals:
     void initDev();
@@ -151,6 +157,10 @@ private:
     friend class TstMainWindowActions;
     friend class TstMainWindowSettings;
     friend class TstMainWindowConfig;
+    friend class TstDispatch;
+    friend class TstFaderStrips;
+    friend class TstDispatchCorpus;
+    friend class BenchDispatch;
 
     // Construction steps, in the order the constructor runs them.
     void styleMainScrollBar();
@@ -181,6 +191,14 @@ private:
     void saveConfigFile();
     void loadConfigFile();
     void showConfigMessage(const QString &text);
+    // Fader strips.
+    void stripMuteClicked(int channel, bool on);
+    void stripFaderMoved(int channel, int position);
+    void stripLevelEdited(int channel, double dB);
+
+    // Overview requests.
+    void overviewOpen(int type, int channel);
+    void overviewBlockActive(int type, int channel, bool on);
 
     Ui_MainWindow *ui;
     // Heap-held so that a thread that does not stop in time can be left to the process's
@@ -245,4 +263,6 @@ private:
     int cpuReportCount = 0;
     CpuInfoWidget *cpuInfoWidget = nullptr;
     bool mainWheelDisabled = false;
+    // The channel whose level box is moving its fader, or -1.
+    int levelBoxMovingFader = -1;
 };

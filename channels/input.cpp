@@ -24,8 +24,37 @@ void Input::setDspMoudle(DspMoudle *page)
     overview = page;
 }
 
-void Input::setMute(int, bool) {}
-void Input::setLevel(int, double) {}
+void Input::sendCommand(const QByteArray &cmd)
+{
+    if (sendEnabled)
+        emit sendCmdSignal(cmd);
+}
+
+void Input::setMute(int channel, bool mute)
+{
+    auto it = channels.find(channel);
+    if (it == channels.end())
+        return;
+    it->mute = mute;
+    // Every HChanl command carries the channel's gain as its text.
+    sendCommand(QStringLiteral("<HChanl no=\"%1\" mu=\"%2\">%3</HChanl>\n")
+                    .arg(channel)
+                    .arg(mute ? 1 : 0)
+                    .arg(it->gain)
+                    .toUtf8());
+}
+
+void Input::setLevel(int channel, double dB)
+{
+    auto it = channels.find(channel);
+    if (it == channels.end())
+        return;
+    it->level = dB;
+    sendCommand(QStringLiteral("<HLevCtrl no=\"%1\">%2</HLevCtrl>\n")
+                    .arg(channel)
+                    .arg(dB, 0, 'g', 6)
+                    .toUtf8());
+}
 
 void Input::openChannel(int) {}
 void Input::selectChannel(int) {}

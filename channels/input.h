@@ -55,6 +55,7 @@ public:
 
     // The send gate: cleared while the page fills its controls.
     bool sendEnabled = true;
+    void sendCommand(const QByteArray &cmd);
 
 signals:
     void sendCmdSignal(QByteArray cmd);

@@ -24,8 +24,36 @@ void Output::setDspMoudle(DspMoudle *page)
     overview = page;
 }
 
-void Output::setMute(int, bool) {}
-void Output::setLevel(int, double) {}
+void Output::sendCommand(const QByteArray &bytes)
+{
+    if (sendEnabled)
+        emit sendCmdSignal(bytes);
+}
+
+void Output::setMute(int channel, bool mute)
+{
+    auto it = channels.find(channel);
+    if (it == channels.end())
+        return;
+    it->mute = mute;
+    sendCommand(QStringLiteral("<HChanl no=\"%1\" mu=\"%2\"></HChanl>\n")
+                    .arg(channel)
+                    .arg(mute ? 1 : 0)
+                    .toUtf8());
+}
+
+void Output::setLevel(int channel, double dB)
+{
+    auto it = channels.find(channel);
+    if (it == channels.end())
+        return;
+    it->level = dB;
+    sendCommand(QStringLiteral("<HLevCtrl no=\"%1\">%2</HLevCtrl>\n")
+                    .arg(channel)
+                    .arg(dB, 0, 'g', 6)
+                    .toUtf8());
+}
+
 void Output::setMuteAll(bool on)
 {
     // Channel 999 mutes or unmutes every output at the unit; the records keep their own states.

@@ -50,6 +50,7 @@ public:
 
     // The send gate: cleared while the page fills its controls.
     bool sendEnabled = true;
+    void sendCommand(const QByteArray &bytes);
 
 signals:
     void sendCmdSignal(QByteArray cmd);

@@ -1,0 +1,27 @@
+#include "app/levelmapping.h"
+
+#include <cmath>
+
+double faderPositionToDb(int position)
+{
+    const int offset = position - kFaderZeroDbPosition;
+    if (offset > 0)
+        return offset / 10.0;
+    return offset * 0.5;
+}
+
+int dbToFaderPosition(double dB)
+{
+    // Keeps the conversion to int defined for any input (a reply may carry anything).
+    if (!(dB > -100.0))
+        return kFaderMinPosition;
+    if (dB > 12.0)
+        return kFaderMaxPosition;
+    const double position = dB > 0.0 ? dB * 10.0 + 200.5 : dB * 2.0 + 200.5;
+    return static_cast<int>(position);
+}
+
+bool levelDiffers(double shown, double level)
+{
+    return std::fabs(shown - level) > kLevelDeadBandDb;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+// The level faders of range 0..320: -100 dB at 0, 0 dB at 200, +12 dB at 320; 0.1 dB a step
+// above 0 dB, 0.5 dB a step at and below it.
+
+constexpr int kFaderMinPosition = 0;
+constexpr int kFaderZeroDbPosition = 200;
+constexpr int kFaderMaxPosition = 320;
+
+// A level box follows a level only when they differ by more than this (dB).
+constexpr double kLevelDeadBandDb = 0.05;
+
+// The level a fader position stands for, in dB.
+double faderPositionToDb(int position);
+
+// The fader position of a level: dB * 10 + 200.5 above 0 dB, dB * 2 + 200.5 otherwise,
+// truncated. Levels beyond the fader's ends give the end positions.
+int dbToFaderPosition(double dB);
+
+// True when a level box showing `shown` has to be set to `level`.
+bool levelDiffers(double shown, double level);
