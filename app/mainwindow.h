@@ -157,7 +157,7 @@ private:
     friend class TstMainWindowActions;
     friend class TstMainWindowSettings;
     friend class TstMainWindowConfig;
-    friend class TstDispatch;
+    friend class TstOverviewActions;
     friend class TstFaderStrips;
     friend class TstDispatchCorpus;
     friend class BenchDispatch;
