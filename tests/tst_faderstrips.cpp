@@ -388,8 +388,7 @@ void TstFaderStrips::muteMirrorSendsNothing()
 
 void TstFaderStrips::endToEndCpuIndicator()
 {
-    if (!w->cpuInfoWidget)
-        QSKIP("the toolbar has no load indicator yet");
+    QVERIFY(w->cpuInfoWidget);
     clearCpuLoadSamples();
     w->cpuReportCount = 0;
     auto *figure = w->cpuInfoWidget->findChild<QLabel *>("label_2");
