@@ -300,6 +300,7 @@ void DoWork::disconnectedSlot()
     emit connectStatus(false);
     m_connected = false;
     clearReceiveBuffer();
+    m_utf8Tail.clear();
     emit connectIp(false, QString(""));
 }
 
@@ -330,6 +331,30 @@ void DoWork::processReceived(const QByteArray &bytes)
 {
     QMutexLocker lock(&m_mutex);
     frame(bytes);
+}
+
+// Decodes one read. A multi-byte character that a read cuts in two is kept back and decoded
+// with the next read, instead of turning into two replacement characters. A NUL ends what the
+// read carries, so nothing is kept back past one.
+QString DoWork::decodeUtf8(const QByteArray &bytes, bool endsAtNul)
+{
+    QByteArray data = m_utf8Tail + bytes;
+    m_utf8Tail.clear();
+    if (!endsAtNul) {
+        // Look back at most three bytes for the lead byte of an unfinished sequence.
+        for (int back = 1; back <= 3 && back <= data.size(); ++back) {
+            const uchar c = uchar(data.at(data.size() - back));
+            if ((c & 0xC0) == 0x80)
+                continue; // continuation byte: keep looking for its lead
+            const int need = (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 1;
+            if (need > back) {
+                m_utf8Tail = data.right(back);
+                data.chop(back);
+            }
+            break;
+        }
+    }
+    return QString::fromUtf8(data);
 }
 
 void DoWork::clearReceiveBuffer()
@@ -379,7 +404,7 @@ void DoWork::hold(QString &work, int from, const Resume &resume, int lt, int gt)
 void DoWork::frame(const QByteArray &bytes)
 {
     const int nul = bytes.indexOf('\0');
-    const QString decoded = QString::fromUtf8(bytes.constData(), nul < 0 ? bytes.size() : nul);
+    const QString decoded = decodeUtf8(bytes.left(nul < 0 ? bytes.size() : nul), nul >= 0);
 
     int lt = 0;
     int gt = 0;

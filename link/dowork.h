@@ -79,6 +79,7 @@ private:
 
     void hold(QString &work, int from, const Resume &resume, int lt, int gt);
     void clearReceiveBuffer();
+    QString decodeUtf8(const QByteArray &bytes, bool endsAtNul);
 
     QTcpSocket *m_socket = nullptr;
     QTimer *m_keepAliveTimer = nullptr;
@@ -86,6 +87,7 @@ private:
     std::atomic<bool> m_connected{false};
     bool m_idle = false;
     QString m_receiveBuffer;
+    QByteArray m_utf8Tail; // the start of a character cut off at the end of the last read
 
     // Counts of '<' and '>' in m_receiveBuffer, so that a read is not counted twice.
     int m_bufferLt = 0;

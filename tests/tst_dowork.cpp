@@ -14,6 +14,22 @@ namespace {
 using Reads = QList<QByteArray>;
 using PerRead = QList<QStringList>;
 
+// Decodes bytes of a valid UTF-8 stream, leaving out a character cut off at the end, as the
+// worker does with what has arrived so far.
+QString wholeCharacters(QByteArray bytes)
+{
+    for (int back = 1; back <= 3 && back <= bytes.size(); ++back) {
+        const uchar c = uchar(bytes.at(bytes.size() - back));
+        if ((c & 0xC0) == 0x80)
+            continue;
+        const int need = (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 1;
+        if (need > back)
+            bytes.chop(back);
+        break;
+    }
+    return QString::fromUtf8(bytes);
+}
+
 // A plain framing that cuts elements only from text whose counts of '<' and '>' agree, and
 // holds the whole text otherwise. Like the worker it skips only leading white space: trimming
 // the end of held text would change an element cut just before its closing tag. The worker must hand on at least what it
@@ -21,12 +37,18 @@ using PerRead = QList<QStringList>;
 struct LiteralFraming
 {
     QString buffer;
+    QByteArray pending;
     QStringList out;
 
     void feed(const QByteArray &bytes)
     {
         const int nul = bytes.indexOf('\0');
-        QString work = buffer + QString::fromUtf8(nul < 0 ? bytes : bytes.left(nul));
+        // Characters cut between reads are joined, as the worker does, so that the two
+        // differ only in when they cut elements.
+        const QByteArray data = pending + (nul < 0 ? bytes : bytes.left(nul));
+        const QString decodedText = wholeCharacters(data);
+        pending = data.mid(decodedText.toUtf8().size());
+        QString work = buffer + decodedText;
         if (work.count('<') != work.count('>')) {
             buffer = work;
             if (buffer.size() > 10239)
@@ -179,8 +201,19 @@ void TestDoWorkFraming::framing_data()
         << QStringList{"<HCpu clk=\"5\">", "<x"};
     QTest::newRow("UTF-8 split over two reads")
         << Reads{"<HScn name=\"\xC3", "\xA9\"></HScn>"}
+        << PerRead{{}, {QString::fromUtf8("<HScn name=\"\xC3\xA9\"></HScn>")}}
+        << QStringList{"<HScn name=\"", ""};
+    QTest::newRow("UTF-8 four-byte character split over three reads")
+        << Reads{"<HScn name=\"\xF0\x9F", "\x8E", "\xB5\"></HScn>"}
+        << PerRead{{}, {}, {QString::fromUtf8("<HScn name=\"\xF0\x9F\x8E\xB5\"></HScn>")}}
+        << QStringList{"<HScn name=\"", "<HScn name=\"", ""};
+    QTest::newRow("UTF-8 cut before a NUL is not joined")
+        << Reads{QByteArray("<HScn name=\"\xC3\0", 14), "\xA9\"></HScn>"}
         << PerRead{{}, {QString("<HScn name=\"%1%1\"></HScn>").arg(QChar(0xFFFD))}}
         << QStringList{QString("<HScn name=\"%1").arg(QChar(0xFFFD)), ""};
+    QTest::newRow("invalid UTF-8 still becomes replacement characters")
+        << Reads{"<HScn name=\"\xFF\x80\"></HScn>"}
+        << PerRead{{QString("<HScn name=\"%1%1\"></HScn>").arg(QChar(0xFFFD))}} << QStringList{""};
     QTest::newRow("UTF-8 in one read")
         << Reads{"<HScn name=\"Saal \xC3\xA9\"></HScn>"}
         << PerRead{{QString::fromUtf8("<HScn name=\"Saal \xC3\xA9\"></HScn>")}} << QStringList{""};
@@ -442,16 +475,9 @@ void TestDoWorkFraming::wellFormedStreamsCutAnywhere()
                 size = 1 + random.bounded(mode == 3 ? 3000 : 1460);
             cuts.append(qMin(cuts.last() + size, int(stream.size())));
         }
-        // Stream bytes [a, b) as the worker sees them: each read is decoded by itself.
-        const auto decoded = [&](int a, int b) {
-            QString text;
-            for (int r = int(std::upper_bound(cuts.begin(), cuts.end(), a) - cuts.begin()) - 1;
-                 r + 1 < cuts.size() && cuts.at(r) < b; ++r) {
-                const int from = qMax(a, cuts.at(r));
-                text += QString::fromUtf8(stream.mid(from, qMin(b, cuts.at(r + 1)) - from));
-            }
-            return text;
-        };
+        // Stream bytes [a, b) as the worker sees them: whole characters only, however the
+        // reads cut them.
+        const auto decoded = [&](int a, int b) { return wholeCharacters(stream.mid(a, b - a)); };
 
         LiteralFraming literal;
         DoWork worker;
