@@ -99,8 +99,9 @@ def vol_on_icon():
 
 
 def mute_icon():
+    """Shown while the action is checked, on the toolbar's light checked-button face."""
     c = Canvas(24, 24)
-    speaker(c, LIGHT)
+    speaker(c, (58, 58, 60))
     red = (226, 50, 40)
     c.line(15, 8, 22, 16, 2.2, red)
     c.line(22, 8, 15, 16, 2.2, red)
