@@ -12,7 +12,6 @@
 #include "widgets/cpuload.h"
 
 #include <ctime>
-#include <functional>
 
 // The road of a reply at speed: from the fake unit's socket through the link worker's framing
 // and the dispatcher to the pages and strips of a shown main window. The fake unit runs in a
@@ -28,39 +27,32 @@ double threadCpuMs()
     return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
 }
 
-// A mixed stream as a connected unit sends it: mostly meters, with levels that move faders,
-// channel, block, matrix and load reports. Returns the number of elements in *count and the
-// offsets where one write of the unit ends in *writes: as a unit sends whole replies, a read
-// never ends inside one unless the socket splits it.
-QByteArray mixedStream(int rounds, int *count, QList<int> *writes, int first = 0)
+// One write of a connected unit: mostly meters, with levels that move faders, channel, block,
+// matrix and load reports. Returns the number of elements in *count.
+QByteArray mixedRound(int r, int *count)
 {
     QByteArray out;
-    int n = 0;
-    for (int r = first; r < first + rounds; ++r) {
-        for (int ch = 0; ch < 32; ++ch, ++n) {
-            out += "<HMtr no=\"" + QByteArray::number(ch < 16 ? ch : ch + 84) + "\" rms=\"-"
-                + QByteArray::number((ch * 7 + r) % 64) + "\"></HMtr>";
-        }
-        const QByteArray ch = QByteArray::number(r % 16);
-        const QByteArray out16 = QByteArray::number(100 + r % 16);
-        out += "<HLevCtrl no=\"" + ch + "\">-" + QByteArray::number(r % 40) + ".5</HLevCtrl>";
-        out += "<HLevCtrl no=\"" + out16 + "\">" + QByteArray::number(r % 12) + "</HLevCtrl>";
-        out += "<HChanl no=\"" + ch + "\" mu=\"" + QByteArray::number(r % 2) + "\">0</HChanl>";
-        out += "<HCpu clk=\"" + QByteArray::number(600000 + r % 1000) + "\"></HCpu>";
-        out += "<HPeq no=\"" + ch + "\" opt=\"1\">";
-        for (int band = 0; band < 8; ++band) {
-            out += "<Band no=\"" + QByteArray::number(band) + "\" opt=\"1\" type=\"0\" frq=\""
-                + QByteArray::number(31 << band) + "\" wd=\"141\">-" + QByteArray::number(band * 5)
-                + "</Band>";
-        }
-        out += "</HPeq>";
-        out += "<HMmx no=\"" + out16 + "\"><In no=\"1\">0</In><In no=\"2\">-6</In></HMmx>";
-        out += "<HCom no=\"" + ch + "\" gr=\"3\" rms=\"-20\"></HCom>";
-        out += "<HLvlr no=\"" + ch + "\"></HLvlr>";
-        n += 8;
-        *writes << out.size();
+    for (int ch = 0; ch < 32; ++ch) {
+        out += "<HMtr no=\"" + QByteArray::number(ch < 16 ? ch : ch + 84) + "\" rms=\"-"
+            + QByteArray::number((ch * 7 + r) % 64) + "\"></HMtr>";
     }
-    *count = n;
+    const QByteArray ch = QByteArray::number(r % 16);
+    const QByteArray out16 = QByteArray::number(100 + r % 16);
+    out += "<HLevCtrl no=\"" + ch + "\">-" + QByteArray::number(r % 40) + ".5</HLevCtrl>";
+    out += "<HLevCtrl no=\"" + out16 + "\">" + QByteArray::number(r % 12) + "</HLevCtrl>";
+    out += "<HChanl no=\"" + ch + "\" mu=\"" + QByteArray::number(r % 2) + "\">0</HChanl>";
+    out += "<HCpu clk=\"" + QByteArray::number(600000 + r % 1000) + "\"></HCpu>";
+    out += "<HPeq no=\"" + ch + "\" opt=\"1\">";
+    for (int band = 0; band < 8; ++band) {
+        out += "<Band no=\"" + QByteArray::number(band) + "\" opt=\"1\" type=\"0\" frq=\""
+            + QByteArray::number(31 << band) + "\" wd=\"141\">-" + QByteArray::number(band * 5)
+            + "</Band>";
+    }
+    out += "</HPeq>";
+    out += "<HMmx no=\"" + out16 + "\"><In no=\"1\">0</In><In no=\"2\">-6</In></HMmx>";
+    out += "<HCom no=\"" + ch + "\" gr=\"3\" rms=\"-20\"></HCom>";
+    out += "<HLvlr no=\"" + ch + "\"></HLvlr>";
+    *count = 32 + 8;
     return out;
 }
 
@@ -72,9 +64,9 @@ class BenchDispatch : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
-    void mixedStreamThroughput();
     void guiCpuIdle();
     void guiCpuUnderMeterFlood();
+    void mixedStreamThroughput();
 
 private:
     // Runs fn in the fake unit's thread and waits for it.
@@ -93,7 +85,6 @@ private:
     int dispatched = 0;
     int target = 0;
     QEventLoop *waiting = nullptr;
-    std::function<void()> onDispatched;
 };
 
 void BenchDispatch::initTestCase()
@@ -123,10 +114,7 @@ void BenchDispatch::initTestCase()
     // Queued into this thread after the dispatcher's own connection, so it counts elements
     // the window has dispatched.
     connect(worker, &DoWork::getInfo, this, [this](const QString &) {
-        ++dispatched;
-        if (onDispatched)
-            onDispatched();
-        if (dispatched == target && waiting)
+        if (++dispatched == target && waiting)
             waiting->quit();
     });
 }
@@ -143,17 +131,13 @@ void BenchDispatch::cleanupTestCase()
 
 void BenchDispatch::mixedStreamThroughput()
 {
-    // The unit's writes, one round of 40 replies each. At most two rounds are on their way at
-    // a time: the framing discards a read that ends inside a reply once 10240 characters are
-    // held, so a sender far ahead of the reader would lose whole bursts.
+    // The unit's writes, one round of 40 replies each, all sent as fast as the socket takes
+    // them.
     const int rounds = 500;
-    const int window = 2;
     QList<QByteArray> writes;
     int perRound = 0;
-    for (int r = 0; r < rounds; ++r) {
-        QList<int> unused;
-        writes << mixedStream(1, &perRound, &unused, r);
-    }
+    for (int r = 0; r < rounds; ++r)
+        writes << mixedRound(r, &perRound);
     const int count = perRound * rounds;
     qint64 bytes = 0;
     for (const QByteArray &w : writes)
@@ -172,16 +156,11 @@ void BenchDispatch::mixedStreamThroughput()
         target = count;
         QEventLoop loop;
         waiting = &loop;
-        onDispatched = [&] {
-            if (dispatched % perRound == 0 && dispatched / perRound + window - 1 < rounds)
-                sendRound(dispatched / perRound + window - 1);
-        };
         QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-        for (int r = 0; r < window; ++r)
+        for (int r = 0; r < rounds; ++r)
             sendRound(r);
         loop.exec();
         waiting = nullptr;
-        onDispatched = nullptr;
         elapsedNs = timer.nsecsElapsed();
     }
     QCOMPARE(dispatched, count);
@@ -204,6 +183,9 @@ double BenchDispatch::guiCpuPerSecond(int ms)
 
 void BenchDispatch::guiCpuIdle()
 {
+    // After the first paint of the window has settled. The baseline that the flood adds to; it
+    // holds the animations of the hidden search and update boxes, which run all the time.
+    QTest::qWait(500);
     const double perSecond = guiCpuPerSecond(1000);
     qInfo("idle: GUI thread %.1f ms CPU per second", perSecond);
 }
