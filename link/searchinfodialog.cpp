@@ -2,8 +2,10 @@
 
 #include <QEvent>
 #include <QFont>
+#include <QHideEvent>
 #include <QLabel>
 #include <QMovie>
+#include <QShowEvent>
 
 SearchInfoDialog::SearchInfoDialog(QWidget *parent)
     : QDialog(parent)
@@ -35,7 +37,6 @@ SearchInfoDialog::SearchInfoDialog(QWidget *parent)
 
     movie = new QMovie(QStringLiteral(":/images/search/dot.gif"), QByteArray(), this);
     label->setMovie(movie);
-    movie->start();
 }
 
 SearchInfoDialog::~SearchInfoDialog() = default;
@@ -51,4 +52,17 @@ void SearchInfoDialog::changeEvent(QEvent *event)
     QDialog::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         retranslateUi();
+}
+
+// The animation runs only while the box is up, so a hidden box costs no timer wake-ups.
+void SearchInfoDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    movie->start();
+}
+
+void SearchInfoDialog::hideEvent(QHideEvent *event)
+{
+    QDialog::hideEvent(event);
+    movie->stop();
 }

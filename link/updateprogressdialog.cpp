@@ -3,8 +3,10 @@
 #include "forms/updateprogressdialogform.h"
 
 #include <QEvent>
+#include <QHideEvent>
 #include <QLabel>
 #include <QMovie>
+#include <QShowEvent>
 
 UpdateProgressDialog::UpdateProgressDialog(QWidget *parent)
     : QDialog(parent)
@@ -13,10 +15,8 @@ UpdateProgressDialog::UpdateProgressDialog(QWidget *parent)
     ui->setupUi(this);
     setWindowFlags(Qt::SplashScreen);
     setWindowOpacity(0.7);
-    // The animation runs for the box's whole life, shown or not, so it never starts late.
     m_movie = new QMovie(QStringLiteral(":/images/update/update.gif"), QByteArray(), this);
     ui->label->setMovie(m_movie);
-    m_movie->start();
 }
 
 UpdateProgressDialog::~UpdateProgressDialog()
@@ -32,4 +32,17 @@ void UpdateProgressDialog::changeEvent(QEvent *event)
         // Clearing the label's text drops its movie; give it back so the animation goes on.
         ui->label->setMovie(m_movie);
     }
+}
+
+// The animation runs only while the box is up, so a hidden box costs no timer wake-ups.
+void UpdateProgressDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    m_movie->start();
+}
+
+void UpdateProgressDialog::hideEvent(QHideEvent *event)
+{
+    QDialog::hideEvent(event);
+    m_movie->stop();
 }

@@ -226,7 +226,12 @@ private slots:
         QCOMPARE(dots->geometry(), QRect(94, 127, 100, 20));
         QVERIFY(dots->movie());
         QVERIFY(dots->movie()->isValid());
+        // The dots run only while the box is shown.
+        QCOMPARE(dots->movie()->state(), QMovie::NotRunning);
+        box->show();
         QCOMPARE(dots->movie()->state(), QMovie::Running);
+        box->hide();
+        QCOMPARE(dots->movie()->state(), QMovie::NotRunning);
         QVERIFY(dots->movie()->frameCount() > 1);
         QCOMPARE(box->findChild<QLabel *>(QStringLiteral("label_2"))->geometry(), QRect(44, 152, 200, 20));
 
@@ -430,6 +435,10 @@ private slots:
         dlg->on_pushButton_refresh_clicked();
         QCOMPARE(dlg->devices().size(), 1);
         QCOMPARE(closer.boxes.size(), 0);
+        // The search box has closed itself and its dots have stopped with it.
+        auto *box = dlg->findChild<QDialog *>(QStringLiteral("SearchInfoDialog"));
+        QVERIFY(box && !box->isVisible());
+        QCOMPARE(box->findChild<QLabel *>(QStringLiteral("label"))->movie()->state(), QMovie::NotRunning);
     }
 
     void showingSearchesSilently()

@@ -392,11 +392,18 @@ void TestUpdate::progressBox()
     QCOMPARE(notice->geometry(), QRect(50, 190, 300, 40));
     QCOMPARE(notice->text(), QStringLiteral("The DSP is being upgraded now.\nPlease do not power off!"));
 
-    // The animation runs from the start, shown or not: eight frames of 300 x 300.
+    // The animation runs only while the box is shown: eight frames of 300 x 300.
     QMovie *movie = box.movie();
     QVERIFY(movie && movie->isValid());
     QCOMPARE(picture->movie(), movie);
+    QCOMPARE(movie->state(), QMovie::NotRunning);
+    box.show();
     QCOMPARE(movie->state(), QMovie::Running);
+    box.hide();
+    QCOMPARE(movie->state(), QMovie::NotRunning);
+    box.show();
+    QCOMPARE(movie->state(), QMovie::Running);
+    box.hide();
     QCOMPARE(movie->frameCount(), 8);
     QCOMPARE(movie->currentImage().size(), QSize(300, 300));
     QImageReader reader(QStringLiteral(":/images/update/update.gif"));
@@ -427,8 +434,11 @@ void TestUpdate::chinese()
              QStringLiteral("软件版本号及升级"));
     auto *notice = box.findChild<QLabel *>(QStringLiteral("label_2"));
     QCOMPARE(notice->text(), QStringLiteral("系统正在升级.\n请勿断电!"));
-    // The animation survives the retranslation.
+    // The animation survives the retranslation and still runs once the box is shown.
     QCOMPARE(box.findChild<QLabel *>(QStringLiteral("label"))->movie(), box.movie());
+    box.show();
+    QCOMPARE(box.movie()->state(), QMovie::Running);
+    box.hide();
 
     const struct
     {
