@@ -4,6 +4,7 @@
 #include "searchinfodialog.h"
 #include "unittext.h"
 
+#include "widgets/framelessdrag.h"
 #include "widgets/updatesuccessfuldialog.h"
 
 #include <QAbstractButton>
@@ -17,10 +18,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QMutexLocker>
 #include <QNetworkInterface>
-#include <QPaintEvent>
 #include <QPushButton>
 #include <QRegExp>
 #include <QRegExpValidator>
@@ -819,20 +818,17 @@ void qDlgNetControl::setDhcp(int opt)
 
 void qDlgNetControl::mousePressEvent(QMouseEvent *event)
 {
-    dragPos = event->globalPos();
+    FramelessDrag::press(dragPos, event);
 }
 
 void qDlgNetControl::mouseMoveEvent(QMouseEvent *event)
 {
-    move(pos() + event->globalPos() - dragPos);
-    dragPos = event->globalPos();
+    FramelessDrag::move(this, dragPos, event);
 }
 
 void qDlgNetControl::paintEvent(QPaintEvent *event)
 {
-    const QRect r = event->rect();
-    if (r.topLeft() == QPoint(0, 0) && r.width() != kWidth && r.height() != kHeight)
-        resize(kWidth, kHeight);
+    FramelessDrag::keepFixedSize(this, event, QSize(kWidth, kHeight));
 }
 
 void qDlgNetControl::showEvent(QShowEvent *event)

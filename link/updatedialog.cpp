@@ -3,6 +3,7 @@
 #include "app/filedialogs.h"
 #include "forms/updatedialogform.h"
 #include "link/updateprogressdialog.h"
+#include "widgets/framelessdrag.h"
 #include "widgets/updatesuccessfuldialog.h"
 
 #include <QAction>
@@ -18,11 +19,9 @@
 #include <QJsonValue>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QPaintEvent>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTimer>
@@ -354,23 +353,17 @@ void UpdateDialog::replyFinishedSlot()
 
 void UpdateDialog::mousePressEvent(QMouseEvent *event)
 {
-    lastMouseX = event->globalPos().x();
-    lastMouseY = event->globalPos().y();
+    FramelessDrag::press(lastMousePos, event);
 }
 
 void UpdateDialog::mouseMoveEvent(QMouseEvent *event)
 {
-    const QPoint now = event->globalPos();
-    move(x() + now.x() - lastMouseX, y() + now.y() - lastMouseY);
-    lastMouseX = now.x();
-    lastMouseY = now.y();
+    FramelessDrag::move(this, lastMousePos, event);
 }
 
 void UpdateDialog::paintEvent(QPaintEvent *event)
 {
-    const QRect r = event->rect();
-    if (r.topLeft() == QPoint(0, 0) && r.width() != kFixedWidth && r.height() != kFixedHeight)
-        resize(kFixedWidth, kFixedHeight);
+    FramelessDrag::keepFixedSize(this, event, QSize(kFixedWidth, kFixedHeight));
 }
 
 void UpdateDialog::showEvent(QShowEvent *)

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDialog>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 
@@ -75,8 +76,7 @@ private:
 
     Ui_UpdateDialog *ui = nullptr;
     QString deviceIp;
-    int lastMouseX = 0;
-    int lastMouseY = 0;
+    QPoint lastMousePos; // global pointer position at the last press or drag step
     QNetworkAccessManager *networkManager = nullptr;
     QAction *refreshAction = nullptr;
     UpdateProgressDialog *progressDialog = nullptr;

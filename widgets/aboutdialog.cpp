@@ -1,11 +1,10 @@
 #include "widgets/aboutdialog.h"
 
 #include "forms/aboutdialogform.h"
+#include "widgets/framelessdrag.h"
 
 #include <QEvent>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPaintEvent>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -36,21 +35,17 @@ void AboutDialog::setVersionText(const QString &text)
 
 void AboutDialog::mousePressEvent(QMouseEvent *event)
 {
-    lastMousePos = event->globalPos();
+    FramelessDrag::press(lastMousePos, event);
 }
 
 void AboutDialog::mouseMoveEvent(QMouseEvent *event)
 {
-    const QPoint now = event->globalPos();
-    move(pos() + (now - lastMousePos));
-    lastMousePos = now;
+    FramelessDrag::move(this, lastMousePos, event);
 }
 
 void AboutDialog::paintEvent(QPaintEvent *event)
 {
-    const QRect r = event->rect();
-    if (r.topLeft() == QPoint(0, 0) && r.width() != kWidth && r.height() != kHeight)
-        resize(kWidth, kHeight);
+    FramelessDrag::keepFixedSize(this, event, QSize(kWidth, kHeight));
 }
 
 void AboutDialog::showEvent(QShowEvent *)
