@@ -139,6 +139,11 @@ int nestingDepth(const QChar *s, int end, int limit)
 
 } // namespace
 
+int DoWork::elementDepth(const QString &text, int limit)
+{
+    return nestingDepth(text.constData(), text.size(), limit);
+}
+
 DoWork::DoWork(QObject *parent)
     : QObject(parent)
 {

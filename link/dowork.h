@@ -39,6 +39,8 @@ public:
     // No element nested deeper than this is handed on (the top element is level 1): the DOM
     // parser recurses once per level and would overflow the stack on hostile input.
     static constexpr int maxElementDepth = 32;
+    // Nesting depth of an element's text, counted no further than just past limit.
+    static int elementDepth(const QString &text, int limit);
 
     // Cuts received bytes into reply elements and emits getInfo() for each. The socket's
     // readyRead() feeds it; tests call it directly. Takes the mutex.

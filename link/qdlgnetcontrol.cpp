@@ -513,8 +513,12 @@ void qDlgNetControl::readPendingDatagrams()
 
 void qDlgNetControl::takeAnswer(const QByteArray &datagram)
 {
+    const QString text = UnitText::decode(datagram);
+    // Any host on the LAN can send to this port; the DOM parser recurses once per level.
+    if (DoWork::elementDepth(text, DoWork::maxElementDepth) > DoWork::maxElementDepth)
+        return;
     QDomDocument doc;
-    doc.setContent(UnitText::decode(datagram));
+    doc.setContent(text);
     const QDomElement root = doc.documentElement();
     if (root.tagName() != QLatin1String("HDev"))
         return;

@@ -357,6 +357,25 @@ private slots:
         QCOMPARE(dlg->devices().value("127.0.0.3").name, name);
     }
 
+    // The DOM parser recurses once per level: a deeply nested answer from anywhere on the LAN
+    // is dropped before it is parsed, and later answers are still taken.
+    void deeplyNestedAnswerIsDropped()
+    {
+        dlg->startDeviceSearch();
+        QTRY_COMPARE(responder->requestCount(), 1);
+        const int levels = 2000;
+        const QByteArray deep = "<HDev ip=\"127.0.0.9\" name=\"deep\">" + QByteArray("<a>").repeated(levels)
+            + QByteArray("</a>").repeated(levels) + "</HDev>";
+        QVERIFY(responder->sendTo(deep, QHostAddress::LocalHost, answerPort));
+        QVERIFY(responder->sendTo(FakeSearchResponder::hdev("127.0.0.8", QStringLiteral("flat")),
+                                  QHostAddress::LocalHost, answerPort));
+        QTRY_COMPARE(dlg->devices().size(), 1);
+        QTest::qWait(50);
+        QCOMPARE(dlg->devices().size(), 1);
+        QVERIFY(dlg->devices().contains(QStringLiteral("127.0.0.8")));
+        QCOMPARE(cell(*dlg, 0, 2), QStringLiteral("flat"));
+    }
+
     void connectedFlag_data()
     {
         QTest::addColumn<QByteArray>("answer");
