@@ -1,5 +1,7 @@
 #include "conference/automixter.h"
 
+#include "conference/inputnamebuttons.h"
+
 #include <QLineEdit>
 
 AutoMixter::AutoMixter(QWidget *parent)
@@ -7,13 +9,11 @@ AutoMixter::AutoMixter(QWidget *parent)
 {
     // The name-bearing controls, standing alone and hidden until the page's form places them.
     for (int input = 0; input < 16; ++input) {
-        const int c = input + 1;
         auto *edit = new QLineEdit(this);
         edit->setObjectName(QStringLiteral("input%1LineEdit").arg(input));
         edit->setReadOnly(true);
         edit->setMaxLength(10);
-        edit->setText(c <= 12 ? QStringLiteral("IN%1").arg(c)
-                               : QStringLiteral("Dante In%1").arg(c - 12));
+        edit->setText(defaultInputName(input));
         edit->hide();
         nameEdits.insert(input, edit);
     }

@@ -1,22 +1,9 @@
 #include "conference/fbswidget.h"
 
-#include <QPushButton>
-
 FbsWidget::FbsWidget(QWidget *parent)
     : QWidget(parent)
+    , nameButtons(this, {QStringLiteral("input%1Btn")})
 {
-    // The name-bearing controls, standing alone and hidden until the page's form places them.
-    for (int input = 0; input < 16; ++input) {
-        const int c = input + 1;
-        const QString name = c <= 12 ? QStringLiteral("IN%1").arg(c)
-                                      : QStringLiteral("Dante In%1").arg(c - 12);
-        auto *button = new QPushButton(this);
-        button->setObjectName(QStringLiteral("input%1Btn").arg(c));
-        button->setCheckable(true);
-        button->setText(name);
-        button->hide();
-        inputButtons.insert(input, button);
-    }
 }
 
 FbsWidget::~FbsWidget() = default;
@@ -24,8 +11,7 @@ FbsWidget::~FbsWidget() = default;
 void FbsWidget::setFbsActive(bool) {}
 void FbsWidget::setChannelName(int channel, const QString &name)
 {
-    if (QPushButton *button = inputButtons.value(channel, nullptr))
-        button->setText(name);
+    nameButtons.setName(channel, name);
 }
 void FbsWidget::applyFbsReply(QDomElement) {}
 void FbsWidget::applyAhcReply(QDomElement) {}

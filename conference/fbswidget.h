@@ -4,10 +4,9 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QString>
-#include <QMap>
 #include <QWidget>
 
-class QPushButton;
+#include "conference/inputnamebuttons.h"
 
 class DspMoudle;
 
@@ -39,5 +38,5 @@ signals:
 
 private:
     // The channel buttons of inputs 0..15.
-    QMap<int, QPushButton *> inputButtons;
+    InputNameButtons nameButtons;
 };
