@@ -4,6 +4,10 @@
 <context>
     <name>SearchInfoDialog</name>
     <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Searching for device</source>
         <translation>正在搜索</translation>
     </message>
