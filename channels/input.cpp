@@ -1,5 +1,7 @@
 #include "channels/input.h"
 
+#include "channels/channelcommands.h"
+
 Input::Input(QWidget *parent)
     : QWidget(parent)
 {
@@ -37,11 +39,7 @@ void Input::setMute(int channel, bool mute)
         return;
     it->mute = mute;
     // Every HChanl command carries the channel's gain as its text.
-    sendCommand(QStringLiteral("<HChanl no=\"%1\" mu=\"%2\">%3</HChanl>\n")
-                    .arg(channel)
-                    .arg(mute ? 1 : 0)
-                    .arg(it->gain)
-                    .toUtf8());
+    sendCommand(channelMuteCommand(channel, mute, QString::number(it->gain)));
 }
 
 void Input::setLevel(int channel, double dB)
@@ -50,10 +48,7 @@ void Input::setLevel(int channel, double dB)
     if (it == channels.end())
         return;
     it->level = dB;
-    sendCommand(QStringLiteral("<HLevCtrl no=\"%1\">%2</HLevCtrl>\n")
-                    .arg(channel)
-                    .arg(dB, 0, 'g', 6)
-                    .toUtf8());
+    sendCommand(channelLevelCommand(channel, dB));
 }
 
 void Input::openChannel(int) {}

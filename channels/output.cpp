@@ -1,5 +1,7 @@
 #include "channels/output.h"
 
+#include "channels/channelcommands.h"
+
 Output::Output(QWidget *parent)
     : QWidget(parent)
 {
@@ -36,10 +38,7 @@ void Output::setMute(int channel, bool mute)
     if (it == channels.end())
         return;
     it->mute = mute;
-    sendCommand(QStringLiteral("<HChanl no=\"%1\" mu=\"%2\"></HChanl>\n")
-                    .arg(channel)
-                    .arg(mute ? 1 : 0)
-                    .toUtf8());
+    sendCommand(channelMuteCommand(channel, mute));
 }
 
 void Output::setLevel(int channel, double dB)
@@ -48,20 +47,13 @@ void Output::setLevel(int channel, double dB)
     if (it == channels.end())
         return;
     it->level = dB;
-    sendCommand(QStringLiteral("<HLevCtrl no=\"%1\">%2</HLevCtrl>\n")
-                    .arg(channel)
-                    .arg(dB, 0, 'g', 6)
-                    .toUtf8());
+    sendCommand(channelLevelCommand(channel, dB));
 }
 
 void Output::setMuteAll(bool on)
 {
     // Channel 999 mutes or unmutes every output at the unit; the records keep their own states.
-    if (sendEnabled)
-        emit sendCmdSignal(QStringLiteral("<HChanl no=\"%1\" mu=\"%2\"></HChanl>\n")
-                               .arg(999)
-                               .arg(on ? 1 : 0)
-                               .toUtf8());
+    sendCommand(channelMuteCommand(999, on));
 }
 
 void Output::openChannel(int) {}
