@@ -272,7 +272,9 @@ void UpdateDialog::on_updatePushButton_clicked()
         return;
     }
     const QByteArray image = file.readAll();
-    const bool readFailed = file.error() != QFileDevice::NoError;
+    // readAll() gives back nothing, without an error, for a file too big for one byte array.
+    const bool readFailed = file.error() != QFileDevice::NoError
+        || (!file.isSequential() && image.size() != file.size());
     file.close();
     if (readFailed) {
         showBox(QMessageBox::Warning, tr("file open failed"), true);

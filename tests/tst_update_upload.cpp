@@ -314,7 +314,7 @@ void TestUpdateUpload::upload()
 void TestUpdateUpload::preconditions_data()
 {
     QTest::addColumn<QString>("address");
-    QTest::addColumn<QString>("file"); // "good", "none", "missing" or "folder"
+    QTest::addColumn<QString>("file"); // "good", "none", "missing", "folder" or "huge"
     QTest::addColumn<QString>("confirmButton");
     QTest::addColumn<bool>("dropLink");
     QTest::addColumn<QStringList>("events");
@@ -328,6 +328,9 @@ void TestUpdateUpload::preconditions_data()
                                << QStringList{kConfirm, "warning|error|file open failed"};
     QTest::newRow("folder") << "127.0.0.1" << "folder" << "OK" << false
                             << QStringList{kConfirm, "warning|error|file open failed"};
+    // More than one byte array can hold: it cannot be read whole, so it is not sent at all.
+    QTest::newRow("too big to read") << "127.0.0.1" << "huge" << "OK" << false
+                                     << QStringList{kConfirm, "warning|error|file open failed"};
     QTest::newRow("confirmation cancelled")
         << "127.0.0.1" << "good" << "Cancel" << false << QStringList{kConfirm};
     QTest::newRow("link dropped while asking")
@@ -356,6 +359,14 @@ void TestUpdateUpload::preconditions()
         path = dir.filePath(QStringLiteral("gone.bin"));
     else if (file == QLatin1String("folder"))
         path = dir.path();
+    else if (file == QLatin1String("huge")) {
+        path = dir.filePath(QStringLiteral("huge.bin"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        // Sparse: takes no room on the disk.
+        if (!f.resize(qint64(3) << 30))
+            QSKIP("the temporary folder cannot hold a sparse 3 GB file");
+    }
     service->setResponse("/update", FakeUpdateService::json(R"({"err":0})"));
 
     UpdateDialog d;
