@@ -51,11 +51,17 @@ class qDlgNetControl;
 // The text the about dialog shows.
 extern const QString appVersion;
 
-// The slots of one fader strip, connected by name to its mute button, level box and fader.
-#define KELVANE_STRIP_SLOTS(ch) \
-    void on_mute##ch##Btn_clicked(bool checked); \
-    void on_chan##ch##DoubleSpinBox_valueChanged(double dB); \
-    void on_chan##ch##Slider_valueChanged(int value);
+// The slots of the fader strips, connected by name to their mute buttons, level boxes and
+// faders; declared as the mute buttons of all strips, then the level boxes and faders of the
+// inputs, then those of the outputs.
+#define KELVANE_INPUT_STRIPS(X) \
+    X(0) X(1) X(2) X(3) X(4) X(5) X(6) X(7) X(8) X(9) X(10) X(11) X(12) X(13) X(14) X(15)
+#define KELVANE_OUTPUT_STRIPS(X) \
+    X(100) X(101) X(102) X(103) X(104) X(105) X(106) X(107) X(108) X(109) X(110) X(111) \
+    X(112) X(113) X(114) X(115)
+#define KELVANE_MUTE_SLOT(ch) void on_mute##ch##Btn_clicked(bool checked);
+#define KELVANE_LEVEL_BOX_SLOT(ch) void on_chan##ch##DoubleSpinBox_valueChanged(double dB);
+#define KELVANE_FADER_SLOT(ch) void on_chan##ch##Slider_valueChanged(int value);
 
 // The operator's console: meters, page buttons, the page stack, fader strips, menus and
 // toolbar; owns the link worker's thread and every page and dialog.
@@ -115,38 +121,12 @@ public slots:
     void on_outputBtn_toggled(bool checked);
     void on_feedBSBtn_toggled(bool checked);
 
-    KELVANE_STRIP_SLOTS(0)
-    KELVANE_STRIP_SLOTS(1)
-    KELVANE_STRIP_SLOTS(2)
-    KELVANE_STRIP_SLOTS(3)
-    KELVANE_STRIP_SLOTS(4)
-    KELVANE_STRIP_SLOTS(5)
-    KELVANE_STRIP_SLOTS(6)
-    KELVANE_STRIP_SLOTS(7)
-    KELVANE_STRIP_SLOTS(8)
-    KELVANE_STRIP_SLOTS(9)
-    KELVANE_STRIP_SLOTS(10)
-    KELVANE_STRIP_SLOTS(11)
-    KELVANE_STRIP_SLOTS(12)
-    KELVANE_STRIP_SLOTS(13)
-    KELVANE_STRIP_SLOTS(14)
-    KELVANE_STRIP_SLOTS(15)
-    KELVANE_STRIP_SLOTS(100)
-    KELVANE_STRIP_SLOTS(101)
-    KELVANE_STRIP_SLOTS(102)
-    KELVANE_STRIP_SLOTS(103)
-    KELVANE_STRIP_SLOTS(104)
-    KELVANE_STRIP_SLOTS(105)
-    KELVANE_STRIP_SLOTS(106)
-    KELVANE_STRIP_SLOTS(107)
-    KELVANE_STRIP_SLOTS(108)
-    KELVANE_STRIP_SLOTS(109)
-    KELVANE_STRIP_SLOTS(110)
-    KELVANE_STRIP_SLOTS(111)
-    KELVANE_STRIP_SLOTS(112)
-    KELVANE_STRIP_SLOTS(113)
-    KELVANE_STRIP_SLOTS(114)
-    KELVANE_STRIP_SLOTS(115)
+    KELVANE_INPUT_STRIPS(KELVANE_MUTE_SLOT)
+    KELVANE_OUTPUT_STRIPS(KELVANE_MUTE_SLOT)
+    KELVANE_INPUT_STRIPS(KELVANE_LEVEL_BOX_SLOT)
+    KELVANE_INPUT_STRIPS(KELVANE_FADER_SLOT)
+    KELVANE_OUTPUT_STRIPS(KELVANE_LEVEL_BOX_SLOT)
+    KELVANE_OUTPUT_STRIPS(KELVANE_FADER_SLOT)
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -59,6 +59,7 @@ private slots:
     void formObjectsAndLayout();
     void stripsFromTheTable_data();
     void stripsFromTheTable();
+    void stripSlotsInDeclarationOrder();
     void formRetranslation();
     void aboutShowsVersion();
     void closeEndsWorkerWhenIdle();
@@ -436,6 +437,32 @@ void TstMainWindow::stripsFromTheTable()
     QCOMPARE(label->text(), number);
     // Creation order inside a strip puts the fader above its scale.
     QVERIFY(fader->children().indexOf(scale) < fader->children().indexOf(slider));
+}
+
+// All mute buttons first, then the level boxes and faders of the inputs, then of the outputs.
+void TstMainWindow::stripSlotsInDeclarationOrder()
+{
+    QList<int> inputs, outputs;
+    for (int i = 0; i < 16; ++i) {
+        inputs << i;
+        outputs << 100 + i;
+    }
+    QStringList expected;
+    for (int ch : inputs + outputs)
+        expected << QStringLiteral("on_mute%1Btn_clicked(bool)").arg(ch);
+    for (const QList<int> &area : {inputs, outputs}) {
+        for (int ch : area)
+            expected << QStringLiteral("on_chan%1DoubleSpinBox_valueChanged(double)").arg(ch);
+        for (int ch : area)
+            expected << QStringLiteral("on_chan%1Slider_valueChanged(int)").arg(ch);
+    }
+    const QMetaObject &meta = MainWindow::staticMetaObject;
+    int previous = -1;
+    for (const QString &signature : qAsConst(expected)) {
+        const int index = meta.indexOfSlot(signature.toLatin1().constData());
+        QVERIFY2(index > previous, qPrintable(signature));
+        previous = index;
+    }
 }
 
 void TstMainWindow::formRetranslation()
