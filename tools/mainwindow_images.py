@@ -8,20 +8,13 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from pngdraw import (Canvas, hex_rgb, hgradient, small_text, small_width, text,  # noqa: E402
-                     text_width, vgradient)
+from pngdraw import (ORANGE, Canvas, hex_rgb, hgradient, save_image, small_text,  # noqa: E402
+                     small_width, text, text_width, vgradient)
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'resources', 'images')
-
-ORANGE = hex_rgb('#e47f10')
 LIGHT_ORANGE = hex_rgb('#e9a55a')
 PANEL = hex_rgb('#2a2a2a')
 BACK = hex_rgb('#252627')
 TEXT = hex_rgb('#ededed')
-
-
-def save(canvas, name):
-    canvas.save(os.path.join(OUT, name))
 
 
 def meter_bar():
@@ -39,14 +32,14 @@ def meter_bar():
                 break
         for x in range(12):
             c.set(x, y, (*rgb, 255))
-    save(c, 'meter.png')
+    save_image(c, 'meter.png')
 
 
 def message_buttons():
     for name, colour in (('update/button_hl.png', ORANGE), ('update/button.png', LIGHT_ORANGE)):
         c = Canvas(80, 28)
         c.rounded_rect(0, 0, 80, 28, 5, colour)
-        save(c, name)
+        save_image(c, name)
 
 
 def close_crosses():
@@ -54,7 +47,7 @@ def close_crosses():
         c = Canvas(13, 13)
         c.line(2, 2, 11, 11, 1.8, colour)
         c.line(11, 2, 2, 11, 1.8, colour)
-        save(c, name)
+        save_image(c, name)
 
 
 def meter_band():
@@ -63,7 +56,7 @@ def meter_band():
                                               (1, (22, 22, 23))]))
     for y in (3, 108):
         c.rect(0, y, 640, 1, (58, 59, 62))
-    save(c, 'meterbg.png')
+    save_image(c, 'meterbg.png')
 
 
 def meter_panel(name, width, groups):
@@ -87,7 +80,7 @@ def meter_panel(name, width, groups):
             c.rect(x, 20, 12, 65, (26, 27, 28))
             n = str(i + 1)
             small_text(c, x + 6 - small_width(n) // 2, 89, n, TEXT)
-    save(c, name)
+    save_image(c, name)
 
 
 def logo():
@@ -97,7 +90,7 @@ def logo():
     w8 = text_width('8', 2)
     text(c, (103 - w8) // 2, 26, '8', 2, ORANGE)
     c.rect(8, 22, 87, 1, ORANGE)
-    save(c, 'logo.png')
+    save_image(c, 'logo.png')
 
 
 def menu_button():
@@ -105,14 +98,14 @@ def menu_button():
     c.rect(0, 0, 110, 34, vgradient(0, 34, [(0, (58, 59, 62)), (1, (36, 37, 39))]))
     c.rect(0, 0, 110, 1, (80, 81, 84))
     c.rect(109, 4, 1, 26, (20, 20, 21))
-    save(c, 'menu-bg.png')
+    save_image(c, 'menu-bg.png')
 
 
 def bottom_bar():
     c = Canvas(640, 24)
     c.rect(0, 0, 640, 24, vgradient(0, 24, [(0, (44, 45, 47)), (1, (26, 26, 27))]))
     c.rect(0, 0, 640, 1, (64, 65, 68))
-    save(c, 'bottombar.png')
+    save_image(c, 'bottombar.png')
 
 
 def fader_scale():
@@ -125,7 +118,7 @@ def fader_scale():
         y = int(round(top + (320 - pos) * (bottom - top) / 320.0))
         c.rect(11, y, 4, 1, ORANGE if pos == 200 else tick)
         small_text(c, max(0, 10 - small_width(label)), y - 2, label, tick)
-    save(c, 'input/levelmark .png')
+    save_image(c, 'input/levelmark .png')
 
 
 def fader_knob():
@@ -134,13 +127,13 @@ def fader_knob():
                                                       (0.55, (120, 121, 124)), (1, (170, 171, 174))]))
     c.rounded_frame(1, 1, 22, 29, 3, 1, (40, 40, 42))
     c.rect(3, 15, 18, 1.5, ORANGE)
-    save(c, 'input/trumb.png')
+    save_image(c, 'input/trumb.png')
 
 
 def fader_track():
     c = Canvas(6, 150)
     c.rect(0, 0, 6, 150, hgradient(0, 6, [(0, (170, 88, 8)), (0.5, ORANGE), (1, (170, 88, 8))]))
-    save(c, 'tract.png')
+    save_image(c, 'tract.png')
 
 
 def mute_buttons():
@@ -149,20 +142,20 @@ def mute_buttons():
         c = Canvas(42, 18)
         c.rounded_rect(0.5, 0.5, 41, 17, 3, vgradient(0, 18, [(0, top), (1, bottom)]))
         c.rounded_frame(0.5, 0.5, 41, 17, 3, 1, (16, 16, 16))
-        save(c, name)
+        save_image(c, name)
 
 
 def level_box():
     c = Canvas(42, 20)
     c.rounded_rect(0.5, 0.5, 41, 19, 3, (12, 12, 13))
     c.rounded_frame(0.5, 0.5, 41, 19, 3, 1, (90, 91, 94))
-    save(c, 'vol-bg.png')
+    save_image(c, 'vol-bg.png')
 
 
 def number_plate():
     c = Canvas(46, 16)
     c.rounded_rect(0.5, 0.5, 45, 15, 3, vgradient(0, 16, [(0, (62, 63, 66)), (1, (44, 45, 47))]))
-    save(c, 'channelName-bg.png')
+    save_image(c, 'channelName-bg.png')
 
 
 

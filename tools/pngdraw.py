@@ -227,3 +227,14 @@ def small_text(canvas, x, y, s, paint, scale=1):
 
 def small_width(s, scale=1):
     return 4 * scale * len(s) - scale
+
+
+# -- the program's images -------------------------------------------------------------------
+IMAGES_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'resources', 'images')
+
+ORANGE = hex_rgb('#e47f10')  # the program's orange, the same in every image
+
+
+def save_image(canvas, name):
+    """Writes canvas as resources/images/<name>."""
+    canvas.save(os.path.join(IMAGES_DIR, name))

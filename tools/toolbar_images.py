@@ -9,17 +9,10 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from pngdraw import Canvas, hex_rgb, vgradient  # noqa: E402
+from pngdraw import ORANGE, Canvas, hex_rgb, save_image, vgradient  # noqa: E402
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'resources', 'images')
-
-ORANGE = hex_rgb('#e47f10')
 LIGHT = hex_rgb('#e6e6e6')
 GREY = hex_rgb('#9a9a9a')
-
-
-def save(canvas, name):
-    canvas.save(os.path.join(OUT, name))
 
 
 def header():
@@ -27,7 +20,7 @@ def header():
     c = Canvas(640, 24)
     c.rect(0, 0, 640, 24, vgradient(0, 24, [(0, (52, 53, 56)), (1, (30, 31, 33))]))
     c.rect(0, 23, 640, 1, (120, 66, 14))
-    save(c, 'header.png')
+    save_image(c, 'header.png')
 
 
 def toolbar():
@@ -36,7 +29,7 @@ def toolbar():
                                             (1, (26, 26, 28))]))
     c.rect(0, 0, 640, 1, (66, 67, 70))
     c.rect(0, 35, 640, 1, (16, 16, 17))
-    save(c, 'toobar.png')
+    save_image(c, 'toobar.png')
 
 
 def ip_background():
@@ -44,7 +37,7 @@ def ip_background():
     c = Canvas(300, 28)
     c.rounded_rect(0.5, 0.5, 299, 27, 5, vgradient(0, 28, [(0, (18, 18, 19)), (1, (30, 30, 32))]))
     c.rounded_frame(0.5, 0.5, 299, 27, 5, 1, (70, 71, 74))
-    save(c, 'ipbackground.png')
+    save_image(c, 'ipbackground.png')
 
 
 def open_icon():
@@ -52,7 +45,7 @@ def open_icon():
     c = Canvas(24, 24)
     c.polygon([(2, 5), (9, 5), (11, 7), (20, 7), (20, 19), (2, 19)], (176, 112, 38))
     c.polygon([(5, 10), (23, 10), (20, 19), (2, 19)], ORANGE)
-    save(c, 'open.png')
+    save_image(c, 'open.png')
 
 
 def save_icon():
@@ -62,7 +55,7 @@ def save_icon():
     c.rect(7, 3, 9, 6, (60, 60, 62))
     c.rect(12, 4, 3, 4, LIGHT)
     c.rect(6, 13, 12, 8, ORANGE)
-    save(c, 'save.png')
+    save_image(c, 'save.png')
 
 
 def lan_icon(name, connected):
@@ -78,7 +71,7 @@ def lan_icon(name, connected):
     c.rect(16, 17, 6, 5, box)
     if connected:
         c.ellipse(20, 4, 3, 3, (72, 200, 60))
-    save(c, name)
+    save_image(c, name)
 
 
 def speaker(c, colour):
@@ -95,7 +88,7 @@ def vol_on_icon():
             a1 = a0 + (math.pi / 2) / steps
             c.line(14 + r * math.cos(a0), 12 + r * math.sin(a0),
                    14 + r * math.cos(a1), 12 + r * math.sin(a1), 1.6, LIGHT)
-    save(c, 'vol-on.png')
+    save_image(c, 'vol-on.png')
 
 
 def mute_icon():
@@ -105,7 +98,7 @@ def mute_icon():
     red = (226, 50, 40)
     c.line(15, 8, 22, 16, 2.2, red)
     c.line(22, 8, 15, 16, 2.2, red)
-    save(c, 'mute.png')
+    save_image(c, 'mute.png')
 
 
 def lamps():
@@ -123,7 +116,7 @@ def lamps():
         dark = tuple(int(v * 0.6) for v in rgb)
         c.ellipse(12.5, 12.5, 9.5, 9.5, vgradient(3, 22, [(0, rgb), (1, dark)]))
         c.ellipse(10, 9, 3.5, 2.5, (255, 255, 255), opacity=0.45)
-        save(c, os.path.join('gpio', name))
+        save_image(c, os.path.join('gpio', name))
 
 
 def main():

@@ -1,10 +1,9 @@
 // Draws the images of the network dialog and of the unit-search box, and the search box's
 // animated dots as a GIF. Icons are stroked paths, so nothing depends on installed fonts.
 #include "gifwriter.h"
+#include "imagetool.h"
 
 #include <QBuffer>
-#include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
@@ -17,31 +16,12 @@
 
 namespace {
 
-const QColor kOrange(0xe4, 0x7f, 0x10);
+using namespace imagetool;
+
 const QColor kOrangeLight(0xf3, 0xa2, 0x4a);
 const QColor kIcon(0xed, 0xed, 0xed);
 // The search box's face under the animated dots; the GIF's edges are blended onto it.
 const QColor kSearchFace(0xe8, 0xe8, 0xe8);
-
-QString outDir;
-int failures = 0;
-
-QImage canvas(int w, int h)
-{
-    QImage img(w, h, QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
-    return img;
-}
-
-void save(const QImage &img, const QString &name)
-{
-    const QString path = QDir(outDir).filePath(name);
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    if (!img.save(path, "PNG")) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        ++failures;
-    }
-}
 
 void begin(QPainter &p)
 {
@@ -327,14 +307,9 @@ void drawDots()
     for (int i = 3; i > 0; --i)
         frames.append({dotsFrame(i), 160});
     const QByteArray gif = encodeGif(frames, kSearchFace);
-    const QString path = QDir(outDir).filePath(QStringLiteral("search/dot.gif"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(gif) != gif.size()) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        ++failures;
+    const QString path = outPath(QStringLiteral("search/dot.gif"));
+    if (!writeFile(path, gif))
         return;
-    }
-    file.close();
 
     // Read it back with Qt's own decoder: every frame must come back as drawn.
     QImageReader reader(path, "gif");

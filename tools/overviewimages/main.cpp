@@ -1,6 +1,8 @@
 // Draws the images of the overview page and of the CPU-load indicator.
 // Letters are stroked paths, not font glyphs, so the output does not depend
 // on the fonts of the machine.
+#include "imagetool.h"
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -11,27 +13,9 @@
 
 namespace {
 
-const QColor kOrange(0xe4, 0x7f, 0x10);
+using namespace imagetool;
+
 const QColor kPanel(0x43, 0x43, 0x43);
-
-QString outDir;
-int failures = 0;
-
-QImage canvas(int w, int h)
-{
-    QImage img(w, h, QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
-    return img;
-}
-
-void save(const QImage &img, const char *name)
-{
-    const QString path = QDir(outDir).filePath(QString::fromLatin1(name));
-    if (!img.save(path, "PNG")) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        ++failures;
-    }
-}
 
 void roundedTile(QPainter &p, const QRectF &r, const QColor &fill, const QColor &rim,
                  qreal radius)

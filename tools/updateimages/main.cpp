@@ -1,10 +1,8 @@
 // Draws the images of the firmware update dialog (panel, close cross, refresh icon) and the
 // progress box's turning ring of dots as an animated GIF.
 #include "gifwriter.h"
+#include "imagetool.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
@@ -15,37 +13,12 @@
 
 namespace {
 
-const QColor kOrange(0xe4, 0x7f, 0x10);
+using namespace imagetool;
+
 const QColor kWhite(0xff, 0xff, 0xff);
 const QColor kBorder(0x5a, 0x5a, 0x5a);
 // The progress box is black; the GIF's soft edges are blended onto it.
 const QColor kProgressFace(0, 0, 0);
-
-QString outDir;
-int failures = 0;
-
-QImage canvas(int w, int h)
-{
-    QImage img(w, h, QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
-    return img;
-}
-
-QString outPath(const QString &name)
-{
-    const QString path = QDir(outDir).filePath(name);
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    return path;
-}
-
-void save(const QImage &img, const QString &name)
-{
-    const QString path = outPath(name);
-    if (!img.save(path, "PNG")) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        ++failures;
-    }
-}
 
 // 500 x 300: rounded near-black panel, grey rim, the title strip closed by a grey line at y 23.
 QImage background()
@@ -159,13 +132,8 @@ void writeAnimation()
         frames.append(GifFrame{ringFrame(i), 100});
     const QByteArray gif = encodeGif(frames, kProgressFace);
     const QString path = outPath(QStringLiteral("update/update.gif"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(gif) != gif.size()) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        ++failures;
+    if (!writeFile(path, gif))
         return;
-    }
-    file.close();
 
     // Read it back with Qt's decoder: eight frames of 300 x 300, 100 ms each.
     QImageReader reader(path, "gif");
