@@ -1,12 +1,12 @@
 #include <QtTest>
 
-#include <QDir>
 #include <QRandomGenerator>
 
 #include "app/mainwindow.h"
 #include "fuzz/corpusmutate.h"
 #include "link/dowork.h"
 #include "link/qdlgnetcontrol.h"
+#include "support/corpusfiles.h"
 #include "support/tempworkdir.h"
 #include "widgets/cpuload.h"
 
@@ -34,14 +34,6 @@ bool allowedAfterAutomix(const QByteArray &command)
 {
     return command.startsWith("<HAec ") || command.startsWith("<HAns ") ||
            command.startsWith("<HAhc ") || command.startsWith("<HMmx no=\"196\"");
-}
-
-QByteArray cutEvery(const QByteArray &data, int size)
-{
-    QByteArray out;
-    for (int at = 0; at < data.size(); at += size)
-        out += data.mid(at, size) + char(0xFF);
-    return out;
 }
 
 } // namespace
@@ -74,12 +66,7 @@ void TstDispatchCorpus::initTestCase()
 {
     const QString folder = QFINDTESTDATA("fuzz/corpus");
     QVERIFY2(!folder.isEmpty(), "corpus not found");
-    QDir dir(folder);
-    for (const QString &name : dir.entryList(QDir::Files)) {
-        QFile file(dir.filePath(name));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        corpus.insert(name, file.readAll());
-    }
+    QVERIFY(readCorpus(folder, corpus));
     QVERIFY(corpus.contains("replies_all_tags"));
 
     workDir = new TempWorkDir;

@@ -1,11 +1,11 @@
 #include <QtTest>
 
-#include <QDir>
 #include <QThread>
 #include <QRandomGenerator>
 
 #include "fuzz/corpusmutate.h"
 #include "fuzz/framingfeed.h"
+#include "support/corpusfiles.h"
 
 // Replays the fuzz corpus, and mutated copies of it, through the reply framing without the
 // fuzzer: no crash, no unbounded buffer, only bounded elements that the DOM parser survives.
@@ -29,14 +29,6 @@ QString feedOnSmallStack(const QByteArray &input, int *elements = nullptr)
     return problem;
 }
 
-QByteArray cutEvery(const QByteArray &data, int size)
-{
-    QByteArray out;
-    for (int at = 0; at < data.size(); at += size)
-        out += data.mid(at, size) + char(0xFF);
-    return out;
-}
-
 } // namespace
 
 class TestDoWorkCorpus : public QObject
@@ -58,12 +50,7 @@ void TestDoWorkCorpus::initTestCase()
 {
     const QString folder = QFINDTESTDATA("fuzz/corpus");
     QVERIFY2(!folder.isEmpty(), "corpus not found");
-    QDir dir(folder);
-    for (const QString &name : dir.entryList(QDir::Files)) {
-        QFile file(dir.filePath(name));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        corpus.insert(name, file.readAll());
-    }
+    QVERIFY(readCorpus(folder, corpus));
     QVERIFY(corpus.size() >= 10);
 }
 
