@@ -8,6 +8,7 @@
 #include "support/filedialogstub.h"
 #include "support/modaldialogcloser.h"
 #include "support/tempworkdir.h"
+#include "support/testfiles.h"
 
 #include <QAction>
 #include <QDir>
@@ -61,15 +62,7 @@ private:
     QString writeFile(const QString &name, const QByteArray &bytes)
     {
         const QString path = workDir->filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            return QString();
-        return path;
-    }
-    static QByteArray readAll(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        return writeFileBytes(path, bytes) ? path : QString();
     }
 };
 
@@ -118,7 +111,7 @@ void TstMainWindowConfig::saveWritesTheEnvelope()
     QCOMPARE(call.dir, QString("./config.xml"));
     QCOMPARE(call.filter, QString("xml File(*.xml)"));
 
-    const QByteArray bytes = readAll(path);
+    const QByteArray bytes = readFileBytes(path);
     QVERIFY(bytes.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<config>\n"));
     QVERIFY(bytes.endsWith("</config>\n"));
     // Indent 4 per level: the children at 4, their own children at 8.
@@ -253,7 +246,7 @@ void TstMainWindowConfig::saveIntoAFolderThatCannotBeWritten()
     ModalDialogCloser closer;
     w->saveConfigSlot();
     QVERIFY(!QFile::exists(path));
-    QCOMPARE(readAll(plain), QByteArray("not a folder"));
+    QCOMPARE(readFileBytes(plain), QByteArray("not a folder"));
     QCOMPARE(closer.count(), 1);
     QCOMPARE(closer.seen().first().className, QString("UpdateSuccessfulDialog"));
     QVERIFY(closer.lastText().contains("The configuration file could not be saved!"));
@@ -265,11 +258,7 @@ void TstMainWindowConfig::failedWriteLeavesTheOldFileWhole()
     QVERIFY(folder.isValid());
     const QString path = folder.filePath("config.xml");
     const QByteArray old = "<?xml version=\"1.0\"?>\n<config/>\n";
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(old);
-    }
+    QVERIFY(writeFileBytes(path, old));
     dialogs->setSaveFileName(path);
 
     // A file-size limit makes every write beyond 256 bytes fail, for root as well: the disk
@@ -285,7 +274,7 @@ void TstMainWindowConfig::failedWriteLeavesTheOldFileWhole()
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
 
-    QCOMPARE(readAll(path), old);
+    QCOMPARE(readFileBytes(path), old);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
              QStringList({"config.xml"})); // no partial file left behind
     QCOMPARE(closer.count(), 1);
@@ -293,7 +282,7 @@ void TstMainWindowConfig::failedWriteLeavesTheOldFileWhole()
 
     // Without the limit the same save replaces the file.
     w->saveConfigSlot();
-    QVERIFY(readAll(path).startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<config>"));
+    QVERIFY(readFileBytes(path).startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<config>"));
 }
 
 void TstMainWindowConfig::sceneDialogUploadAndDownload()

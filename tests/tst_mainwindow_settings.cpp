@@ -14,6 +14,7 @@
 #include "support/fakesearchresponder.h"
 #include "support/fakeunit.h"
 #include "support/tempworkdir.h"
+#include "support/testfiles.h"
 #include "widgets/aboutdialog.h"
 
 #include <QAction>
@@ -57,14 +58,11 @@ private:
 
     static void writeIni(const QByteArray &bytes)
     {
-        QFile file("./default.ini");
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QCOMPARE(file.write(bytes), qint64(bytes.size()));
+        QVERIFY(writeFileBytes("./default.ini", bytes));
     }
     static QByteArray readIni()
     {
-        QFile file("./default.ini");
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        return readFileBytes("./default.ini");
     }
     template <typename T>
     static QString textOf(QWidget *page, const QString &name)

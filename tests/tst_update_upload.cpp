@@ -5,6 +5,7 @@
 #include "support/fakeupdateservice.h"
 #include "support/filedialogstub.h"
 #include "support/modaldialogcloser.h"
+#include "support/testfiles.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -273,11 +274,7 @@ void TestUpdateUpload::upload()
 
     const QByteArray image = firmwareBytes(fileSize);
     const QString path = dir.filePath(QStringLiteral("dsp_app.bin"));
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(image), qint64(image.size()));
-    }
+    QVERIFY(writeFileBytes(path, image));
     service->setResponse("/update", answer);
     UpdateDialog::closeDelayMs = closeDelayMs;
     UpdateDialog::uploadGuardMs = guardMs;
@@ -347,11 +344,7 @@ void TestUpdateUpload::preconditions()
     QFETCH(QStringList, events);
 
     const QString good = dir.filePath(QStringLiteral("good.bin"));
-    {
-        QFile f(good);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("image");
-    }
+    QVERIFY(writeFileBytes(good, "image"));
     QString path;
     if (file == QLatin1String("good"))
         path = good;
