@@ -183,8 +183,7 @@ double BenchDispatch::guiCpuPerSecond(int ms)
 
 void BenchDispatch::guiCpuIdle()
 {
-    // After the first paint of the window has settled. The baseline that the flood adds to; it
-    // holds the animations of the hidden search and update boxes, which run all the time.
+    // After the first paint of the window has settled. The baseline that the flood adds to.
     QTest::qWait(500);
     const double perSecond = guiCpuPerSecond(1000);
     qInfo("idle: GUI thread %.1f ms CPU per second", perSecond);
@@ -213,6 +212,8 @@ void BenchDispatch::guiCpuUnderMeterFlood()
     const double perSecond = guiCpuPerSecond(3000);
     inUnitThread([&] { delete flood; });
     const int received = dispatched;
+    // Let the last meters in, so that none is counted by the next measurement.
+    QTRY_COMPARE_WITH_TIMEOUT(dispatched, sentCount, 10000);
     qInfo("meter flood: %d HMtr in 3 s, GUI thread %.1f ms CPU per second", received, perSecond);
     QVERIFY(received > 200);
 }
