@@ -1,11 +1,11 @@
 #include "searchinfodialog.h"
 
+#include "widgets/moviewhileshown.h"
+
 #include <QEvent>
 #include <QFont>
-#include <QHideEvent>
 #include <QLabel>
 #include <QMovie>
-#include <QShowEvent>
 
 SearchInfoDialog::SearchInfoDialog(QWidget *parent)
     : QDialog(parent)
@@ -37,6 +37,7 @@ SearchInfoDialog::SearchInfoDialog(QWidget *parent)
 
     movie = new QMovie(QStringLiteral(":/images/search/dot.gif"), QByteArray(), this);
     label->setMovie(movie);
+    playMovieWhileShown(movie, this);
 }
 
 SearchInfoDialog::~SearchInfoDialog() = default;
@@ -52,17 +53,4 @@ void SearchInfoDialog::changeEvent(QEvent *event)
     QDialog::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         retranslateUi();
-}
-
-// The animation runs only while the box is up, so a hidden box costs no timer wake-ups.
-void SearchInfoDialog::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    movie->start();
-}
-
-void SearchInfoDialog::hideEvent(QHideEvent *event)
-{
-    QDialog::hideEvent(event);
-    movie->stop();
 }

@@ -1,12 +1,11 @@
 #include "link/updateprogressdialog.h"
 
 #include "forms/updateprogressdialogform.h"
+#include "widgets/moviewhileshown.h"
 
 #include <QEvent>
-#include <QHideEvent>
 #include <QLabel>
 #include <QMovie>
-#include <QShowEvent>
 
 UpdateProgressDialog::UpdateProgressDialog(QWidget *parent)
     : QDialog(parent)
@@ -17,6 +16,7 @@ UpdateProgressDialog::UpdateProgressDialog(QWidget *parent)
     setWindowOpacity(0.7);
     m_movie = new QMovie(QStringLiteral(":/images/update/update.gif"), QByteArray(), this);
     ui->label->setMovie(m_movie);
+    playMovieWhileShown(m_movie, this);
 }
 
 UpdateProgressDialog::~UpdateProgressDialog()
@@ -32,17 +32,4 @@ void UpdateProgressDialog::changeEvent(QEvent *event)
         // Clearing the label's text drops its movie; give it back so the animation goes on.
         ui->label->setMovie(m_movie);
     }
-}
-
-// The animation runs only while the box is up, so a hidden box costs no timer wake-ups.
-void UpdateProgressDialog::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    m_movie->start();
-}
-
-void UpdateProgressDialog::hideEvent(QHideEvent *event)
-{
-    QDialog::hideEvent(event);
-    m_movie->stop();
 }
