@@ -182,16 +182,21 @@ FONT = {
 }
 
 
-def text(canvas, x, y, s, scale, paint, spacing=1):
-    """Draws s in the block font with square dots of size scale; returns the end x."""
+def draw_glyphs(canvas, font, x, y, s, scale, paint, spacing):
+    """Draws s in a dot font with square dots of size scale; returns the end x."""
     for ch in s:
-        glyph = FONT[ch]
+        glyph = font[ch]
         for gy, row in enumerate(glyph):
             for gx, bit in enumerate(row):
                 if bit == '1':
                     canvas.rect(x + gx * scale, y + gy * scale, scale, scale, paint)
         x += (len(glyph[0]) + spacing) * scale
     return x
+
+
+def text(canvas, x, y, s, scale, paint, spacing=1):
+    """Draws s in the block font; returns the end x."""
+    return draw_glyphs(canvas, FONT, x, y, s, scale, paint, spacing)
 
 
 def text_width(s, scale, spacing=1):
@@ -216,13 +221,8 @@ SMALL = {
 
 
 def small_text(canvas, x, y, s, paint, scale=1):
-    for ch in s:
-        for gy, row in enumerate(SMALL[ch]):
-            for gx, bit in enumerate(row):
-                if bit == '1':
-                    canvas.rect(x + gx * scale, y + gy * scale, scale, scale, paint)
-        x += 4 * scale
-    return x
+    """Draws s in the small font, its 3-dot glyphs 4 dots apart; returns the end x."""
+    return draw_glyphs(canvas, SMALL, x, y, s, scale, paint, 1)
 
 
 def small_width(s, scale=1):

@@ -164,6 +164,18 @@ void drawButtons()
 
 // --- network dialog -------------------------------------------------------------------------
 
+// A dark field with a grey rim: the face of the line edits and of the combo box.
+QImage darkField(int w, int h)
+{
+    QImage img = canvas(w, h);
+    QPainter p(&img);
+    begin(p);
+    p.setPen(QPen(QColor(0x80, 0x80, 0x80), 1));
+    p.setBrush(QColor(0x15, 0x15, 0x15));
+    p.drawRoundedRect(QRectF(0.5, 0.5, w - 1, h - 1), 2, 2);
+    return img;
+}
+
 void drawNetworkDialog()
 {
     {
@@ -199,15 +211,7 @@ void drawNetworkDialog()
         drawCross(p, 0, 0, Qt::white, 4.5, 1.8);
         save(img, hover ? QStringLiteral("network/close-click.png") : QStringLiteral("network/close.png"));
     }
-    {
-        QImage img = canvas(132, 18);
-        QPainter p(&img);
-        begin(p);
-        p.setPen(QPen(QColor(0x80, 0x80, 0x80), 1));
-        p.setBrush(QColor(0x15, 0x15, 0x15));
-        p.drawRoundedRect(QRectF(0.5, 0.5, 131, 17), 2, 2);
-        save(img, QStringLiteral("network/input-bg.png"));
-    }
+    save(darkField(132, 18), QStringLiteral("network/input-bg.png"));
     drawButtons();
 }
 
@@ -215,15 +219,7 @@ void drawNetworkDialog()
 
 void drawCombo()
 {
-    {
-        QImage img = canvas(132, 20);
-        QPainter p(&img);
-        begin(p);
-        p.setPen(QPen(QColor(0x80, 0x80, 0x80), 1));
-        p.setBrush(QColor(0x15, 0x15, 0x15));
-        p.drawRoundedRect(QRectF(0.5, 0.5, 131, 19), 2, 2);
-        save(img, QStringLiteral("fbs/combo.png"));
-    }
+    save(darkField(132, 20), QStringLiteral("fbs/combo.png"));
     {
         QImage img = canvas(19, 20);
         QPainter p(&img);
