@@ -1,24 +1,106 @@
 #include "channels/input.h"
 
 #include "channels/channelcommands.h"
+#include "forms/inputform.h"
+#include "overview/dspmoudle.h"
 
-Input::Input(QWidget *parent)
-    : QWidget(parent)
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QEvent>
+#include <QFrame>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStackedWidget>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kChannelCount = 16;
+constexpr int kSelectableChannels = 8;
+// Inputs 13 to 16 are network channels: no phantom power, no analog gain.
+constexpr int kLastAnalogChannel = 11;
+
+constexpr int kFrequencySliderMax = 70000;
+constexpr int kPositionsPerSegment = 10000;
+const double kFrequencyBreaks[] = {0, 50, 125, 315, 600, 2000, 8000, 20000};
+constexpr int kLastBreak = 7;
+
+enum GeneratorType { White = 0, Pink = 1, Sine = 2 };
+
+QString flag(bool on)
 {
-    initChannels();
+    return on ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-Input::~Input() = default;
+QByteArray channelAttributeCommand(int channel, const char *attribute, bool on, int gain)
+{
+    return QStringLiteral("<HChanl no=\"%1\" %2=\"%3\">%4</HChanl>\n")
+        .arg(channel)
+        .arg(QLatin1String(attribute))
+        .arg(flag(on))
+        .arg(gain)
+        .toUtf8();
+}
+
+} // namespace
+
+Input::Input(QWidget *parent)
+    : QWidget(parent), ui(new Ui_Input)
+{
+    ui->setupUi(this);
+    initChannels();
+    fillChannelCombo();
+    formPageGroup();
+    ui->frequencySlider->setMaximum(kFrequencySliderMax);
+    ui->channelFrame->hide();
+    setFrequencyControlsEnabled(false);
+}
+
+Input::~Input()
+{
+    delete ui;
+}
 
 void Input::initChannels()
 {
-    for (int ch = 0; ch < 16; ++ch) {
+    for (int ch = 0; ch < kChannelCount; ++ch) {
         InputChannel c;
         c.chan = ch;
         c.expander.chan = c.geq.chan = c.peq.chan = ch;
         c.lpf.chan = c.hpf.chan = c.compressor.chan = c.agc.chan = ch;
         channels.insert(ch, c);
     }
+}
+
+void Input::fillChannelCombo()
+{
+    ui->chanComboBox->clear();
+    for (int ch = 0; ch < kSelectableChannels; ++ch)
+        ui->chanComboBox->addItem(QString::number(ch + 1));
+    ui->chanComboBox->setCurrentIndex(0);
+}
+
+void Input::formPageGroup()
+{
+    pageGroup = new QButtonGroup(this);
+    pageGroup->setExclusive(true);
+    for (QPushButton *b :
+         {ui->inputBtn, ui->expanderBtn, ui->graphicEQBtn, ui->compressorBtn, ui->agcBtn})
+        pageGroup->addButton(b);
+    // The block pages have no editors in this build; their buttons stay off.
+    for (QPushButton *b : {ui->expanderBtn, ui->graphicEQBtn, ui->compressorBtn, ui->agcBtn})
+        b->setEnabled(false);
+    ui->inputBtn->setChecked(true);
+}
+
+const InputChannel *Input::channelRecord(int channel) const
+{
+    auto it = channels.constFind(channel);
+    return it == channels.constEnd() ? nullptr : &it.value();
 }
 
 void Input::setDspMoudle(DspMoudle *page)
@@ -32,14 +114,66 @@ void Input::sendCommand(const QByteArray &cmd)
         emit sendCmdSignal(cmd);
 }
 
+// --- commands ---------------------------------------------------------------------------
+
+QByteArray Input::buildChannelCommand(const InputChannel &c)
+{
+    return QStringLiteral("<HChanl no=\"%1\" mu=\"%2\" phpow=\"%3\" invrt=\"%4\">%5</HChanl>\n")
+        .arg(c.chan)
+        .arg(flag(c.mute))
+        .arg(flag(c.phantom))
+        .arg(flag(c.invert))
+        .arg(c.gain)
+        .toUtf8();
+}
+
+QByteArray Input::buildMuteCommand(int channel, bool mute, int gain)
+{
+    return channelMuteCommand(channel, mute, QString::number(gain));
+}
+
+QByteArray Input::buildPhantomCommand(int channel, bool phantom, int gain)
+{
+    return channelAttributeCommand(channel, "phpow", phantom, gain);
+}
+
+QByteArray Input::buildInvertCommand(int channel, bool invert, int gain)
+{
+    return channelAttributeCommand(channel, "invrt", invert, gain);
+}
+
+QByteArray Input::buildGainCommand(int channel, int gain)
+{
+    return QStringLiteral("<HChanl no=\"%1\">%2</HChanl>\n").arg(channel).arg(gain).toUtf8();
+}
+
+QByteArray Input::buildLevelCommand(int channel, double dB)
+{
+    return channelLevelCommand(channel, dB);
+}
+
+QByteArray Input::buildGeneratorCommand(const InputChannel &c)
+{
+    return QStringLiteral("<HNg no=\"%1\" opt=\"%2\" type=\"%3\" frq=\"%4\">%5</HNg>\n")
+        .arg(c.chan)
+        .arg(flag(c.genOn))
+        .arg(c.genType)
+        .arg(c.genFreq, 0, 'g', 6)
+        .arg(c.genLevel, 0, 'g', 6)
+        .toUtf8();
+}
+
+// --- operations of the main window ------------------------------------------------------
+
 void Input::setMute(int channel, bool mute)
 {
     auto it = channels.find(channel);
     if (it == channels.end())
         return;
     it->mute = mute;
-    // Every HChanl command carries the channel's gain as its text.
-    sendCommand(channelMuteCommand(channel, mute, QString::number(it->gain)));
+    if (channel == currentChannel)
+        ui->muteBtn->setChecked(mute);
+    sendCommand(buildMuteCommand(channel, mute, it->gain));
 }
 
 void Input::setLevel(int channel, double dB)
@@ -48,11 +182,30 @@ void Input::setLevel(int channel, double dB)
     if (it == channels.end())
         return;
     it->level = dB;
-    sendCommand(channelLevelCommand(channel, dB));
+    sendCommand(buildLevelCommand(channel, dB));
 }
 
-void Input::openChannel(int) {}
-void Input::selectChannel(int) {}
+void Input::openChannel(int channel)
+{
+    if (!channels.contains(channel))
+        return;
+    selectChannel(channel);
+    refreshGenerator(channel, false);
+    ui->inputBtn->setChecked(true);
+}
+
+void Input::selectChannel(int channel)
+{
+    if (!channels.contains(channel))
+        return;
+    currentChannel = channel;
+    // Channels beyond the selector's items leave it without a current item.
+    const int index = channel < ui->chanComboBox->count() ? channel : -1;
+    if (ui->chanComboBox->currentIndex() != index)
+        ui->chanComboBox->setCurrentIndex(index);
+    refreshStrip(channel, false);
+}
+
 void Input::openEqualizer(int) {}
 void Input::openExpander(int) {}
 void Input::openCompressor(int) {}
@@ -67,7 +220,273 @@ void Input::setAgcActive(int, bool) {}
 void Input::setLpFilterActive(int, bool) {}
 void Input::setHpFilterActive(int, bool) {}
 
-void Input::applyChannelReply(int, QDomElement) {}
+// --- refreshing the controls ------------------------------------------------------------
+
+void Input::refreshStrip(int channel, bool send)
+{
+    auto it = channels.constFind(channel);
+    if (it == channels.constEnd())
+        return;
+    sendEnabled = send;
+    const bool analog = channel <= kLastAnalogChannel;
+    ui->phpowBtn->setVisible(analog);
+    ui->gainBoxFrame->setVisible(analog);
+    ui->invrtBtn->setChecked(it->invert);
+    ui->phpowBtn->setChecked(it->phantom);
+    ui->muteBtn->setChecked(it->mute);
+    ui->gainSpinBox->setValue(it->gain);
+    sendEnabled = true;
+}
+
+void Input::refreshGenerator(int channel, bool send)
+{
+    auto it = channels.constFind(channel);
+    if (it == channels.constEnd())
+        return;
+    sendEnabled = send;
+    if (!it->genOn) {
+        for (QPushButton *b : {ui->whiteBtn, ui->pinkBtn, ui->sineBtn})
+            b->setChecked(false);
+        setFrequencyControlsEnabled(false);
+    } else if (it->genType >= White && it->genType <= Sine) {
+        ui->whiteBtn->setChecked(it->genType == White);
+        ui->pinkBtn->setChecked(it->genType == Pink);
+        ui->sineBtn->setChecked(it->genType == Sine);
+        if (it->genType == Sine)
+            setFrequencyControlsEnabled(true);
+    }
+    // Copies: the boxes' slots write the record while these are set.
+    const double freq = it->genFreq;
+    const double level = it->genLevel;
+    ui->frequencyDubSBox->setValue(freq);
+    ui->ngLevelDubSBox->setValue(level);
+    sendEnabled = true;
+}
+
+void Input::setFrequencyControlsEnabled(bool on)
+{
+    ui->frequencyDubSBox->setEnabled(on);
+    ui->frequencySlider->setEnabled(on);
+}
+
+// --- strip controls ---------------------------------------------------------------------
+
+void Input::on_muteBtn_clicked(bool checked)
+{
+    InputChannel &c = current();
+    c.mute = checked;
+    sendCommand(buildMuteCommand(currentChannel, checked, c.gain));
+    if (overview)
+        overview->setMuteBtn(currentChannel, checked);
+    emit setMuteSignal(currentChannel, checked);
+}
+
+void Input::on_invrtBtn_clicked(bool checked)
+{
+    InputChannel &c = current();
+    c.invert = checked;
+    sendCommand(buildInvertCommand(currentChannel, checked, c.gain));
+}
+
+void Input::on_phpowBtn_clicked(bool checked)
+{
+    InputChannel &c = current();
+    c.phantom = checked;
+    sendCommand(buildPhantomCommand(currentChannel, checked, c.gain));
+}
+
+void Input::on_upGainPushButton_clicked()
+{
+    const int v = qMin(ui->gainSpinBox->value() + 1, ui->gainSpinBox->maximum());
+    ui->gainSpinBox->setValue(v);
+    current().gain = v;
+    sendCommand(buildGainCommand(currentChannel, v));
+}
+
+void Input::on_downGainPushButton_clicked()
+{
+    const int v = qMax(ui->gainSpinBox->value() - 1, ui->gainSpinBox->minimum());
+    ui->gainSpinBox->setValue(v);
+    current().gain = v;
+    sendCommand(buildGainCommand(currentChannel, v));
+}
+
+void Input::on_gainSpinBox_editingFinished()
+{
+    const int v = ui->gainSpinBox->value();
+    sendCommand(buildGainCommand(currentChannel, v));
+    current().gain = v;
+}
+
+void Input::on_gainSpinBox_valueChanged(int)
+{
+    // Typing sends nothing until editing finishes.
+}
+
+// --- generator controls -----------------------------------------------------------------
+
+void Input::selectSource(int type, bool on)
+{
+    InputChannel &c = current();
+    c.genOn = on;
+    c.genType = type;
+    refreshGenerator(currentChannel, false);
+    sendCommand(buildGeneratorCommand(c));
+}
+
+void Input::on_whiteBtn_clicked(bool checked)
+{
+    selectSource(White, checked);
+}
+
+void Input::on_pinkBtn_clicked(bool checked)
+{
+    selectSource(Pink, checked);
+}
+
+void Input::on_sineBtn_clicked(bool checked)
+{
+    setFrequencyControlsEnabled(checked);
+    selectSource(Sine, checked);
+}
+
+void Input::on_sineBtn_toggled(bool checked)
+{
+    if (!checked)
+        setFrequencyControlsEnabled(false);
+}
+
+int Input::frequencyToSlider(double hz)
+{
+    if (hz >= kFrequencyBreaks[kLastBreak])
+        return 80000;
+    for (int k = 1; k <= kLastBreak; ++k) {
+        if (kFrequencyBreaks[k] > hz) {
+            const double lo = kFrequencyBreaks[k - 1], hi = kFrequencyBreaks[k];
+            return int(std::trunc(((hz - lo) / (hi - lo) + (k - 1)) * kPositionsPerSegment));
+        }
+    }
+    return 0; // not reached: the last breakpoint is above every smaller frequency
+}
+
+double Input::sliderToFrequency(int position)
+{
+    const int s = position / kPositionsPerSegment;
+    if (position < 0 || s > kLastBreak)
+        return 0.0;
+    if (s == kLastBreak)
+        return kFrequencyBreaks[kLastBreak];
+    const double lo = kFrequencyBreaks[s], hi = kFrequencyBreaks[s + 1];
+    return lo + (hi - lo) * (position % kPositionsPerSegment) / kPositionsPerSegment;
+}
+
+void Input::on_frequencyDubSBox_valueChanged(double hz)
+{
+    InputChannel &c = current();
+    c.genFreq = hz;
+    ui->frequencySlider->setValue(frequencyToSlider(hz));
+    sendCommand(buildGeneratorCommand(c));
+}
+
+void Input::on_frequencySlider_valueChanged(int position)
+{
+    const double hz = sliderToFrequency(position);
+    if (std::fabs(hz - current().genFreq) > 1.0) {
+        ui->frequencyDubSBox->setValue(hz);
+        current().genFreq = hz;
+    }
+}
+
+void Input::on_ngLevelDubSBox_valueChanged(double dB)
+{
+    InputChannel &c = current();
+    c.genLevel = dB;
+    ui->ngLevelSlider->setValue(int(std::trunc(dB * 2 + 120.5)));
+    sendCommand(buildGeneratorCommand(c));
+}
+
+void Input::on_ngLevelSlider_valueChanged(int position)
+{
+    const double dB = (position - 120) * 0.5;
+    if (std::fabs(dB - current().genLevel) > 0.05) {
+        ui->ngLevelDubSBox->setValue(dB);
+        current().genLevel = dB;
+    }
+}
+
+// --- channel selection and page buttons -------------------------------------------------
+
+void Input::on_chanComboBox_activated(int index)
+{
+    if (!channels.contains(index))
+        return;
+    currentChannel = index;
+    selectChannel(index);
+    if (ui->stackedWidget->currentIndex() == 0) {
+        refreshStrip(index, false);
+        refreshGenerator(index, false);
+    }
+}
+
+void Input::on_inputBtn_toggled(bool checked)
+{
+    if (!checked)
+        return;
+    refreshStrip(currentChannel, false);
+    refreshGenerator(currentChannel, false);
+    ui->stackedWidget->setCurrentIndex(0);
+}
+
+// --- replies ----------------------------------------------------------------------------
+
+void Input::applyChannelReply(int channel, QDomElement reply)
+{
+    if (reply.tagName() != QLatin1String("HChanl"))
+        return;
+    sendEnabled = false;
+    auto it = channels.find(channel);
+    if (it != channels.end()) {
+        // The text is read always: an empty one gives 0.
+        it->gain = reply.text().toInt();
+        if (reply.hasAttribute(QStringLiteral("phpow")))
+            it->phantom = reply.attribute(QStringLiteral("phpow")).toInt() != 0;
+        if (reply.hasAttribute(QStringLiteral("Aec")))
+            it->aec = reply.attribute(QStringLiteral("Aec")).toInt();
+        if (reply.hasAttribute(QStringLiteral("Ans")))
+            it->ans = reply.attribute(QStringLiteral("Ans")).toInt();
+        if (reply.hasAttribute(QStringLiteral("mu"))) {
+            it->mute = reply.attribute(QStringLiteral("mu")).toInt() != 0;
+            if (overview)
+                overview->setMuteBtn(channel, it->mute);
+            emit setMuteSignal(channel, it->mute);
+        }
+        if (reply.hasAttribute(QStringLiteral("invrt")))
+            it->invert = reply.attribute(QStringLiteral("invrt")).toInt() != 0;
+        if (channel == currentChannel)
+            refreshStrip(channel, false);
+    }
+    sendEnabled = true;
+}
+
+void Input::applyGeneratorReply(int channel, QDomElement reply)
+{
+    if (reply.tagName() != QLatin1String("HNg"))
+        return;
+    auto it = channels.find(channel);
+    if (it == channels.end())
+        return;
+    if (reply.hasAttribute(QStringLiteral("opt")))
+        it->genOn = reply.attribute(QStringLiteral("opt")).toInt() != 0;
+    if (reply.hasAttribute(QStringLiteral("type")))
+        it->genType = reply.attribute(QStringLiteral("type")).toInt();
+    // A whole number of hertz; a text with a fraction gives 0.
+    if (reply.hasAttribute(QStringLiteral("frq")))
+        it->genFreq = reply.attribute(QStringLiteral("frq")).toInt();
+    it->genLevel = reply.text().toDouble();
+    if (channel == currentChannel)
+        refreshGenerator(channel, false);
+}
+
 void Input::applyGeqReply(int, QDomElement) {}
 void Input::applyPeqReply(int, QDomElement) {}
 void Input::applyHpfReply(int, QDomElement) {}
@@ -75,7 +494,29 @@ void Input::applyLpfReply(int, QDomElement) {}
 void Input::applyExpanderReply(int, QDomElement) {}
 void Input::applyCompressorReply(int, QDomElement) {}
 void Input::applyAgcReply(int, QDomElement) {}
-void Input::applyGeneratorReply(int, QDomElement) {}
+
+// --- page events ------------------------------------------------------------------------
+
+void Input::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const int d = ui->stackedWidget->width() - ui->frame->width();
+    int x = 5;
+    if (d > 30)
+        x = d / 2 + 20;
+    else if (d > 10)
+        x = d / 2 + 5;
+    ui->frame->move(x, ui->frame->y());
+}
+
+void Input::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+}
+
+// --- configuration ----------------------------------------------------------------------
 
 void Input::writeInputConfig(QDomDocument &doc, QDomElement &input)
 {

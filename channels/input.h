@@ -9,6 +9,8 @@
 #include <QWidget>
 
 class DspMoudle;
+class QButtonGroup;
+class Ui_Input;
 
 // The input page: one record per input channel 0..15, the channel strip and the hosted
 // block editors of the selected input.
@@ -53,6 +55,22 @@ public:
     void writeInputConfig(QDomDocument &doc, QDomElement &input);
     void readInputConfig(QDomElement input);
 
+    // The record of a channel, or null when the channel has none; never creates one.
+    const InputChannel *channelRecord(int channel) const;
+
+    // The channel commands; every HChanl command carries the channel's gain as its text.
+    static QByteArray buildChannelCommand(const InputChannel &c);
+    static QByteArray buildMuteCommand(int channel, bool mute, int gain);
+    static QByteArray buildPhantomCommand(int channel, bool phantom, int gain);
+    static QByteArray buildInvertCommand(int channel, bool invert, int gain);
+    static QByteArray buildGainCommand(int channel, int gain);
+    static QByteArray buildLevelCommand(int channel, double dB);
+    static QByteArray buildGeneratorCommand(const InputChannel &c);
+
+    // The sine frequency slider: 10000 positions between neighbouring breakpoints.
+    static int frequencyToSlider(double hz);
+    static double sliderToFrequency(int position);
+
     // The send gate: cleared while the page fills its controls.
     bool sendEnabled = true;
     void sendCommand(const QByteArray &cmd);
@@ -62,9 +80,43 @@ signals:
     void setMuteSignal(int channel, bool mute);
     void levelChangedSignal(int channel, double dB);
 
-private:
-    void initChannels();
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
+private slots:
+    void on_invrtBtn_clicked(bool checked);
+    void on_phpowBtn_clicked(bool checked);
+    void on_muteBtn_clicked(bool checked);
+    void on_upGainPushButton_clicked();
+    void on_downGainPushButton_clicked();
+    void on_gainSpinBox_editingFinished();
+    void on_gainSpinBox_valueChanged(int value);
+    void on_whiteBtn_clicked(bool checked);
+    void on_pinkBtn_clicked(bool checked);
+    void on_sineBtn_clicked(bool checked);
+    void on_sineBtn_toggled(bool checked);
+    void on_frequencyDubSBox_valueChanged(double hz);
+    void on_frequencySlider_valueChanged(int position);
+    void on_ngLevelDubSBox_valueChanged(double dB);
+    void on_ngLevelSlider_valueChanged(int position);
+    void on_chanComboBox_activated(int index);
+    void on_inputBtn_toggled(bool checked);
+
+private:
+    friend class TstInput;
+
+    void initChannels();
+    void fillChannelCombo();
+    void formPageGroup();
+    void refreshStrip(int channel, bool send);
+    void refreshGenerator(int channel, bool send);
+    void setFrequencyControlsEnabled(bool on);
+    void selectSource(int type, bool on);
+    InputChannel &current() { return channels[currentChannel]; }
+
+    Ui_Input *ui = nullptr;
+    QButtonGroup *pageGroup = nullptr;
     DspMoudle *overview = nullptr;
     QMap<int, InputChannel> channels;
     int currentChannel = 0;

@@ -1,0 +1,272 @@
+#include "forms/inputform.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDoubleSpinBox>
+#include <QFont>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMetaObject>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QWidget>
+
+namespace {
+
+const char kPageSheet[] =
+    "QWidget#Input, QWidget#inputPage\n{\n\tbackground-color: #252627;\n}\n"
+    "QFrame#frame, QFrame#sideFrame\n{\n\tbackground-color: #252627;\n"
+    "\tborder: 1px solid #000000;\n}\n"
+    "QFrame#gainBoxFrame, QFrame#channelFrame\n{\n\tborder: none;\n}\n"
+    "QLabel\n{\n\tcolor: #ededed;\n\tfont-size: 16px;\n\tborder: none;\n}";
+const char kCheckSheet[] =
+    "QPushButton\n{\n\tcolor: #ededed;\n\tfont-size: 14px;\n"
+    "\tborder-image: url(:/images/input/button-unclicked.png);\n}\n"
+    "QPushButton:checked\n{\n\tcolor: #ffffff;\n"
+    "\tborder-image: url(:/images/input/button-clicked.png);\n}\n"
+    "QPushButton:disabled\n{\n\tcolor: #6a6a6a;\n}";
+const char kPageButtonSheet[] =
+    "QPushButton\n{\n\tcolor: #ededed;\n\tfont-size: 16px;\n"
+    "\tborder-image: url(:/images/input/button-unclicked.png);\n}\n"
+    "QPushButton:checked\n{\n\tcolor: #ffffff;\n"
+    "\tborder-image: url(:/images/input/button-clicked.png);\n}\n"
+    "QPushButton:disabled\n{\n\tcolor: #6a6a6a;\n}";
+const char kUpSheet[] = "QPushButton\n{\n\tborder-image: url(:/images/aec/up.png);\n}";
+const char kDownSheet[] = "QPushButton\n{\n\tborder-image: url(:/images/aec/down.png);\n}";
+const char kBoxSheet[] =
+    "QAbstractSpinBox\n{\n\tcolor: #ffffff;\n\tfont-size: 18px;\n"
+    "\tborder-image: url(:/images/input/box.png);\n}\n"
+    "QAbstractSpinBox:disabled\n{\n\tcolor: #6a6a6a;\n}";
+const char kSliderSheet[] =
+    "QSlider::groove:vertical\n{\n\tborder-image: url(:/images/input/groove.png);\n"
+    "\twidth: 8px;\n}\n"
+    "QSlider::handle:vertical\n{\n\tborder-image: url(:/images/input/trumb.png);\n"
+    "\theight: 30px;\n\tmargin: 0 -11px;\n}";
+const char kComboSheet[] =
+    "QComboBox\n{\n\tcolor: #ffffff;\n\tfont-size: 18px;\n\tpadding-left: 10px;\n"
+    "\tborder-image: url(:/images/input/combo.png);\n}\n"
+    "QComboBox::drop-down\n{\n\tborder: none;\n\twidth: 30px;\n}\n"
+    "QComboBox QAbstractItemView\n{\n\tcolor: #ffffff;\n\tbackground-color: #252627;\n"
+    "\tselection-background-color: #e47f10;\n}";
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("Input", text);
+}
+
+QFrame *makeFrame(QWidget *parent, const char *name, const QRect &geometry)
+{
+    auto *f = new QFrame(parent);
+    f->setObjectName(QLatin1String(name));
+    f->setGeometry(geometry);
+    f->setFrameShape(QFrame::StyledPanel);
+    f->setFrameShadow(QFrame::Raised);
+    return f;
+}
+
+QLabel *makeLabel(QWidget *parent, const char *name, const QRect &geometry)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(QLatin1String(name));
+    l->setGeometry(geometry);
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
+QPushButton *makeButton(QWidget *parent, const char *name, const QRect &geometry,
+                        const char *sheet, bool checkable)
+{
+    auto *b = new QPushButton(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setGeometry(geometry);
+    b->setStyleSheet(QLatin1String(sheet));
+    b->setCheckable(checkable);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+QDoubleSpinBox *makeRealBox(QWidget *parent, const char *name, const QRect &geometry,
+                            double minimum, double maximum)
+{
+    auto *b = new QDoubleSpinBox(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setGeometry(geometry);
+    b->setStyleSheet(QLatin1String(kBoxSheet));
+    b->setAlignment(Qt::AlignCenter);
+    b->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    b->setKeyboardTracking(true);
+    b->setDecimals(1);
+    b->setRange(minimum, maximum);
+    return b;
+}
+
+QSlider *makeSlider(QWidget *parent, const char *name, const QRect &geometry, int maximum)
+{
+    auto *s = new QSlider(Qt::Vertical, parent);
+    s->setObjectName(QLatin1String(name));
+    s->setGeometry(geometry);
+    s->setStyleSheet(QLatin1String(kSliderSheet));
+    s->setRange(0, maximum);
+    s->setSingleStep(0);
+    s->setPageStep(0);
+    return s;
+}
+
+QLabel *makeScale(QWidget *parent, const char *name, const QRect &geometry, const char *image)
+{
+    QLabel *l = makeLabel(parent, name, geometry);
+    l->setPixmap(QPixmap(QLatin1String(image)));
+    l->setScaledContents(true);
+    return l;
+}
+
+// The page buttons in the side frame, top to bottom.
+struct PageButtonSpec
+{
+    QPushButton *Ui_Input::*member;
+    const char *name;
+};
+
+const PageButtonSpec kPageButtons[] = {
+    {&Ui_Input::inputBtn, "inputBtn"},         {&Ui_Input::expanderBtn, "expanderBtn"},
+    {&Ui_Input::graphicEQBtn, "graphicEQBtn"}, {&Ui_Input::compressorBtn, "compressorBtn"},
+    {&Ui_Input::agcBtn, "agcBtn"},
+};
+
+// The generator's source buttons, left to right.
+struct SourceButtonSpec
+{
+    QPushButton *Ui_Input::*member;
+    const char *name;
+};
+
+const SourceButtonSpec kSourceButtons[] = {
+    {&Ui_Input::whiteBtn, "whiteBtn"},
+    {&Ui_Input::pinkBtn, "pinkBtn"},
+    {&Ui_Input::sineBtn, "sineBtn"},
+};
+
+} // namespace
+
+void Ui_Input::setupUi(QWidget *Input)
+{
+    if (Input->objectName().isEmpty())
+        Input->setObjectName(QStringLiteral("Input"));
+    Input->resize(1280, 480);
+    QFont font;
+    font.setFamily(QStringLiteral("Arial"));
+    Input->setFont(font);
+    Input->setStyleSheet(QLatin1String(kPageSheet));
+
+    horizontalLayout = new QHBoxLayout(Input);
+    horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
+    horizontalLayout->setContentsMargins(5, 5, 5, 5);
+
+    stackedWidget = new QStackedWidget(Input);
+    stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
+    inputPage = new QWidget();
+    inputPage->setObjectName(QStringLiteral("inputPage"));
+
+    // The strip.
+    frame = makeFrame(inputPage, "frame", QRect(5, 5, 620, 440));
+
+    gainLabel = makeLabel(frame, "gainLabel", QRect(20, 15, 180, 30));
+    gainBoxFrame = makeFrame(frame, "gainBoxFrame", QRect(20, 50, 180, 170));
+    upGainPushButton = makeButton(gainBoxFrame, "upGainPushButton", QRect(65, 5, 50, 40), kUpSheet,
+                                  false);
+    gainSpinBox = new QSpinBox(gainBoxFrame);
+    gainSpinBox->setObjectName(QStringLiteral("gainSpinBox"));
+    gainSpinBox->setGeometry(QRect(20, 60, 140, 44));
+    gainSpinBox->setStyleSheet(QLatin1String(kBoxSheet));
+    gainSpinBox->setAlignment(Qt::AlignCenter);
+    gainSpinBox->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    gainSpinBox->setRange(-12, 40);
+    gainSpinBox->setSingleStep(0);
+    gainSpinBox->setValue(0);
+    downGainPushButton = makeButton(gainBoxFrame, "downGainPushButton", QRect(65, 120, 50, 40),
+                                    kDownSheet, false);
+
+    invrtBtn = makeButton(frame, "invrtBtn", QRect(20, 250, 180, 44), kCheckSheet, true);
+    phpowBtn = makeButton(frame, "phpowBtn", QRect(20, 310, 180, 44), kCheckSheet, true);
+    muteBtn = makeButton(frame, "muteBtn", QRect(20, 370, 180, 44), kCheckSheet, true);
+
+    // The test-signal generator.
+    sourceLabel = makeLabel(frame, "sourceLabel", QRect(250, 15, 340, 30));
+    int x = 250;
+    for (const SourceButtonSpec &spec : kSourceButtons) {
+        this->*spec.member = makeButton(frame, spec.name, QRect(x, 50, 105, 40), kCheckSheet, true);
+        x += 117;
+    }
+
+    frequencyDubSBox = makeRealBox(frame, "frequencyDubSBox", QRect(250, 130, 140, 34), 0, 20000);
+    frequencySlider = makeSlider(frame, "frequencySlider", QRect(285, 175, 30, 250), 70000);
+    frequencyScaleLabel = makeScale(frame, "frequencyScaleLabel", QRect(320, 175, 50, 250),
+                                    ":/images/input/freqscale.png");
+
+    levelLabel = makeLabel(frame, "levelLabel", QRect(450, 98, 140, 28));
+    ngLevelDubSBox = makeRealBox(frame, "ngLevelDubSBox", QRect(450, 130, 140, 34), -60, 0);
+    ngLevelDubSBox->setSuffix(QStringLiteral("dB"));
+    ngLevelSlider = makeSlider(frame, "ngLevelSlider", QRect(485, 175, 30, 250), 120);
+    ngLevelSlider->setValue(0);
+    ngLevelScaleLabel = makeScale(frame, "ngLevelScaleLabel", QRect(520, 175, 50, 250),
+                                  ":/images/input/levelscale.png");
+
+    // Page buttons and channel selector.
+    sideFrame = makeFrame(inputPage, "sideFrame", QRect(1070, 5, 160, 440));
+    int y = 10;
+    for (const PageButtonSpec &spec : kPageButtons) {
+        this->*spec.member =
+            makeButton(sideFrame, spec.name, QRect(10, y, 140, 44), kPageButtonSheet, true);
+        y += 54;
+    }
+    chanLabel = makeLabel(sideFrame, "chanLabel", QRect(10, 290, 140, 26));
+    chanComboBox = new QComboBox(sideFrame);
+    chanComboBox->setObjectName(QStringLiteral("chanComboBox"));
+    chanComboBox->setGeometry(QRect(10, 320, 140, 38));
+    chanComboBox->setStyleSheet(QLatin1String(kComboSheet));
+    chanComboBox->setMaxVisibleItems(16);
+
+    channelFrame = makeFrame(sideFrame, "channelFrame", QRect(10, 366, 140, 66));
+    chanLabel_2 = makeLabel(channelFrame, "chanLabel_2", QRect(0, 0, 140, 22));
+    currentChannelLabel = makeLabel(channelFrame, "currentChannelLabel", QRect(30, 26, 80, 36));
+    upToolButton = new QToolButton(channelFrame);
+    upToolButton->setObjectName(QStringLiteral("upToolButton"));
+    upToolButton->setGeometry(QRect(0, 26, 26, 36));
+    downToolButton = new QToolButton(channelFrame);
+    downToolButton->setObjectName(QStringLiteral("downToolButton"));
+    downToolButton->setGeometry(QRect(114, 26, 26, 36));
+
+    stackedWidget->addWidget(inputPage);
+    horizontalLayout->addWidget(stackedWidget);
+
+    retranslateUi(Input);
+    stackedWidget->setCurrentIndex(0);
+    QMetaObject::connectSlotsByName(Input);
+}
+
+void Ui_Input::retranslateUi(QWidget *Input)
+{
+    Input->setWindowTitle(tr("Form"));
+    gainLabel->setText(tr("GAIN CONTROL"));
+    gainSpinBox->setSuffix(tr(" dB"));
+    invrtBtn->setText(tr("INVERT"));
+    phpowBtn->setText(tr("PHANTOM"));
+    muteBtn->setText(tr("MUTE"));
+    sourceLabel->setText(tr("SOURCE"));
+    whiteBtn->setText(tr("WHITE"));
+    pinkBtn->setText(tr("PINK"));
+    sineBtn->setText(tr("SINE"));
+    levelLabel->setText(tr("LEVEL"));
+    inputBtn->setText(tr("INPUT"));
+    expanderBtn->setText(tr("EXP"));
+    graphicEQBtn->setText(tr("EQ"));
+    compressorBtn->setText(tr("COMP"));
+    agcBtn->setText(tr("AGC"));
+    chanLabel->setText(tr("CHAN"));
+    chanLabel_2->setText(tr("CHAN"));
+}
