@@ -175,20 +175,21 @@ void Ui_Input::setupUi(QWidget *Input)
     // The strip.
     frame = makeFrame(inputPage, "frame", QRect(5, 5, 620, 440));
 
-    gainLabel = makeLabel(frame, "gainLabel", QRect(20, 15, 180, 30));
-    gainBoxFrame = makeFrame(frame, "gainBoxFrame", QRect(20, 50, 180, 170));
-    upGainPushButton = makeButton(gainBoxFrame, "upGainPushButton", QRect(65, 5, 50, 40), kUpSheet,
+    // The caption goes with the gain controls: inputs without analog gain hide both.
+    gainBoxFrame = makeFrame(frame, "gainBoxFrame", QRect(20, 15, 180, 205));
+    gainLabel = makeLabel(gainBoxFrame, "gainLabel", QRect(0, 0, 180, 30));
+    upGainPushButton = makeButton(gainBoxFrame, "upGainPushButton", QRect(65, 40, 50, 40), kUpSheet,
                                   false);
     gainSpinBox = new QSpinBox(gainBoxFrame);
     gainSpinBox->setObjectName(QStringLiteral("gainSpinBox"));
-    gainSpinBox->setGeometry(QRect(20, 60, 140, 44));
+    gainSpinBox->setGeometry(QRect(20, 95, 140, 44));
     gainSpinBox->setStyleSheet(QLatin1String(kBoxSheet));
     gainSpinBox->setAlignment(Qt::AlignCenter);
     gainSpinBox->setButtonSymbols(QAbstractSpinBox::NoButtons);
     gainSpinBox->setRange(-12, 40);
     gainSpinBox->setSingleStep(0);
     gainSpinBox->setValue(0);
-    downGainPushButton = makeButton(gainBoxFrame, "downGainPushButton", QRect(65, 120, 50, 40),
+    downGainPushButton = makeButton(gainBoxFrame, "downGainPushButton", QRect(65, 155, 50, 40),
                                     kDownSheet, false);
 
     invrtBtn = makeButton(frame, "invrtBtn", QRect(20, 250, 180, 44), kCheckSheet, true);

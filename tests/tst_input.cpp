@@ -456,6 +456,7 @@ void TstInput::networkChannelsHideGainAndPhantom()
     page()->openChannel(channel);
     QCOMPARE(ui()->phpowBtn->isHidden(), !analog);
     QCOMPARE(ui()->gainBoxFrame->isHidden(), !analog);
+    QCOMPARE(ui()->gainLabel->isVisibleTo(ui()->frame), analog);
     QVERIFY(!ui()->invrtBtn->isHidden());
     QVERIFY(!ui()->muteBtn->isHidden());
     QCOMPARE(sent->count(), 0);
