@@ -141,6 +141,7 @@ private:
     friend class TstFaderStrips;
     friend class TstInput;
     friend class TstDispatchCorpus;
+    friend class TstOutput;
     friend class BenchDispatch;
 
     // Construction steps, in the order the constructor runs them.

@@ -1,14 +1,53 @@
 #include "channels/output.h"
 
-#include "channels/channelcommands.h"
+#include "forms/outputform.h"
+#include "overview/dspmoudle.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QStackedWidget>
+
+namespace {
+
+// A reply's number; what does not parse counts as 0.
+int replyInt(const QString &text)
+{
+    return text.toInt();
+}
+
+} // namespace
 
 Output::Output(QWidget *parent)
     : QWidget(parent)
+    , ui(new Ui_Output)
 {
+    ui->setupUi(this);
     initChannels();
+
+    pageButtons = new QButtonGroup(this);
+    pageButtons->setExclusive(true);
+    for (QPushButton *b :
+         {ui->outputBtn, ui->twoWayBtn, ui->graphicEQBtn, ui->delayBtn, ui->limiterBtn})
+        pageButtons->addButton(b);
+    ui->outputBtn->setChecked(true);
+    ui->channelFrame->hide();
+
+    // The selector offers the first eight outputs only; the overview can still open the rest.
+    ui->chanComboBox->clear();
+    for (int i = 1; i <= 8; ++i)
+        ui->chanComboBox->addItem(QString::number(i));
+    currentChannel = 100;
+    selectChannel(100);
 }
 
-Output::~Output() = default;
+Output::~Output()
+{
+    delete ui;
+}
 
 void Output::initChannels()
 {
@@ -26,6 +65,24 @@ void Output::setDspMoudle(DspMoudle *page)
     overview = page;
 }
 
+QString Output::buildMuteCommand(int channel, bool mute)
+{
+    return QStringLiteral("<HChanl no=\"%1\" mu=\"%2\"></HChanl>\n").arg(channel).arg(mute ? 1 : 0);
+}
+
+QString Output::buildInvertCommand(int channel, bool invert)
+{
+    return QStringLiteral("<HChanl no=\"%1\" invrt=\"%2\"></HChanl>\n")
+        .arg(channel)
+        .arg(invert ? 1 : 0);
+}
+
+QString Output::buildLevelCommand(int channel, double dB)
+{
+    // %g with six significant digits; QString::arg without %L is locale independent.
+    return QStringLiteral("<HLevCtrl no=\"%1\">%2</HLevCtrl>\n").arg(channel).arg(dB, 0, 'g', 6);
+}
+
 void Output::sendCommand(const QByteArray &bytes)
 {
     if (sendEnabled)
@@ -38,7 +95,11 @@ void Output::setMute(int channel, bool mute)
     if (it == channels.end())
         return;
     it->mute = mute;
-    sendCommand(channelMuteCommand(channel, mute));
+    if (channel == currentChannel) {
+        ui->muteBtn->setChecked(mute);
+        ui->muteBtn2->setChecked(mute);
+    }
+    sendCommand(buildMuteCommand(channel, mute).toUtf8());
 }
 
 void Output::setLevel(int channel, double dB)
@@ -47,17 +108,157 @@ void Output::setLevel(int channel, double dB)
     if (it == channels.end())
         return;
     it->level = dB;
-    sendCommand(channelLevelCommand(channel, dB));
+    sendCommand(buildLevelCommand(channel, dB).toUtf8());
 }
 
 void Output::setMuteAll(bool on)
 {
-    // Channel 999 mutes or unmutes every output at the unit; the records keep their own states.
-    sendCommand(channelMuteCommand(999, on));
+    // Channel 999 mutes or unmutes every output at the unit; the records keep their own states,
+    // and the strip keeps showing the shown output's own.
+    sendCommand(buildMuteCommand(999, on).toUtf8());
+    refreshStrip(currentChannel, false);
 }
 
-void Output::openChannel(int) {}
-void Output::selectChannel(int) {}
+void Output::openChannel(int channel)
+{
+    selectChannel(channel);
+    ui->outputBtn->setChecked(true);
+}
+
+void Output::selectChannel(int channel)
+{
+    if (!channels.contains(channel))
+        return;
+    currentChannel = channel;
+    // Outputs 9 to 16 have no entry: the selector then shows none.
+    if (ui->chanComboBox->currentIndex() != channel - 100)
+        ui->chanComboBox->setCurrentIndex(channel - 100);
+    refreshStrip(channel, false);
+}
+
+void Output::refreshStrip(int channel, bool send)
+{
+    auto it = channels.constFind(channel);
+    if (it == channels.constEnd())
+        return;
+    sendEnabled = send;
+    ui->muteBtn->setChecked(it->mute);
+    ui->muteBtn2->setChecked(it->mute);
+    ui->invrtBtn->setChecked(it->invert);
+    ui->invrtBtn2->setChecked(it->invert);
+    sendEnabled = true;
+}
+
+void Output::on_outputBtn_toggled(bool checked)
+{
+    if (!checked)
+        return;
+    ui->stackedWidget->setCurrentIndex(0);
+    refreshStrip(currentChannel, false);
+}
+
+void Output::muteClicked(bool checked)
+{
+    channels[currentChannel].mute = checked;
+    sendCommand(buildMuteCommand(currentChannel, checked).toUtf8());
+    if (overview)
+        overview->setMuteBtn(currentChannel, checked);
+    ui->muteBtn->setChecked(checked);
+    ui->muteBtn2->setChecked(checked);
+    emit setMuteSignal(currentChannel, checked);
+}
+
+void Output::invertClicked(bool checked)
+{
+    channels[currentChannel].invert = checked;
+    sendCommand(buildInvertCommand(currentChannel, checked).toUtf8());
+    ui->invrtBtn->setChecked(checked);
+    ui->invrtBtn2->setChecked(checked);
+}
+
+void Output::on_muteBtn_clicked(bool checked)
+{
+    muteClicked(checked);
+}
+
+void Output::on_muteBtn2_clicked(bool checked)
+{
+    muteClicked(checked);
+}
+
+void Output::on_invrtBtn2_clicked(bool checked)
+{
+    invertClicked(checked);
+}
+
+void Output::on_invrtBtn_clicked(bool checked)
+{
+    invertClicked(checked);
+}
+
+void Output::on_chanComboBox_activated(int index)
+{
+    if (!channels.contains(index + 100))
+        return;
+    currentChannel = index + 100;
+    selectChannel(currentChannel);
+    if (ui->stackedWidget->currentIndex() == 0)
+        refreshStrip(currentChannel, false);
+}
+
+void Output::applyChannelReply(int no, const QDomElement &element)
+{
+    if (element.tagName() != QLatin1String("HChanl"))
+        return;
+    if (no == 999) {
+        // The unit's all-outputs mute: only the toolbar's Mute action follows it.
+        if (element.hasAttribute(QStringLiteral("mu")))
+            emit setMuteAllSignal(replyInt(element.attribute(QStringLiteral("mu"))) != 0);
+        return;
+    }
+    sendEnabled = false;
+    auto it = channels.find(no);
+    if (it != channels.end()) {
+        it->gain = replyInt(element.text());
+        if (element.hasAttribute(QStringLiteral("phpow")))
+            it->phantom = replyInt(element.attribute(QStringLiteral("phpow"))) != 0;
+        if (element.hasAttribute(QStringLiteral("Aec")))
+            it->aec = replyInt(element.attribute(QStringLiteral("Aec")));
+        if (element.hasAttribute(QStringLiteral("Ans")))
+            it->ans = replyInt(element.attribute(QStringLiteral("Ans")));
+        if (element.hasAttribute(QStringLiteral("mu"))) {
+            it->mute = replyInt(element.attribute(QStringLiteral("mu"))) != 0;
+            if (overview)
+                overview->setMuteBtn(no, it->mute);
+            emit setMuteSignal(no, it->mute);
+        }
+        if (element.hasAttribute(QStringLiteral("invrt")))
+            it->invert = replyInt(element.attribute(QStringLiteral("invrt"))) != 0;
+        if (no == currentChannel)
+            refreshStrip(no, false);
+    }
+    sendEnabled = true;
+}
+
+void Output::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const int d = ui->stackedWidget->width() - ui->contentFrame->width();
+    int x = 5;
+    if (d > 30)
+        x = d / 2 + 20;
+    else if (d > 10)
+        x = d / 2 + 5;
+    ui->contentFrame->move(x, ui->contentFrame->y());
+}
+
+void Output::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+}
+
 void Output::openTwoWay(int) {}
 void Output::openEqualizer(int) {}
 void Output::openDelay(int) {}
@@ -68,7 +269,6 @@ void Output::setEqualizerActive(int, bool) {}
 void Output::setDelayActive(int, bool) {}
 void Output::setLimiterActive(int, bool) {}
 
-void Output::applyChannelReply(int, const QDomElement &) {}
 void Output::applyGeqReply(int, const QDomElement &) {}
 void Output::applyPeqReply(int, const QDomElement &) {}
 void Output::applyHpfReply(int, const QDomElement &) {}

@@ -6,9 +6,12 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QMap>
+#include <QString>
 #include <QWidget>
 
 class DspMoudle;
+class QButtonGroup;
+class Ui_Output;
 
 // The output page: one record per output channel 100..115, the channel strip and the hosted
 // block editors of the selected output.
@@ -27,6 +30,7 @@ public:
 
     void openChannel(int channel);
     void selectChannel(int channel);
+    void refreshStrip(int channel, bool send);
     void openTwoWay(int channel);
     void openEqualizer(int channel);
     void openDelay(int channel);
@@ -48,7 +52,11 @@ public:
     void writeOutputConfig(QDomDocument &doc, QDomElement &output);
     void readOutputConfig(QDomElement output);
 
-    // The send gate: cleared while the page fills its controls.
+    static QString buildMuteCommand(int channel, bool mute);
+    static QString buildInvertCommand(int channel, bool invert);
+    static QString buildLevelCommand(int channel, double dB);
+
+    // The send gate of the page's own commands: cleared while the page fills its controls.
     bool sendEnabled = true;
     void sendCommand(const QByteArray &bytes);
 
@@ -58,10 +66,28 @@ signals:
     void setMuteSignal(int channel, bool mute);
     void levelChangedSignal(int channel, double dB);
 
-private:
-    void initChannels();
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
-    DspMoudle *overview = nullptr;
+private slots:
+    void on_outputBtn_toggled(bool checked);
+    void on_muteBtn_clicked(bool checked);
+    void on_muteBtn2_clicked(bool checked);
+    void on_invrtBtn2_clicked(bool checked);
+    void on_invrtBtn_clicked(bool checked);
+    void on_chanComboBox_activated(int index);
+
+private:
+    friend class TstOutput;
+
+    void initChannels();
+    void muteClicked(bool checked);
+    void invertClicked(bool checked);
+
+    Ui_Output *ui = nullptr;
     QMap<int, OutputChannel> channels;
+    DspMoudle *overview = nullptr;
+    QButtonGroup *pageButtons = nullptr;
     int currentChannel = 100;
 };
