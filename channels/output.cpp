@@ -33,6 +33,9 @@ Output::Output(QWidget *parent)
     for (QPushButton *b :
          {ui->outputBtn, ui->twoWayBtn, ui->graphicEQBtn, ui->delayBtn, ui->limiterBtn})
         pageButtons->addButton(b);
+    // The block pages have no editors in this build; their buttons stay off.
+    for (QPushButton *b : {ui->twoWayBtn, ui->graphicEQBtn, ui->delayBtn, ui->limiterBtn})
+        b->setEnabled(false);
     ui->outputBtn->setChecked(true);
     ui->channelFrame->hide();
 

@@ -9,6 +9,7 @@
 #include "support/tempworkdir.h"
 
 #include <QAction>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QDomDocument>
 #include <QFrame>
@@ -141,10 +142,16 @@ void TstOutput::formAfterConstruction()
     QCOMPARE(page->ui->contentFrame->size(), QSize(438, 300));
     QCOMPARE(button("muteBtn")->text(), QString("MUTE"));
     QCOMPARE(button("invrtBtn")->text(), QString("INVERT"));
-    // The page buttons are one exclusive group.
+    // The page buttons are one exclusive group, in this order; the block pages have no
+    // editors yet, so their buttons stay off.
+    QCOMPARE(page->pageButtons->buttons(),
+             (QList<QAbstractButton *>{button("outputBtn"), button("twoWayBtn"),
+                                       button("graphicEQBtn"), button("delayBtn"),
+                                       button("limiterBtn")}));
+    QVERIFY(page->pageButtons->exclusive());
+    for (const char *name : {"twoWayBtn", "graphicEQBtn", "delayBtn", "limiterBtn"})
+        QVERIFY(!button(name)->isEnabled());
     QTest::mouseClick(button("delayBtn"), Qt::LeftButton);
-    QVERIFY(!button("outputBtn")->isChecked());
-    QTest::mouseClick(button("outputBtn"), Qt::LeftButton);
     QVERIFY(button("outputBtn")->isChecked());
     QVERIFY(!button("delayBtn")->isChecked());
     QCOMPARE(sent->count(), 0);
@@ -441,7 +448,7 @@ void TstOutput::selectorChoosesOutput()
 void TstOutput::overviewOpensOutputWithoutEntry()
 {
     page->channels[111].invert = true;
-    QTest::mouseClick(button("limiterBtn"), Qt::LeftButton);
+    button("limiterBtn")->setChecked(true);
     QVERIFY(!button("outputBtn")->isChecked());
     page->openChannel(111);
     QCOMPARE(page->currentChannel, 111);
