@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -384,12 +385,19 @@ void Input::on_frequencyDubSBox_valueChanged(double hz)
 {
     InputChannel &c = current();
     c.genFreq = hz;
-    ui->frequencySlider->setValue(frequencyToSlider(hz));
+    {
+        QScopedValueRollback<bool> moving(boxMovingSlider, true);
+        ui->frequencySlider->setValue(frequencyToSlider(hz));
+    }
     sendCommand(buildGeneratorCommand(c));
 }
 
 void Input::on_frequencySlider_valueChanged(int position)
 {
+    // The box moved the slider to the nearest step of its own value: the box keeps that
+    // value, so that the record holds what the box shows and one edit sends once.
+    if (boxMovingSlider)
+        return;
     const double hz = sliderToFrequency(position);
     if (std::fabs(hz - current().genFreq) > 1.0) {
         ui->frequencyDubSBox->setValue(hz);
@@ -401,12 +409,17 @@ void Input::on_ngLevelDubSBox_valueChanged(double dB)
 {
     InputChannel &c = current();
     c.genLevel = dB;
-    ui->ngLevelSlider->setValue(int(std::trunc(dB * 2 + 120.5)));
+    {
+        QScopedValueRollback<bool> moving(boxMovingSlider, true);
+        ui->ngLevelSlider->setValue(int(std::trunc(dB * 2 + 120.5)));
+    }
     sendCommand(buildGeneratorCommand(c));
 }
 
 void Input::on_ngLevelSlider_valueChanged(int position)
 {
+    if (boxMovingSlider)
+        return;
     const double dB = (position - 120) * 0.5;
     if (std::fabs(dB - current().genLevel) > 0.05) {
         ui->ngLevelDubSBox->setValue(dB);

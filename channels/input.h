@@ -120,4 +120,6 @@ private:
     DspMoudle *overview = nullptr;
     QMap<int, InputChannel> channels;
     int currentChannel = 0;
+    // Set while a generator box moves its slider (also when a refresh or reply sets the box).
+    bool boxMovingSlider = false;
 };

@@ -20,6 +20,8 @@
 #include <QStackedWidget>
 #include <QTranslator>
 
+#include <cmath>
+
 // The input page's records and channel strip, driven through the real main window: the exact
 // command of every control, the unit's HChanl, HNg and HLevCtrl replies changing the controls
 // without sending anything, and channels without a record left alone.
@@ -57,6 +59,8 @@ private slots:
     void levelSliderSteps_data();
     void levelSliderSteps();
     void levelTypedMovesSlider();
+    void boxValueSurvivesItsSlider_data();
+    void boxValueSurvivesItsSlider();
 
     void channelReply();
     void channelReplyForShownChannelRefreshesStrip();
@@ -645,6 +649,63 @@ void TstInput::levelTypedMovesSlider()
     box->clearFocus();
 }
 
+void TstInput::boxValueSurvivesItsSlider_data()
+{
+    QTest::addColumn<bool>("level");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<double>("belowValue"); // the value of position - 1
+    QTest::addColumn<QByteArray>("command");
+    QTest::newRow("level -3.2 dB")
+        << true << -3.2 << 114 << -3.5
+        << QByteArray("<HNg no=\"0\" opt=\"1\" type=\"2\" frq=\"0\">-3.2</HNg>\n");
+    // The top segment has 1.2 Hz per position.
+    QTest::newRow("frequency 19999.9 Hz")
+        << false << 19999.9 << 69999 << 19997.6
+        << QByteArray("<HNg no=\"0\" opt=\"1\" type=\"2\" frq=\"19999.9\">0</HNg>\n");
+}
+
+void TstInput::boxValueSurvivesItsSlider()
+{
+    QFETCH(bool, level);
+    QFETCH(double, value);
+    QFETCH(int, position);
+    QFETCH(double, belowValue);
+    QFETCH(QByteArray, command);
+    QDoubleSpinBox *box = level ? ui()->ngLevelDubSBox : ui()->frequencyDubSBox;
+    QSlider *slider = level ? ui()->ngLevelSlider : ui()->frequencySlider;
+    auto stored = [&](int ch) { return level ? rec(ch).genLevel : rec(ch).genFreq; };
+
+    // A refresh shows the record's value, and the slider's step does not replace it.
+    InputChannel &c = rec(2);
+    c.genOn = true;
+    c.genType = 2;
+    (level ? c.genLevel : c.genFreq) = value;
+    emit ui()->chanComboBox->activated(2);
+    QCOMPARE(box->value(), value);
+    QCOMPARE(slider->value(), position);
+    QCOMPARE(stored(2), value);
+    QCOMPARE(sent->count(), 0);
+
+    // The box moving its own slider: one edit, one command with the box's value.
+    emit ui()->chanComboBox->activated(0);
+    QTest::mouseClick(ui()->sineBtn, Qt::LeftButton);
+    sent->clear();
+    box->setValue(value);
+    QCOMPARE(box->value(), value);
+    QCOMPARE(slider->value(), position);
+    QCOMPARE(stored(0), value);
+    QCOMPARE(sent->count(), 1);
+    QCOMPARE(sent->at(0).at(0).toByteArray(), command);
+
+    // The operator's own slider move still takes the slider's step.
+    sent->clear();
+    slider->setValue(position - 1);
+    QCOMPARE(box->value(), belowValue);
+    QCOMPARE(stored(0), belowValue);
+    QCOMPARE(sent->count(), 1);
+}
+
 // --- replies -------------------------------------------------------------------------------
 
 void TstInput::channelReply()
@@ -728,6 +789,8 @@ void TstInput::generatorReply_data()
     QTest::newRow("pink, no frq") << "<HNg no=\"0\" opt=\"1\" type=\"1\">-20</HNg>" << true << 1
                                   << 0.0 << -20.0;
     QTest::newRow("text read always") << "<HNg no=\"0\" opt=\"0\"/>" << false << 0 << 0.0 << 0.0;
+    QTest::newRow("level between slider steps")
+        << "<HNg no=\"0\" opt=\"1\" type=\"0\">-3.2</HNg>" << true << 0 << 0.0 << -3.2;
 }
 
 void TstInput::generatorReply()
@@ -750,6 +813,7 @@ void TstInput::generatorReply()
     QCOMPARE(ui()->frequencyDubSBox->isEnabled(), on && type == 2);
     QCOMPARE(ui()->frequencyDubSBox->value(), freq);
     QCOMPARE(ui()->ngLevelDubSBox->value(), level);
+    QCOMPARE(ui()->ngLevelSlider->value(), int(std::trunc(level * 2 + 120.5)));
     QCOMPARE(sent->count(), 0);
     QVERIFY(page()->sendEnabled);
 }
