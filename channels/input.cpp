@@ -32,6 +32,12 @@ constexpr int kLastBreak = 7;
 
 enum GeneratorType { White = 0, Pink = 1, Sine = 2 };
 
+// Positions 0 to 120 are -60 to 0 dB in 0.5 dB steps.
+int levelToSlider(double dB)
+{
+    return int(std::trunc(dB * 2 + 120.5));
+}
+
 QString flag(bool on)
 {
     return on ? QStringLiteral("1") : QStringLiteral("0");
@@ -57,6 +63,7 @@ Input::Input(QWidget *parent)
     fillChannelCombo();
     formPageGroup();
     ui->frequencySlider->setMaximum(kFrequencySliderMax);
+    placeGeneratorSliders();
     ui->channelFrame->hide();
     setFrequencyControlsEnabled(false);
 }
@@ -264,6 +271,14 @@ void Input::refreshGenerator(int channel, bool send)
     sendEnabled = true;
 }
 
+void Input::placeGeneratorSliders()
+{
+    // The boxes start at the record's values, the form's sliders at their bottom.
+    QScopedValueRollback<bool> moving(boxMovingSlider, true);
+    ui->frequencySlider->setValue(frequencyToSlider(current().genFreq));
+    ui->ngLevelSlider->setValue(levelToSlider(current().genLevel));
+}
+
 void Input::setFrequencyControlsEnabled(bool on)
 {
     ui->frequencyDubSBox->setEnabled(on);
@@ -411,7 +426,7 @@ void Input::on_ngLevelDubSBox_valueChanged(double dB)
     c.genLevel = dB;
     {
         QScopedValueRollback<bool> moving(boxMovingSlider, true);
-        ui->ngLevelSlider->setValue(int(std::trunc(dB * 2 + 120.5)));
+        ui->ngLevelSlider->setValue(levelToSlider(dB));
     }
     sendCommand(buildGeneratorCommand(c));
 }

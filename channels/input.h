@@ -111,6 +111,7 @@ private:
     void formPageGroup();
     void refreshStrip(int channel, bool send);
     void refreshGenerator(int channel, bool send);
+    void placeGeneratorSliders();
     void setFrequencyControlsEnabled(bool on);
     void selectSource(int type, bool on);
     InputChannel &current() { return channels[currentChannel]; }

@@ -61,6 +61,7 @@ private slots:
     void levelTypedMovesSlider();
     void boxValueSurvivesItsSlider_data();
     void boxValueSurvivesItsSlider();
+    void freshSlidersMatchTheirBoxes();
 
     void channelReply();
     void channelReplyForShownChannelRefreshesStrip();
@@ -704,6 +705,15 @@ void TstInput::boxValueSurvivesItsSlider()
     QCOMPARE(box->value(), belowValue);
     QCOMPARE(stored(0), belowValue);
     QCOMPARE(sent->count(), 1);
+}
+
+void TstInput::freshSlidersMatchTheirBoxes()
+{
+    Input fresh;
+    QCOMPARE(fresh.ui->ngLevelDubSBox->value(), fresh.channelRecord(0)->genLevel);
+    QCOMPARE(fresh.ui->ngLevelSlider->value(), 120); // 0 dB
+    QCOMPARE(fresh.ui->frequencyDubSBox->value(), fresh.channelRecord(0)->genFreq);
+    QCOMPARE(fresh.ui->frequencySlider->value(), 0);
 }
 
 // --- replies -------------------------------------------------------------------------------
