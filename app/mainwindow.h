@@ -139,6 +139,7 @@ private:
     friend class TstMainWindowConfig;
     friend class TstOverviewActions;
     friend class TstFaderStrips;
+    friend class TstGpioMainWindow;
     friend class TstInput;
     friend class TstDispatchCorpus;
     friend class TstOutput;
