@@ -1,44 +1,417 @@
 #include "matrix/matrixwidget.h"
 
+#include "app/levelmapping.h"
+#include "matrix/matrixwidgetform.h"
+#include "widgets/cpuload.h"
+#include "widgets/updatesuccessfuldialog.h"
+
+#include <QDoubleSpinBox>
+#include <QEvent>
+#include <QFrame>
 #include <QLineEdit>
+#include <QResizeEvent>
+#include <QSlider>
 #include <QToolButton>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kFirstDestination = 100;
+constexpr int kLastDestination = 115;
+// Switching a crosspoint on is refused at or above this load (per cent).
+constexpr int kCrosspointCpuThreshold = 90;
+
+const int kSources[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15,
+                        CHAN_AM_OUT, CHAN_AFC_OUT, CHAN_AEC_OUT, CHAN_ANS_OUT};
+const int kBuses[] = {CHAN_AM_OUT, CHAN_AFC_OUT, CHAN_AEC_OUT, CHAN_ANS_OUT};
+
+bool isBus(int source)
+{
+    return source >= CHAN_AM_OUT && source <= CHAN_ANS_OUT;
+}
+
+QString levelText(double dB)
+{
+    return QString::asprintf("%.1lf", dB);
+}
+
+// A level read from a reply or a file: C locale; anything that is not a finite number is 0,
+// so that "nan" or "inf" never reach the faders or go back to the unit.
+double levelValue(const QString &text)
+{
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return ok && std::isfinite(value) ? value : 0.0;
+}
+
+// Real values as the unit and the file take them: %g, C locale.
+QString realText(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+} // namespace
 
 MatrixWidget::MatrixWidget(QWidget *parent)
     : QWidget(parent)
+    , ui(new Ui_MatrixWidget)
 {
-    // The name-bearing controls, standing alone and hidden until the page's form places them.
-    for (int c = 1; c <= 16; ++c) {
-        auto *edit = new QLineEdit(this);
-        edit->setObjectName(QStringLiteral("chan%1LineEdit").arg(c));
-        edit->setReadOnly(true);
-        edit->setMaxLength(10);
-        edit->setText(c <= 12 ? QStringLiteral("IN%1").arg(c)
-                               : QStringLiteral("Dante In%1").arg(c - 12));
-        edit->hide();
-        nameEdits.insert(c - 1, edit);
+    ui->setupUi(this);
+    currentOutput = kFirstDestination;
+    sendEnabled = true;
 
-        auto *submix = new QToolButton(this);
-        submix->setObjectName(QStringLiteral("submix%1TBtn").arg(c));
-        submix->setCheckable(true);
-        submix->setText(c <= 12 ? QStringLiteral("OUT%1").arg(c)
-                                 : QStringLiteral("Dante Out%1").arg(c - 12));
-        submix->hide();
-        submixButtons.insert(99 + c, submix);
+    for (int c = 0; c < Ui_MatrixWidget::ColumnCount; ++c) {
+        const int source = Ui_MatrixWidget::columnSource(c);
+        levelSliders.insert(source, ui->slider[c]);
+        levelSpinBoxes.insert(source, ui->spinBox[c]);
+    }
+    for (int r = 0; r < Ui_MatrixWidget::RowCount; ++r)
+        for (int c = 0; c < Ui_MatrixWidget::ColumnCount; ++c)
+            crosspointButtons[kFirstDestination + r].insert(Ui_MatrixWidget::columnSource(c),
+                                                            ui->crosspoint[c][r]);
+    initMatrixModel();
+    for (int c = 0; c < 16; ++c)
+        nameEdits.insert(c, ui->nameEdit[c]);
+    for (int r = 0; r < Ui_MatrixWidget::RowCount; ++r)
+        submixButtons.insert(kFirstDestination + r, ui->submix[r]);
+
+    ui->levelFrame->hide();
+    messageBox = new UpdateSuccessfulDialog(this);
+    for (int d = kFirstDestination; d <= kLastDestination; ++d)
+        refreshOutputButtons(d);
+    layoutMatrix();
+}
+
+MatrixWidget::~MatrixWidget()
+{
+    delete ui;
+}
+
+// ---- model and command ----
+
+void MatrixWidget::initMatrixModel()
+{
+    for (int d = kFirstDestination; d <= kLastDestination; ++d)
+        resetOutput(d);
+}
+
+void MatrixWidget::resetOutput(int destination)
+{
+    MatrixOutput &output = outputs[destination];
+    output.no = destination;
+    output.level = 0.0;
+    output.mute = false;
+    for (int source : kSources) {
+        MatrixCrosspoint &point = output.crosspoints[source];
+        point.no = source;
+        point.level = 0.0;
+        point.on = false;
     }
 }
 
-MatrixWidget::~MatrixWidget() = default;
+void MatrixWidget::setCrosspointOn(int destination, int source, bool on)
+{
+    auto output = outputs.find(destination);
+    if (output == outputs.end())
+        return;
+    auto point = output->crosspoints.find(source);
+    if (point != output->crosspoints.end())
+        point->on = on;
+}
 
-void MatrixWidget::applyMatrixReply(const QDomElement &) {}
+QString MatrixWidget::buildMatrixCommand(int destination) const
+{
+    QString command = QStringLiteral("<HMmx no=\"%1\">").arg(destination);
+    const auto output = outputs.constFind(destination);
+    if (output != outputs.constEnd()) {
+        for (const MatrixCrosspoint &point : output->crosspoints) {
+            if (point.on)
+                command += QStringLiteral("<In no=\"%1\">%2</Input>")
+                               .arg(point.no)
+                               .arg(realText(point.level));
+        }
+    }
+    return command + QStringLiteral("</HMmx>\n");
+}
+
+void MatrixWidget::sendCommand(const QString &command)
+{
+    if (sendEnabled)
+        emit sendCmdSignal(command.toLocal8Bit());
+}
+
+void MatrixWidget::applyMatrixReply(const QDomElement &element)
+{
+    if (element.tagName() != QLatin1String("HMmx") || !element.hasAttribute(QStringLiteral("no")))
+        return;
+    const int destination = element.attribute(QStringLiteral("no")).toInt();
+    auto output = outputs.find(destination);
+    if (output == outputs.end())
+        return; // e.g. 196, the echo canceller's reference bus
+    for (int source : kSources) {
+        MatrixCrosspoint &point = output->crosspoints[source];
+        point.no = source;
+        point.level = 0.0;
+        point.on = false;
+    }
+    int lastBus = -1;
+    for (QDomElement child = element.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement()) {
+        if (child.tagName() != QLatin1String("In") || !child.hasAttribute(QStringLiteral("no")))
+            continue;
+        const int source = child.attribute(QStringLiteral("no")).toInt();
+        auto point = output->crosspoints.find(source);
+        if (point == output->crosspoints.end())
+            continue;
+        point->level = levelValue(child.text());
+        point->on = true;
+        if (isBus(source))
+            lastBus = source;
+    }
+    if (lastBus >= 0)
+        updateSpecialSourceButtons(destination, lastBus, true);
+    else
+        updateSpecialSourceButtons(destination, CHAN_AM_OUT, false);
+    refreshLevelColumn(destination);
+    refreshOutputButtons(destination);
+}
+
+void MatrixWidget::updateSpecialSourceButtons(int destination, int source, bool on)
+{
+    const auto row = crosspointButtons.constFind(destination);
+    if (row == crosspointButtons.constEnd())
+        return;
+    for (int bus : kBuses) {
+        QToolButton *button = row->value(bus, nullptr);
+        if (!button)
+            continue;
+        if (on && bus != source) {
+            button->setEnabled(false);
+            button->setChecked(false);
+        } else {
+            button->setEnabled(true);
+        }
+    }
+}
+
+bool MatrixWidget::refuseIfCpuOverloaded(QToolButton *button, bool checked)
+{
+    if (!isCpuOverloaded(kCrosspointCpuThreshold))
+        return false;
+    if (button)
+        button->setChecked(!checked);
+    showCpuOverloadMessage();
+    return true;
+}
+
+void MatrixWidget::showCpuOverloadMessage()
+{
+    messageBox->setMessage(
+        tr("The CPU usage is so high \nthat you can't enable any more DSP modules!"));
+    messageBox->exec();
+}
+
+// ---- crosspoint grid ----
+
+void MatrixWidget::crosspointClicked(int destination, int source, bool checked)
+{
+    QToolButton *button = crosspointButtons.value(destination).value(source, nullptr);
+    if (checked && refuseIfCpuOverloaded(button, true))
+        return;
+    setCrosspointOn(destination, source, checked);
+    if (isBus(source))
+        updateSpecialSourceButtons(destination, source, checked);
+    sendCommand(buildMatrixCommand(destination));
+}
+
+// ---- level column and submix selection ----
+
+void MatrixWidget::sliderMoved(int source, int value)
+{
+    setCrosspointLevel(source, faderPositionToDb(value));
+}
+
+void MatrixWidget::setCrosspointLevel(int source, double dB)
+{
+    QDoubleSpinBox *box = levelSpinBoxes.value(source, nullptr);
+    if (!box)
+        return;
+    auto output = outputs.find(currentOutput);
+    if (output == outputs.end())
+        return;
+    auto point = output->crosspoints.find(source);
+    if (point == output->crosspoints.end())
+        return;
+    if (std::fabs(point->level - dB) <= kLevelDeadBandDb)
+        return;
+    point->level = dB;
+    box->setValue(dB);
+    if (QToolButton *button = crosspointButtons.value(currentOutput).value(source, nullptr))
+        button->setText(levelText(dB));
+}
+
+void MatrixWidget::setSliderPosition(int source, int position)
+{
+    QSlider *slider = levelSliders.value(source, nullptr);
+    if (slider && slider->value() != position)
+        slider->setValue(position);
+}
+
+void MatrixWidget::spinBoxChanged(int source, double dB)
+{
+    setSliderPosition(source, dbToFaderPosition(dB));
+    const auto output = outputs.constFind(currentOutput);
+    if (output == outputs.constEnd())
+        return;
+    const auto point = output->crosspoints.constFind(source);
+    if (point != output->crosspoints.constEnd() && point->on)
+        sendCommand(buildMatrixCommand(currentOutput));
+}
+
+void MatrixWidget::submixClicked(int destination, bool checked)
+{
+    if (checked) {
+        currentOutput = destination;
+        selectOutputButton(destination);
+        refreshLevelColumn(destination);
+        placeLevelColumn(destination);
+    }
+    ui->levelFrame->setVisible(checked);
+}
+
+void MatrixWidget::selectOutputButton(int destination)
+{
+    for (auto it = submixButtons.constBegin(); it != submixButtons.constEnd(); ++it)
+        if (it.key() != destination)
+            it.value()->setChecked(false);
+}
+
+void MatrixWidget::placeLevelColumn(int destination)
+{
+    // Rows are 21 pixels apart from y = 40; the lower submixes open the band above their row.
+    if (destination <= 108) {
+        ui->levelFrame->move(0, 40 + 21 * (destination - 99));
+        ui->sliderFrame->move(80, 0);
+        ui->spinBoxFrame->move(80, 165);
+    } else {
+        ui->levelFrame->move(0, 40 + 21 * (destination - 109));
+        ui->sliderFrame->move(80, 24);
+        ui->spinBoxFrame->move(80, 0);
+    }
+}
+
+void MatrixWidget::refreshLevelColumn(int destination)
+{
+    const auto row = crosspointButtons.constFind(destination);
+    if (row == crosspointButtons.constEnd() || !outputs.contains(destination))
+        return;
+    sendEnabled = false;
+    for (int source : kSources) {
+        // Read afresh each time: the slider path may have stored a level of the selected row.
+        const MatrixCrosspoint point = outputs[destination].crosspoints.value(source);
+        if (QToolButton *button = row->value(source, nullptr)) {
+            button->setChecked(point.on);
+            button->setText(levelText(point.level));
+        }
+        if (destination == currentOutput)
+            if (QDoubleSpinBox *box = levelSpinBoxes.value(source, nullptr))
+                box->setValue(point.level);
+    }
+    sendEnabled = true;
+}
+
+void MatrixWidget::refreshOutputButtons(int destination)
+{
+    const auto row = crosspointButtons.constFind(destination);
+    const auto output = outputs.constFind(destination);
+    if (row == crosspointButtons.constEnd() || output == outputs.constEnd())
+        return;
+    for (const MatrixCrosspoint &point : output->crosspoints)
+        if (QToolButton *button = row->value(point.no, nullptr))
+            button->setText(levelText(point.level));
+}
+
+void MatrixWidget::on_clearBtn_clicked()
+{
+    for (int d = kFirstDestination; d <= kLastDestination; ++d) {
+        resetOutput(d);
+        refreshOutputButtons(d);
+        refreshLevelColumn(d);
+        updateSpecialSourceButtons(d, CHAN_AM_OUT, false);
+        sendCommand(buildMatrixCommand(d));
+    }
+}
+
+// ---- configuration element ----
+
 void MatrixWidget::writeMatrixConfig(QDomDocument &doc, QDomElement &matrix)
 {
-    for (int destination = 100; destination <= 115; ++destination) {
+    for (const MatrixOutput &output : qAsConst(outputs)) {
         QDomElement channel = doc.createElement(QStringLiteral("channel"));
-        channel.setAttribute(QStringLiteral("no"), destination);
+        channel.setAttribute(QStringLiteral("no"), output.no);
+        channel.setAttribute(QStringLiteral("mute"), output.mute ? QStringLiteral("1")
+                                                                  : QStringLiteral("0"));
+        channel.setAttribute(QStringLiteral("level"), realText(output.level));
+        for (const MatrixCrosspoint &point : output.crosspoints) {
+            if (!point.on)
+                continue;
+            QDomElement in = doc.createElement(QStringLiteral("In"));
+            in.setAttribute(QStringLiteral("no"), point.no);
+            in.appendChild(doc.createTextNode(realText(point.level)));
+            channel.appendChild(in);
+        }
         matrix.appendChild(channel);
     }
 }
-void MatrixWidget::readMatrixConfig(const QDomElement &) {}
+
+void MatrixWidget::readMatrixConfig(const QDomElement &matrix)
+{
+    if (matrix.tagName() != QLatin1String("matrix"))
+        return;
+    for (QDomElement channel = matrix.firstChildElement(); !channel.isNull();
+         channel = channel.nextSiblingElement()) {
+        if (channel.tagName() != QLatin1String("channel"))
+            continue;
+        const int destination = channel.attribute(QStringLiteral("no")).toInt();
+        if (!outputs.contains(destination))
+            continue;
+        resetOutput(destination);
+        MatrixOutput &output = outputs[destination];
+        output.mute = channel.attribute(QStringLiteral("mute")).toInt() != 0;
+        output.level = levelValue(channel.attribute(QStringLiteral("level")));
+        int lastBus = -1;
+        for (QDomElement in = channel.firstChildElement(); !in.isNull();
+             in = in.nextSiblingElement()) {
+            if (in.tagName() != QLatin1String("In"))
+                continue;
+            const int source = in.attribute(QStringLiteral("no")).toInt();
+            auto point = output.crosspoints.find(source);
+            if (point == output.crosspoints.end())
+                continue;
+            point->on = true;
+            point->level = levelValue(in.text());
+            if (isBus(source))
+                lastBus = source;
+        }
+        if (lastBus >= 0)
+            updateSpecialSourceButtons(destination, lastBus, true);
+        else
+            updateSpecialSourceButtons(destination, CHAN_AM_OUT, false);
+    }
+    sendAllOutputs();
+}
+
+void MatrixWidget::sendAllOutputs()
+{
+    for (int d = kFirstDestination; d <= kLastDestination; ++d) {
+        refreshLevelColumn(d);
+        sendCommand(buildMatrixCommand(d));
+    }
+}
+
+// ---- page shell ----
+
 void MatrixWidget::setInputName(int channel, const QString &name)
 {
     if (QLineEdit *edit = nameEdits.value(channel, nullptr))
@@ -50,3 +423,76 @@ void MatrixWidget::setOutputName(int channel, const QString &name)
     if (QToolButton *button = submixButtons.value(channel, nullptr))
         button->setText(name);
 }
+
+void MatrixWidget::layoutMatrix()
+{
+    // Eight inputs, the four buses in the places of inputs 9..12, eight submixes.
+    for (int c = 8; c < 16; ++c) {
+        ui->columnFrame[c]->hide();
+        ui->nameEdit[c]->hide();
+        ui->faderFrame[c]->hide();
+        ui->spinBox[c]->hide();
+    }
+    for (int bus = 0; bus < 4; ++bus) {
+        const int from = 16 + bus;
+        const int to = 8 + bus;
+        ui->columnFrame[from]->move(ui->columnFrame[to]->pos());
+        ui->nameEdit[from]->move(ui->nameEdit[to]->pos());
+        ui->faderFrame[from]->move(ui->faderFrame[to]->pos());
+        ui->spinBox[from]->move(ui->spinBox[to]->pos());
+    }
+    for (int c = 0; c < Ui_MatrixWidget::ColumnCount; ++c) {
+        if (c >= 8 && c < 16)
+            continue;
+        for (int r = 8; r < Ui_MatrixWidget::RowCount; ++r)
+            ui->crosspoint[c][r]->hide();
+    }
+    for (int r = 8; r < Ui_MatrixWidget::RowCount; ++r)
+        ui->submix[r]->hide();
+    ui->centerFrame->resize(750, ui->centerFrame->height());
+}
+
+void MatrixWidget::resizeEvent(QResizeEvent *event)
+{
+    const int free = event->size().width() - ui->centerFrame->width();
+    ui->centerFrame->move(free > 20 ? free / 2 - 5 : 5, ui->centerFrame->y());
+    QWidget::resizeEvent(event);
+}
+
+void MatrixWidget::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+}
+
+// ---- slots connected by name ----
+
+#define KELVANE_MATRIX_SUBMIX_BODY(a, b, k) \
+    void MatrixWidget::on_submix##k##TBtn_clicked(bool checked) { submixClicked(99 + k, checked); }
+#define KELVANE_MATRIX_SLIDER_BODY(name, src, unused) \
+    void MatrixWidget::on_##name##Slider_valueChanged(int value) { sliderMoved(src, value); }
+#define KELVANE_MATRIX_SPIN_BODY(name, src, unused) \
+    void MatrixWidget::on_##name##DoubleSpinBox_valueChanged(double arg1) \
+    { \
+        spinBoxChanged(src, arg1); \
+    }
+#define KELVANE_MATRIX_CROSSPOINT_BODY(name, src, k) \
+    void MatrixWidget::on_##name##Sub##k##TBtn_clicked(bool checked) \
+    { \
+        crosspointClicked(99 + k, src, checked); \
+    }
+#define KELVANE_MATRIX_CROSSPOINT_ROW_BODY(name, src, unused) \
+    KELVANE_MATRIX_ROWS(KELVANE_MATRIX_CROSSPOINT_BODY, name, src)
+// The name fields are read-only; their slots exist for the connection by name.
+#define KELVANE_MATRIX_NAME_BODY(n) \
+    void MatrixWidget::on_chan##n##LineEdit_textEdited(QString arg1) \
+    { \
+        emit nameChangeSignal(n - 1, arg1); \
+    }
+
+KELVANE_MATRIX_ROWS(KELVANE_MATRIX_SUBMIX_BODY, 0, 0)
+KELVANE_MATRIX_SOURCES(KELVANE_MATRIX_SLIDER_BODY)
+KELVANE_MATRIX_SOURCES(KELVANE_MATRIX_SPIN_BODY)
+KELVANE_MATRIX_SOURCES(KELVANE_MATRIX_CROSSPOINT_ROW_BODY)
+KELVANE_MATRIX_INPUTS(KELVANE_MATRIX_NAME_BODY)

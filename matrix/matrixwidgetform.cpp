@@ -1,0 +1,247 @@
+#include "matrix/matrixwidgetform.h"
+
+#include <QAbstractSpinBox>
+#include <QCoreApplication>
+#include <QDoubleSpinBox>
+#include <QFont>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMetaObject>
+#include <QSlider>
+#include <QString>
+#include <QToolButton>
+#include <QWidget>
+
+namespace {
+
+const char kBusPrefix[4][7] = {"amOut", "afcOut", "aecOut", "ansOut"};
+const char kBusColumnFrame[4][8] = {"am_out1", "afc_out", "aec_out", "ans_out"};
+const char kBusName[4][4] = {"AM", "AFC", "AEC", "ANS"};
+
+QString cellRule(const char *selector, const char *image, const char *color, int fontPx)
+{
+    return QStringLiteral("%1\n{\n\tborder-image: url(%2);\n\tcolor: %3;\n"
+                          "\tfont-family: \"Arial Unicode MS\";\n\tfont-size: %4px;\n}")
+        .arg(QLatin1String(selector), QLatin1String(image), QLatin1String(color))
+        .arg(fontPx);
+}
+
+QString cellSheet(int fontPx, bool withDisabled)
+{
+    QString sheet = cellRule("QToolButton", ":/images/matrix/matrix-item.png", "#ffffff", fontPx)
+                    + QLatin1Char('\n')
+                    + cellRule("QToolButton:checked", ":/images/matrix/matrix-item-selected.png",
+                               "#000000", fontPx);
+    if (withDisabled)
+        sheet += QLatin1Char('\n')
+                 + cellRule("QToolButton:disabled", ":/images/matrix/matrix-item-disabled.png",
+                            "#ffffff", fontPx);
+    return sheet;
+}
+
+const char kNameSheet[] =
+    "QLineEdit\n{\n\tcolor: #ffffff;\n\tfont-family: \"Arial Unicode MS\";\n\tfont-size: 10px;\n"
+    "\tborder-image: url(:/images/matrix/header-input-bg.png);\n}";
+// No selector: the rules reach the spin box and its line edit alike.
+const char kLevelSheet[] =
+    "color: #ffffff;\nfont-family: \"Arial Unicode MS\";\nfont-size: 14px;\n"
+    "border-image: url(:/images/matrix/vol-bg.png);";
+const char kFaderSheet[] =
+    "QSlider::groove:vertical\n{\n\tborder: 0px solid #999999;\n\twidth: 6px;\n\ttop: 9px;\n"
+    "\tbottom: 9px;\n}\n"
+    "QSlider::handle:vertical\n{\n\tborder: 0px;\n\tborder-image: url(:/images/delay/thumb.png);\n"
+    "\theight: 18px;\n\tmargin: -9px -6px -9px -6px;\n\tborder-radius: 3px;\n}\n"
+    "QSlider::add-page:vertical\n{\n\tborder: 0px solid #ffffff;\n"
+    "\tbackground-image: url(:/images/delay/trace-full.png);\n}";
+const char kScaleSheet[] = "border-image: url(:/images/matrix/mark.png);";
+
+QFont family(const char *name, bool bold = false)
+{
+    QFont font;
+    font.setFamily(QString::fromLatin1(name));
+    if (bold) {
+        font.setBold(true);
+        font.setWeight(75);
+    }
+    return font;
+}
+
+QFrame *makeFrame(QWidget *parent, const QString &name, const QRect &geometry)
+{
+    auto *frame = new QFrame(parent);
+    frame->setObjectName(name);
+    frame->setGeometry(geometry);
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setFrameShadow(QFrame::Raised);
+    return frame;
+}
+
+QString darkFrameSheet(const QString &name)
+{
+    return QStringLiteral("QFrame#%1\n{\n\tbackground-color: #252627;\n}").arg(name);
+}
+
+QString rowName(int row)
+{
+    const int k = row + 1;
+    return k <= 12 ? QStringLiteral("OUT%1").arg(k) : QStringLiteral("Dante Out%1").arg(k - 12);
+}
+
+QString inputName(int column)
+{
+    const int n = column + 1;
+    return n <= 12 ? QStringLiteral("IN%1").arg(n) : QStringLiteral("Dante In%1").arg(n - 12);
+}
+
+} // namespace
+
+QString Ui_MatrixWidget::columnPrefix(int column)
+{
+    return column < 16 ? QStringLiteral("chan%1").arg(column + 1)
+                       : QString::fromLatin1(kBusPrefix[column - 16]);
+}
+
+int Ui_MatrixWidget::columnSource(int column)
+{
+    return column < 16 ? column : 96 + (column - 16);
+}
+
+void Ui_MatrixWidget::setupUi(QWidget *MatrixWidget)
+{
+    if (MatrixWidget->objectName().isEmpty())
+        MatrixWidget->setObjectName(QStringLiteral("MatrixWidget"));
+    MatrixWidget->resize(1280, 480);
+    MatrixWidget->setFont(family("Arial"));
+    MatrixWidget->setStyleSheet(QStringLiteral("QWidget#MatrixWidget\n{\n\tborder: none;\n}"));
+
+    centerFrame = makeFrame(MatrixWidget, QStringLiteral("centerFrame"), {60, 40, 1151, 401});
+    centerFrame->setFont(family("Arial"));
+    centerFrame->setStyleSheet(
+        QStringLiteral("QFrame#centerFrame\n{\n\tbackground-color: #252627;\n}"));
+
+    const QString crosspointSheet = cellSheet(12, true);
+    for (int c = 0; c < ColumnCount; ++c) {
+        const QString prefix = columnPrefix(c);
+        const QString frameName = c < 16 ? QStringLiteral("chan%1_1").arg(c + 1)
+                                         : QString::fromLatin1(kBusColumnFrame[c - 16]);
+        columnFrame[c] = makeFrame(centerFrame, frameName, {80 + 53 * c, 40, 48, 336});
+        if (c == 0)
+            columnFrame[c]->setFont(family("Arial"));
+        for (int r = 0; r < RowCount; ++r) {
+            auto *button = new QToolButton(columnFrame[c]);
+            button->setObjectName(QStringLiteral("%1Sub%2TBtn").arg(prefix).arg(r + 1));
+            QRect geometry(0, 21 * r, 48, 18);
+            if (c == 1 && r == 1)
+                geometry = QRect(-1, 21, 48, 20);
+            else if (c == 19 && r == 12)
+                geometry = QRect(0, 252, 48, 21);
+            button->setGeometry(geometry);
+            button->setFont(family("Arial Unicode MS"));
+            button->setStyleSheet(crosspointSheet);
+            button->setCheckable(true);
+            crosspoint[c][r] = button;
+        }
+    }
+
+    for (int c = 0; c < ColumnCount; ++c) {
+        auto *edit = new QLineEdit(centerFrame);
+        edit->setObjectName(columnPrefix(c) + QStringLiteral("LineEdit"));
+        edit->setGeometry(80 + 53 * c, 10, 48, 24);
+        edit->setFont(family("Arial Unicode MS"));
+        edit->setStyleSheet(QString::fromLatin1(kNameSheet));
+        if (c < 16)
+            edit->setMaxLength(10);
+        edit->setText(c < 16 ? inputName(c) : QString::fromLatin1(kBusName[c - 16]));
+        edit->setAlignment(Qt::AlignCenter);
+        edit->setReadOnly(true);
+        nameEdit[c] = edit;
+    }
+
+    sub1 = makeFrame(centerFrame, QStringLiteral("sub1"), {10, 40, 62, 336});
+    sub1->setFont(family("Arial", true));
+    sub1->setStyleSheet(QString());
+    const QString submixSheet = cellSheet(10, false);
+    for (int r = 0; r < RowCount; ++r) {
+        auto *button = new QToolButton(sub1);
+        button->setObjectName(QStringLiteral("submix%1TBtn").arg(r + 1));
+        button->setGeometry(0, 21 * r, 62, 18);
+        button->setFont(family("Arial Unicode MS"));
+        button->setStyleSheet(submixSheet);
+        button->setCheckable(true);
+        button->setText(rowName(r));
+        submix[r] = button;
+    }
+
+    levelFrame = makeFrame(centerFrame, QStringLiteral("levelFrame"), {0, 400, 1140, 189});
+    levelFrame->setFont(family("Arial", true));
+    levelFrame->setStyleSheet(
+        QStringLiteral("QFrame#levelFrame\n{\n\tbackground-color: #252627;\n}"));
+
+    spinBoxFrame = makeFrame(levelFrame, QStringLiteral("spinBoxFrame"), {80, 165, 1060, 24});
+    for (int c = 0; c < ColumnCount; ++c) {
+        auto *box = new QDoubleSpinBox(spinBoxFrame);
+        box->setObjectName(columnPrefix(c) + QStringLiteral("DoubleSpinBox"));
+        box->setGeometry(53 * c, 0, 48, 24);
+        box->setFont(family("Arial Unicode MS"));
+        box->setStyleSheet(QString::fromLatin1(kLevelSheet));
+        box->setAlignment(Qt::AlignCenter);
+        box->setButtonSymbols(QAbstractSpinBox::NoButtons);
+        box->setKeyboardTracking(false);
+        box->setDecimals(1);
+        box->setMinimum(-100.0);
+        box->setMaximum(12.0);
+        box->setSingleStep(0.1);
+        spinBox[c] = box;
+    }
+
+    sliderFrame = makeFrame(levelFrame, QStringLiteral("sliderFrame"), {80, 0, 1060, 165});
+    for (int c = 0; c < ColumnCount; ++c) {
+        const QString prefix = columnPrefix(c);
+        faderFrame[c] = makeFrame(sliderFrame, prefix + QStringLiteral("Frame"),
+                                  {53 * c, 0, 48, 165});
+        faderFrame[c]->setStyleSheet(darkFrameSheet(faderFrame[c]->objectName()));
+
+        auto *label = new QLabel(faderFrame[c]);
+        label->setObjectName(QStringLiteral("label_%1").arg(c < 16 ? 239 + c : 240 + c));
+        label->setGeometry(16, 7, 16, 145);
+        label->setStyleSheet(QString::fromLatin1(kScaleSheet));
+        scaleLabel[c] = label;
+
+        auto *fader = new QSlider(faderFrame[c]);
+        fader->setObjectName(prefix + QStringLiteral("Slider"));
+        fader->setGeometry(14, 2, c == 0 ? 21 : 20, 160);
+        fader->setStyleSheet(QString::fromLatin1(kFaderSheet));
+        fader->setOrientation(Qt::Vertical);
+        fader->setMinimum(0);
+        fader->setMaximum(320);
+        fader->setValue(200);
+        // Only the AFC fader keeps the default steps; the others move by mouse alone.
+        if (c != 17) {
+            fader->setSingleStep(0);
+            fader->setPageStep(0);
+        }
+        fader->setTickPosition(QSlider::NoTicks);
+        slider[c] = fader;
+    }
+
+    clearBtn = new QToolButton(centerFrame);
+    clearBtn->setObjectName(QStringLiteral("clearBtn"));
+    clearBtn->setGeometry(10, 10, 62, 24);
+    clearBtn->setFont(family("Arial Unicode MS"));
+    clearBtn->setStyleSheet(cellSheet(14, false));
+
+    retranslateUi(MatrixWidget);
+    QMetaObject::connectSlotsByName(MatrixWidget);
+}
+
+void Ui_MatrixWidget::retranslateUi(QWidget *MatrixWidget)
+{
+    MatrixWidget->setWindowTitle(QCoreApplication::translate("MatrixWidget", "Form", nullptr));
+    clearBtn->setText(QCoreApplication::translate("MatrixWidget", "CLEAR", nullptr));
+    for (int c = 0; c < ColumnCount; ++c) {
+        scaleLabel[c]->setText(QString());
+        spinBox[c]->setPrefix(QString());
+        spinBox[c]->setSuffix(QString());
+    }
+}

@@ -1,0 +1,21 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>MatrixWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CLEAR</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>The CPU usage is so high 
+that you can't enable any more DSP modules!</source>
+        <translation>CPU占用太高
+你已无法再开启更多功能!</translation>
+    </message>
+</context>
+</TS>
