@@ -141,6 +141,7 @@ private:
     friend class TstFaderStrips;
     friend class TstGpioMainWindow;
     friend class TstInput;
+    friend class TstMainWindowMatrix;
     friend class TstDispatchCorpus;
     friend class TstOutput;
     friend class BenchDispatch;
