@@ -144,6 +144,8 @@ void TstHGroupManager::startState()
         QVERIFY(!d->group(no));
     QCOMPARE(d->findChildren<QToolButton *>().size(), 128);
     QCOMPARE(spy->count(), 0);
+    QVERIFY(d->styleSheet().contains("url(:/images/command/bg.png)"));
+    QCOMPARE(QImage(":/images/command/bg.png").size(), QSize(364, 394));
     // A group without members, unmuted at 0 dB.
     QCOMPARE(d->buildGroupCommand(101), QString("<HGroup no=\"101\" mu=\"0\" lvl=\"0\"></HGroup>\n"));
 }
