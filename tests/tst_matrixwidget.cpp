@@ -7,6 +7,7 @@
 #include <QDoubleSpinBox>
 #include <QDomDocument>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
 #include <QToolButton>
@@ -73,6 +74,9 @@ private slots:
     void configRead();
     void configReadEdgeCases_data();
     void configReadEdgeCases();
+    void formProperties();
+    void faderKeySteps_data();
+    void faderKeySteps();
     void namesAndLayout();
     void centring_data();
     void centring();
@@ -608,6 +612,71 @@ void TstMatrixWidget::configReadEdgeCases()
     QCOMPARE(page->buildMatrixCommand(110),
              QString("<HMmx no=\"110\"><In no=\"12\">-1</Input></HMmx>\n"));
     QVERIFY(!point(100, 1).on);
+}
+
+void TstMatrixWidget::formProperties()
+{
+    QCOMPARE(page->objectName(), QString("MatrixWidget"));
+    int frames = 0;
+    for (QFrame *f : page->findChildren<QFrame *>()) {
+        if (qstrcmp(f->metaObject()->className(), "QFrame") != 0)
+            continue;
+        ++frames;
+        QCOMPARE(f->frameShape(), QFrame::StyledPanel);
+        QCOMPARE(f->frameShadow(), QFrame::Raised);
+    }
+    QCOMPARE(frames, 45);
+    QCOMPARE(page->findChildren<QToolButton *>(QRegularExpression("Sub\\d+TBtn$")).size(), 320);
+    QCOMPARE(page->findChildren<QToolButton *>(QRegularExpression("^submix\\d+TBtn$")).size(), 16);
+    QCOMPARE(cell("chan2Sub2TBtn")->geometry(), QRect(-1, 21, 48, 20));
+    QCOMPARE(cell("ansOutSub13TBtn")->geometry(), QRect(0, 252, 48, 21));
+    QCOMPARE(cell("chan5Sub7TBtn")->geometry(), QRect(0, 126, 48, 18));
+    QCOMPARE(page->findChild<QSlider *>("chan1Slider")->geometry(), QRect(14, 2, 21, 160));
+    QCOMPARE(page->findChild<QLabel *>("label_256")->parent()->objectName(), QString("amOutFrame"));
+    QCOMPARE(page->findChild<QLabel *>("label_254")->parent()->objectName(), QString("chan16Frame"));
+    QDoubleSpinBox *box = page->findChild<QDoubleSpinBox *>("aecOutDoubleSpinBox");
+    QCOMPARE(box->minimum(), -100.0);
+    QCOMPARE(box->maximum(), 12.0);
+    QCOMPARE(box->decimals(), 1);
+    QVERIFY(!box->keyboardTracking());
+    QCOMPARE(box->buttonSymbols(), QAbstractSpinBox::NoButtons);
+    QLineEdit *bus = page->findChild<QLineEdit *>("ansOutLineEdit");
+    QVERIFY(bus->isReadOnly());
+    QCOMPARE(bus->maxLength(), 32767);
+    bus->setText("A name longer than ten");
+    QCOMPARE(bus->text(), QString("A name longer than ten"));
+    QVERIFY(cell("chan1Sub1TBtn")->styleSheet().contains("QToolButton:disabled"));
+    QVERIFY(!cell("submix1TBtn")->styleSheet().contains("disabled"));
+    // The band lies above the grid; the clear button is the last child of its frame.
+    QWidget *center = page->findChild<QFrame *>("centerFrame");
+    QCOMPARE(center->children().last(), page->findChild<QToolButton *>("clearBtn"));
+    QVERIFY(center->children().indexOf(page->findChild<QFrame *>("levelFrame"))
+            > center->children().indexOf(page->findChild<QFrame *>("sub1")));
+}
+
+void TstMatrixWidget::faderKeySteps_data()
+{
+    QTest::addColumn<QString>("slider");
+    QTest::addColumn<int>("afterUp");
+    QTest::addColumn<int>("afterPageDown");
+    QTest::newRow("input") << "chan1Slider" << 200 << 200;
+    QTest::newRow("AM") << "amOutSlider" << 200 << 200;
+    QTest::newRow("AFC keeps its steps") << "afcOutSlider" << 201 << 191;
+}
+
+void TstMatrixWidget::faderKeySteps()
+{
+    QFETCH(QString, slider);
+    QFETCH(int, afterUp);
+    QFETCH(int, afterPageDown);
+    QTest::mouseClick(cell("submix1TBtn"), Qt::LeftButton);
+    QSlider *s = page->findChild<QSlider *>(slider);
+    s->setFocus();
+    QTest::keyClick(s, Qt::Key_Up);
+    QCOMPARE(s->value(), afterUp);
+    QTest::keyClick(s, Qt::Key_PageDown);
+    QCOMPARE(s->value(), afterPageDown);
+    QCOMPARE(sent->size(), 0);
 }
 
 void TstMatrixWidget::namesAndLayout()
