@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "app/mainwindow.h"
+#include "forms/gpiodialogform.h"
 #include "link/dowork.h"
 #include "settings/gpiodialog.h"
 #include "support/fakeunit.h"
@@ -10,7 +11,10 @@
 #include "support/testfiles.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 
 // The GPIO pins in the real main window against the fake unit: HGpio replies light the toolbar
 // lamps and send nothing back; an opened configuration sends every pin.
@@ -26,6 +30,7 @@ private slots:
     void replyLightsLampAndSendsNothing_data();
     void replyLightsLampAndSendsNothing();
     void openedConfigurationSendsEveryPin();
+    void settingActionSetsOnePin();
 
 private:
     QString lamp(int pin) const { return w->gpioLampMap.value(pin)->styleSheet(); }
@@ -168,6 +173,35 @@ void TstGpioMainWindow::openedConfigurationSendsEveryPin()
     QCOMPARE(pin2.attribute("type"), QString("5"));
     QCOMPARE(pin2.attribute("chnl"), QString("2"));
     QCOMPARE(pin2.text(), QString("-3"));
+}
+
+void TstGpioMainWindow::settingActionSetsOnePin()
+{
+    GpioDialog *g = w->gpioDialog;
+    Ui_GpioDialog *ui = g->ui;
+    ModalDialogCloser closer(ModalDialogCloser::Leave);
+    connect(&closer, &ModalDialogCloser::dialogSeen, g, [ui] {
+        auto click = [](QAbstractButton *b) {
+            QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(6, b->height() / 2));
+        };
+        ui->gpioComboBox->setFocus();
+        QTest::keyClick(ui->gpioComboBox, Qt::Key_Down);
+        emit ui->gpioComboBox->activated(ui->gpioComboBox->currentIndex());
+        click(ui->outRadioButton);
+        ui->displayTypeComboBox->setFocus();
+        while (ui->displayTypeComboBox->currentIndex() < GPIO_SYS_MUTE_DISPLAY)
+            QTest::keyClick(ui->displayTypeComboBox, Qt::Key_Down);
+        emit ui->displayTypeComboBox->activated(GPIO_SYS_MUTE_DISPLAY);
+        click(ui->displaySysRadioButton2);
+        click(ui->setPushButton);
+        click(ui->closePushButton);
+    });
+    w->gpioAction->trigger();
+    QCOMPARE(closer.count(), 1);
+    QCOMPARE(closer.seen().first().className, QString("GpioDialog"));
+    QVERIFY(g->isHidden());
+    QCOMPARE(drainLink(), QByteArray("<HGpio no=\"1\" opt=\"2\" type=\"3\"></HGpio>\n"));
+    QCOMPARE(lamp(1), lampStyle("red.png"));
 }
 
 QTEST_MAIN(TstGpioMainWindow)
