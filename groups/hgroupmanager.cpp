@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
@@ -271,13 +272,20 @@ void HGroupManager::memberClicked(int no, int channel, bool checked)
 
 void HGroupManager::sliderChanged(int no, int position)
 {
+    // The level box moved this fader to the nearest step of its own value: the box keeps
+    // that value, so that one edit sends once and the record holds what the box shows.
+    if (boxMovingSlider)
+        return;
     // Stores and sends nothing itself: the level box's slot does, when the box follows.
     setGroupSpinBox(no, faderPositionToDb(position));
 }
 
 void HGroupManager::spinBoxChanged(int no, double value)
 {
-    setGroupSlider(no, dbToFaderPosition(value));
+    {
+        QScopedValueRollback<bool> moving(boxMovingSlider, true);
+        setGroupSlider(no, dbToFaderPosition(value));
+    }
     if (ChannelGroup *g = groupRecord(no))
         g->level = value;
     sendGroup(no);

@@ -74,6 +74,8 @@ private:
     Ui_HGroupManager *ui = nullptr;
     QPoint lastMousePos;
     bool sendEnabled = true;
+    // Set while a level box moves its fader (also when a reply or the file sets the box).
+    bool boxMovingSlider = false;
     // Input groups A..D, then output groups A..D.
     ChannelGroup groups[kGroupCount];
     QMap<int, QMap<int, QToolButton *>> mapGroupButtons;

@@ -432,12 +432,18 @@ void TstHGroupManager::faderSendsItsLevel()
 
 void TstHGroupManager::levelBoxOffTheFaderGrid()
 {
+    // The box moves the fader to the nearest step and keeps its own level: one command.
     spin(3)->setValue(-3.3);
     QCOMPARE(slider(3)->value(), 193);
-    QCOMPARE(spin(3)->value(), -3.5);
+    QCOMPARE(spin(3)->value(), -3.3);
     QCOMPARE(d->group(3)->level, -3.3);
-    QCOMPARE(sent(), QStringList({"<HGroup no=\"3\" mu=\"0\" lvl=\"-3\"></HGroup>\n",
-                                  "<HGroup no=\"3\" mu=\"0\" lvl=\"-3\"></HGroup>\n"}));
+    QCOMPARE(sent(), QStringList({"<HGroup no=\"3\" mu=\"0\" lvl=\"-3\"></HGroup>\n"}));
+    // The operator's own fader move still takes the step.
+    spy->clear();
+    slider(3)->setValue(192);
+    QCOMPARE(spin(3)->value(), -4.0);
+    QCOMPARE(d->group(3)->level, -4.0);
+    QCOMPARE(spy->count(), 1);
     // Fader already on that step: it stays, the box keeps -3.3, one command.
     spy->clear();
     spin(3)->setValue(-3.2);
@@ -450,6 +456,14 @@ void TstHGroupManager::levelBoxOffTheFaderGrid()
     QCOMPARE(spin(2)->value(), -3.3);
     QCOMPARE(d->group(2)->level, -3.3);
     QCOMPARE(spy->count(), 1);
+
+    // A level from the file between two steps stays in the record and the box.
+    spy->clear();
+    readFile("<HGroup><group no=\"101\" lvl=\"-12.7\"/></HGroup>");
+    QCOMPARE(slider(101)->value(), 175);
+    QCOMPARE(spin(101)->value(), -12.7);
+    QCOMPARE(d->group(101)->level, -12.7);
+    QCOMPARE(sent(), QStringList({"<HGroup no=\"101\" mu=\"0\" lvl=\"-12\"></HGroup>\n"}));
 }
 
 void TstHGroupManager::membershipKeepsOneGroupPerSide()
