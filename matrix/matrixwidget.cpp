@@ -10,6 +10,7 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
 #include <QSlider>
 #include <QToolButton>
 
@@ -229,6 +230,10 @@ void MatrixWidget::crosspointClicked(int destination, int source, bool checked)
 
 void MatrixWidget::sliderMoved(int source, int value)
 {
+    // The level box moved this slider to the nearest step of its own value: the box keeps
+    // that value, so that one edit sends once and the model holds what the box shows.
+    if (boxMovingSlider)
+        return;
     setCrosspointLevel(source, faderPositionToDb(value));
 }
 
@@ -260,12 +265,23 @@ void MatrixWidget::setSliderPosition(int source, int position)
 
 void MatrixWidget::spinBoxChanged(int source, double dB)
 {
-    setSliderPosition(source, dbToFaderPosition(dB));
-    const auto output = outputs.constFind(currentOutput);
-    if (output == outputs.constEnd())
+    {
+        QScopedValueRollback<bool> moving(boxMovingSlider, true);
+        setSliderPosition(source, dbToFaderPosition(dB));
+    }
+    // Showing the model's level: the model keeps it, also where the box rounds or clips it.
+    if (showingModelLevels)
         return;
-    const auto point = output->crosspoints.constFind(source);
-    if (point != output->crosspoints.constEnd() && point->on)
+    auto output = outputs.find(currentOutput);
+    if (output == outputs.end())
+        return;
+    auto point = output->crosspoints.find(source);
+    if (point == output->crosspoints.end())
+        return;
+    point->level = dB;
+    if (QToolButton *button = crosspointButtons.value(currentOutput).value(source, nullptr))
+        button->setText(levelText(dB));
+    if (point->on)
         sendCommand(buildMatrixCommand(currentOutput));
 }
 
@@ -307,8 +323,8 @@ void MatrixWidget::refreshLevelColumn(int destination)
     if (row == crosspointButtons.constEnd() || !outputs.contains(destination))
         return;
     sendEnabled = false;
+    QScopedValueRollback<bool> showing(showingModelLevels, true);
     for (int source : kSources) {
-        // Read afresh each time: the slider path may have stored a level of the selected row.
         const MatrixCrosspoint point = outputs[destination].crosspoints.value(source);
         if (QToolButton *button = row->value(source, nullptr)) {
             button->setChecked(point.on);

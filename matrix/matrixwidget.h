@@ -134,6 +134,9 @@ private:
     QMap<int, QToolButton *> submixButtons;
     int currentOutput = 100;
     bool sendEnabled = true;
+    // Set while a level box moves its slider, and while the level column shows the model.
+    bool boxMovingSlider = false;
+    bool showingModelLevels = false;
     UpdateSuccessfulDialog *messageBox = nullptr;
 
     friend class TstMatrixWidget;

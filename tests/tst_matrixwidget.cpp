@@ -356,11 +356,18 @@ void TstMatrixWidget::replyForSelectedSubmixPassesLevelColumn()
     page->applyMatrixReply(element(reply.arg(100)));
     page->applyMatrixReply(element(reply.arg(101)));
     QCOMPARE(sent->size(), 0);
-    QCOMPARE(point(100, 2).level, -10.5);
+    // The slider goes to the nearest step; the model and the box keep the unit's level.
+    QCOMPARE(point(100, 2).level, -10.3);
     QCOMPARE(page->levelSliders[2]->value(), 179);
-    QCOMPARE(page->levelSpinBoxes[2]->value(), -10.5);
-    QCOMPARE(cell("chan3Sub1TBtn")->text(), QString("-10.5"));
+    QCOMPARE(page->levelSpinBoxes[2]->value(), -10.3);
+    QCOMPARE(cell("chan3Sub1TBtn")->text(), QString("-10.3"));
     QCOMPARE(point(101, 2).level, -10.3);
+    // A level the box cannot show stays in the model as the unit gave it.
+    page->applyMatrixReply(element("<HMmx no=\"100\"><In no=\"2\">20</In></HMmx>"));
+    QCOMPARE(page->levelSpinBoxes[2]->value(), 12.0);
+    QCOMPARE(page->levelSliders[2]->value(), 320);
+    QCOMPARE(point(100, 2).level, 20.0);
+    QCOMPARE(sent->size(), 0);
 }
 
 void TstMatrixWidget::sliderPositions_data()
@@ -399,8 +406,10 @@ void TstMatrixWidget::typedLevels_data()
     QTest::newRow("12") << "12" << 320 << 12.0 << "12";
     QTest::newRow("0.1") << "0.1" << 201 << 0.1 << "0.1";
     QTest::newRow("5") << "5" << 250 << 5.0 << "5";
-    QTest::newRow("-0.2 inside the dead band") << "-0.2" << 200 << 0.0 << "0";
-    QTest::newRow("-0.3 next step") << "-0.3" << 199 << -0.5 << "-0.5";
+    // The slider takes the nearest step, the box and the model the typed level.
+    QTest::newRow("-0.2, slider stays") << "-0.2" << 200 << -0.2 << "-0.2";
+    QTest::newRow("-0.3, next step") << "-0.3" << 199 << -0.3 << "-0.3";
+    QTest::newRow("-3.3 off the fader's grid") << "-3.3" << 193 << -3.3 << "-3.3";
     QTest::newRow("-100") << "-100" << 0 << -100.0 << "-100";
 }
 
@@ -422,11 +431,10 @@ void TstMatrixWidget::typedLevels()
     QTest::keyClick(box, Qt::Key_Return);
     QCOMPARE(page->levelSliders[0]->value(), position);
     QCOMPARE(point(100, 0).level, stored);
-    QVERIFY(!sent->isEmpty());
-    QCOMPARE(sentTexts().last(),
-             QString("<HMmx no=\"100\"><In no=\"0\">%1</Input></HMmx>\n").arg(sentLevel));
-    for (const QString &t : sentTexts())
-        QCOMPARE(t, sentTexts().last());
+    QCOMPARE(box->value(), stored);
+    QCOMPARE(cell("chan1Sub1TBtn")->text(), QString::asprintf("%.1f", stored));
+    QCOMPARE(sentTexts(),
+             QStringList{QString("<HMmx no=\"100\"><In no=\"0\">%1</Input></HMmx>\n").arg(sentLevel)});
 }
 
 void TstMatrixWidget::offCrosspointTakesLevelSilently()
@@ -571,8 +579,8 @@ void TstMatrixWidget::configRead()
     QStringList expected;
     for (int d = 100; d <= 115; ++d)
         expected << empty(d);
-    // The selected submix passes the level column first: -10.3 becomes the step -10.5.
-    expected[0] = "<HMmx no=\"100\"><In no=\"1\">-10.5</Input></HMmx>\n";
+    // The selected submix shows its levels in the level column and keeps them.
+    expected[0] = "<HMmx no=\"100\"><In no=\"1\">-10.3</Input></HMmx>\n";
     expected[4] = "<HMmx no=\"104\"><In no=\"97\">-4</Input><In no=\"98\">-5</Input></HMmx>\n";
     expected[5] = "<HMmx no=\"105\"><In no=\"9\">-9</Input></HMmx>\n"; // not in the file
     // "In" without no counts as source 0; a level that is not a finite number as 0.
