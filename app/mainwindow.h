@@ -140,6 +140,7 @@ private:
     friend class TstOverviewActions;
     friend class TstFaderStrips;
     friend class TstGpioMainWindow;
+    friend class TstSceneDialog;
     friend class TstInput;
     friend class TstMainWindowMatrix;
     friend class TstDispatchCorpus;

@@ -3,9 +3,16 @@
 #include <QByteArray>
 #include <QDialog>
 #include <QDomElement>
-#include <QStringList>
+#include <QMap>
+#include <QPoint>
+#include <QString>
 
+class QEvent;
+class QMouseEvent;
 class QSettings;
+class QShowEvent;
+class SceneNameDialog;
+class Ui_SceneDialog;
 
 // Scenes held by the unit: recall, store, reset, names, and configuration upload/download.
 class SceneDialog : public QDialog
@@ -19,12 +26,41 @@ public:
     void saveSceneNames(QSettings &settings);
     void loadSceneNames(QSettings &settings);
 
+    static QString buildLoadSceneCommand(int scene);
+    static QString buildSaveSceneCommand(int scene);
+    static QString buildResetSceneCommand(int scene);
+
 signals:
     void sendCmdSignal(QByteArray cmd);
     // 0: open a configuration file and send it, 1: save one.
     void upAndLoadSignal(int type);
 
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private slots:
+    void on_loadBtn_clicked();
+    void on_saveBtn_clicked();
+    void on_resetBtn_clicked();
+    void on_upLoadBtn_clicked();
+    void on_downLoadBtn_clicked();
+    void on_changeNameBtn_clicked();
+    void on_closePushButton_clicked();
+
 private:
-    // The names of scenes 1..8.
-    QStringList sceneNames;
+    friend class TstSceneDialog;
+
+    void initSceneNames();
+    void setupSceneTable();
+    void refreshSceneTable();
+
+    Ui_SceneDialog *ui;
+    QPoint lastMousePos;
+    // Scene number 1..8 to name; the names stay on this PC.
+    QMap<int, QString> sceneNames;
+    int currentScene = 1;
+    SceneNameDialog *nameDialog = nullptr;
 };

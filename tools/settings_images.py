@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the controls of the unit-settings dialogs into resources/images/: the GPIO dialog's
-radio indicators and slider handle, the dark field behind the combo boxes, the combo arrows
-and the pressed face of the orange buttons.
+radio indicators and slider handle, the dark field behind the combo boxes, the combo arrows,
+the pressed face of the orange buttons and the scene dialog's background.
 Run from anywhere: python3 tools/settings_images.py
 """
 
@@ -51,6 +51,18 @@ def pressed_button():
     save_image(c, 'serial/button.png')
 
 
+def scene_background():
+    """Dark grey with a lighter one-pixel edge; stretched over the scene dialog."""
+    w, h = 516, 293
+    c = Canvas(w, h)
+    c.rect(0, 0, w, h, vgradient(0, h, [(0, (46, 46, 48)), (1, (36, 36, 38))]))
+    c.rect(0, 0, w, 1, (90, 90, 92))
+    c.rect(0, h - 1, w, 1, (90, 90, 92))
+    c.rect(0, 0, 1, h, (90, 90, 92))
+    c.rect(w - 1, 0, 1, h, (90, 90, 92))
+    save_image(c, 'scene/bg.png')
+
+
 if __name__ == '__main__':
     radio(False)
     radio(True)
@@ -59,3 +71,4 @@ if __name__ == '__main__':
     arrow('serial/arrow-down.png', LIGHT)
     arrow('serial/arrow-hover.png', ORANGE)
     pressed_button()
+    scene_background()

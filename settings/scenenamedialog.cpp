@@ -1,0 +1,54 @@
+#include "settings/scenenamedialog.h"
+
+#include "forms/scenenamedialogform.h"
+#include "settings/settingsdialogframe.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+SceneNameDialog::SceneNameDialog(QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui_SceneNameDialog)
+    , lastMousePos(0, 0)
+{
+    ui->setupUi(this);
+    SettingsDialogFrame::setUp(this);
+}
+
+SceneNameDialog::~SceneNameDialog()
+{
+    delete ui;
+}
+
+void SceneNameDialog::setName(const QString &name)
+{
+    ui->lineEdit->setText(name);
+}
+
+QString SceneNameDialog::name() const
+{
+    return ui->lineEdit->text();
+}
+
+void SceneNameDialog::mousePressEvent(QMouseEvent *event)
+{
+    SettingsDialogFrame::press(lastMousePos, event);
+}
+
+void SceneNameDialog::mouseMoveEvent(QMouseEvent *event)
+{
+    SettingsDialogFrame::move(this, lastMousePos, event);
+}
+
+void SceneNameDialog::showEvent(QShowEvent *)
+{
+    SettingsDialogFrame::clearHover(ui->closePushButton);
+}
+
+void SceneNameDialog::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+}
