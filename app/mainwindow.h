@@ -146,6 +146,7 @@ private:
     friend class TstDispatchCorpus;
     friend class TstOutput;
     friend class BenchDispatch;
+    friend class ConnectedMainWindow;
 
     // Construction steps, in the order the constructor runs them.
     void styleMainScrollBar();

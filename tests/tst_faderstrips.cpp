@@ -4,10 +4,9 @@
 #include "channels/input.h"
 #include "channels/output.h"
 #include "forms/mainwindowform.h"
-#include "link/dowork.h"
 #include "overview/dspmoudle.h"
+#include "support/connectedmainwindow.h"
 #include "support/fakeunit.h"
-#include "support/tempworkdir.h"
 #include "widgets/cpuinfowidget.h"
 #include "widgets/cpuload.h"
 #include "widgets/metergraph.h"
@@ -58,41 +57,28 @@ private:
     QDoubleSpinBox *box(int ch) const { return w->levelSpinBoxMap.value(ch); }
     // Puts a strip back to 0 dB without sending.
     void resetStrip(int ch);
-    // Waits until the fake unit has everything the window sent before this call, and returns
-    // what it got apart from the marker.
-    QByteArray drainLink();
 
-    TempWorkDir *workDir = nullptr;
+    ConnectedMainWindow *rig = nullptr;
     MainWindow *w = nullptr;
     FakeUnit *unit = nullptr;
     QSignalSpy *sent = nullptr;
-    int markers = 0;
 };
 
 void TstFaderStrips::initTestCase()
 {
-    workDir = new TempWorkDir;
-    w = new MainWindow;
+    rig = new ConnectedMainWindow;
+    w = rig->window();
+    unit = rig->unit();
     w->show();
     sent = new QSignalSpy(w, &MainWindow::sendCmdSignal);
 
-    unit = new FakeUnit;
-    QVERIFY(unit->listen());
-    DoWork *worker = w->linkWorker;
-    const quint16 port = unit->port();
-    QMetaObject::invokeMethod(worker, [worker, port] {
-        worker->TCPConnect(FakeUnit::address(), port);
-    }, Qt::QueuedConnection);
-    QVERIFY(unit->waitForConnection());
-    QTRY_VERIFY(worker->isConnected());
+    QVERIFY(rig->connect());
 }
 
 void TstFaderStrips::cleanupTestCase()
 {
     delete sent;
-    delete w;
-    delete unit;
-    delete workDir;
+    delete rig;
     clearCpuLoadSamples();
 }
 
@@ -100,7 +86,7 @@ void TstFaderStrips::init()
 {
     // What earlier tests sent is on its way to the fake unit; every test starts with an empty
     // record.
-    drainLink();
+    rig->drainLink();
     sent->clear();
 }
 
@@ -115,20 +101,6 @@ void TstFaderStrips::resetStrip(int ch)
     in->sendEnabled = inGate;
     out->sendEnabled = outGate;
     sent->clear();
-}
-
-QByteArray TstFaderStrips::drainLink()
-{
-    const QByteArray marker = QString("<HMark no=\"%1\"></HMark>\n").arg(++markers).toUtf8();
-    emit w->sendCmdSignal(marker);
-    if (!unit->waitForReceived(marker))
-        return "marker never arrived";
-    QByteArray got = unit->received();
-    got.replace(marker, "");
-    // Markers of earlier calls, and a keep-alive of an idle moment, are not the window's doing.
-    got.replace(QByteArray("<HNoop></HNoop>\n"), "");
-    unit->clearReceived();
-    return got;
 }
 
 void TstFaderStrips::maps()
@@ -401,7 +373,7 @@ void TstFaderStrips::endToEndCpuIndicator()
     QCOMPARE(figure->text(), QString("0%"));
     QVERIFY(unit->send(report));
     QTRY_COMPARE(figure->text(), QString("50%"));
-    QCOMPARE(drainLink(), QByteArray());
+    QCOMPARE(rig->drainLink(), QByteArray());
 }
 
 void TstFaderStrips::endToEndMeters()
@@ -415,7 +387,7 @@ void TstFaderStrips::endToEndMeters()
     QCOMPARE(w->ui->input4Meter->level, -12);
     QCOMPARE(w->ui->output1Meter->level, 5);
     QCOMPARE(w->ui->input1Meter->level, -100);
-    QCOMPARE(drainLink(), QByteArray());
+    QCOMPARE(rig->drainLink(), QByteArray());
 }
 
 void TstFaderStrips::endToEndLevelReply()
@@ -430,30 +402,30 @@ void TstFaderStrips::endToEndLevelReply()
     QCOMPARE(box(2)->value(), -3.3);
     QVERIFY(w->inputPage->sendEnabled);
     QVERIFY(w->outputPage->sendEnabled);
-    QCOMPARE(drainLink(), QByteArray());
+    QCOMPARE(rig->drainLink(), QByteArray());
 }
 
 void TstFaderStrips::endToEndFaderMove()
 {
     resetStrip(3);
     resetStrip(108);
-    drainLink();
+    rig->drainLink();
     fader(3)->setValue(193);
     fader(108)->setValue(230);
-    QCOMPARE(drainLink(), QByteArray("<HLevCtrl no=\"3\">-3.5</HLevCtrl>\n"
-                                     "<HLevCtrl no=\"108\">3</HLevCtrl>\n"));
+    QCOMPARE(rig->drainLink(), QByteArray("<HLevCtrl no=\"3\">-3.5</HLevCtrl>\n"
+                                          "<HLevCtrl no=\"108\">3</HLevCtrl>\n"));
 }
 
 void TstFaderStrips::endToEndOverviewMute()
 {
-    drainLink();
+    rig->drainLink();
     auto *button = w->overviewPage->findChild<QPushButton *>("input1MuteBtn");
     QVERIFY(button);
     QVERIFY(!w->muteButtonMap.value(0)->isChecked());
     QTest::mouseClick(button, Qt::LeftButton);
     QVERIFY(button->isChecked());
     QVERIFY(w->muteButtonMap.value(0)->isChecked());
-    QCOMPARE(drainLink(), QByteArray("<HChanl no=\"0\" mu=\"1\">0</HChanl>\n"));
+    QCOMPARE(rig->drainLink(), QByteArray("<HChanl no=\"0\" mu=\"1\">0</HChanl>\n"));
 }
 
 QTEST_MAIN(TstFaderStrips)

@@ -2,12 +2,11 @@
 
 #include "app/mainwindow.h"
 #include "forms/gpiodialogform.h"
-#include "link/dowork.h"
 #include "settings/gpiodialog.h"
+#include "support/connectedmainwindow.h"
 #include "support/fakeunit.h"
 #include "support/filedialogstub.h"
 #include "support/modaldialogcloser.h"
-#include "support/tempworkdir.h"
 #include "support/testfiles.h"
 
 #include <QAction>
@@ -38,54 +37,30 @@ private:
     {
         return QStringLiteral("border-image: url(:/images/gpio/%1);").arg(image);
     }
-    // What the window sent since the last call, up to a marker sent now.
-    QByteArray drainLink();
 
-    TempWorkDir *workDir = nullptr;
+    ConnectedMainWindow *rig = nullptr;
     MainWindow *w = nullptr;
     FakeUnit *unit = nullptr;
-    int markers = 0;
 };
 
 void TstGpioMainWindow::initTestCase()
 {
-    workDir = new TempWorkDir;
-    w = new MainWindow;
-    unit = new FakeUnit;
-    QVERIFY(unit->listen());
-    DoWork *worker = w->linkWorker;
-    const quint16 port = unit->port();
-    QMetaObject::invokeMethod(worker, [worker, port] {
-        worker->TCPConnect(FakeUnit::address(), port);
-    }, Qt::QueuedConnection);
-    QVERIFY(unit->waitForConnection());
+    rig = new ConnectedMainWindow;
+    w = rig->window();
+    unit = rig->unit();
+    QVERIFY(rig->connect());
     QTRY_COMPARE(w->deviceIp, QString("127.0.0.1"));
     QVERIFY(w->gpioAction->isEnabled());
 }
 
 void TstGpioMainWindow::cleanupTestCase()
 {
-    delete w;
-    delete unit;
-    delete workDir;
+    delete rig;
 }
 
 void TstGpioMainWindow::init()
 {
-    drainLink();
-}
-
-QByteArray TstGpioMainWindow::drainLink()
-{
-    const QByteArray marker = QString("<HMark no=\"%1\"></HMark>\n").arg(++markers).toUtf8();
-    emit w->sendCmdSignal(marker);
-    if (!unit->waitForReceived(marker))
-        return "marker never arrived";
-    QByteArray got = unit->received();
-    got.replace(marker, "");
-    got.replace(QByteArray("<HNoop></HNoop>\n"), "");
-    unit->clearReceived();
-    return got;
+    rig->drainLink();
 }
 
 void TstGpioMainWindow::replyLightsLampAndSendsNothing_data()
@@ -118,7 +93,7 @@ void TstGpioMainWindow::replyLightsLampAndSendsNothing()
     // A pin number the unit does not have, sent after it, changes no lamp.
     QVERIFY(unit->send("<HGpio no=\"8\" opt=\"2\" type=\"3\"></HGpio>"
                        "<HGpio no=\"-1\" opt=\"2\" type=\"3\"></HGpio>"));
-    QCOMPARE(drainLink(), QByteArray());
+    QCOMPARE(rig->drainLink(), QByteArray());
     for (int other = 0; other < 8; ++other)
         if (other != pin)
             QCOMPARE(lamp(other), lampStyle(other == 5 ? "red.png" : "Grey.png"));
@@ -127,7 +102,7 @@ void TstGpioMainWindow::replyLightsLampAndSendsNothing()
 
 void TstGpioMainWindow::openedConfigurationSendsEveryPin()
 {
-    const QString path = workDir->filePath("gpio.xml");
+    const QString path = rig->filePath("gpio.xml");
     QVERIFY(writeFileBytes(path,
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         "<config>\n"
@@ -147,7 +122,7 @@ void TstGpioMainWindow::openedConfigurationSendsEveryPin()
     ModalDialogCloser closer;
     w->openAction->trigger();
     QCOMPARE(closer.count(), 0);
-    QCOMPARE(drainLink(),
+    QCOMPARE(rig->drainLink(),
              QByteArray("<HGpio no=\"0\" opt=\"0\"></HGpio>\n"
                         "<HGpio no=\"1\" opt=\"2\" type=\"2\" chnl=\"101\"></HGpio>\n"
                         "<HGpio no=\"2\" opt=\"4\" type=\"5\" chnl=\"2\">-3</HGpio>\n"
@@ -162,7 +137,7 @@ void TstGpioMainWindow::openedConfigurationSendsEveryPin()
         QCOMPARE(lamp(pin), lampStyle(images[pin]));
 
     // Saved again, the file holds the same pins.
-    const QString again = workDir->filePath("again.xml");
+    const QString again = rig->filePath("again.xml");
     dialogs.setSaveFileName(again);
     w->saveAction->trigger();
     QDomDocument doc;
@@ -200,7 +175,7 @@ void TstGpioMainWindow::settingActionSetsOnePin()
     QCOMPARE(closer.count(), 1);
     QCOMPARE(closer.seen().first().className, QString("GpioDialog"));
     QVERIFY(g->isHidden());
-    QCOMPARE(drainLink(), QByteArray("<HGpio no=\"1\" opt=\"2\" type=\"3\"></HGpio>\n"));
+    QCOMPARE(rig->drainLink(), QByteArray("<HGpio no=\"1\" opt=\"2\" type=\"3\"></HGpio>\n"));
     QCOMPARE(lamp(1), lampStyle("red.png"));
 }
 

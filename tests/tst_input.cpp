@@ -3,10 +3,9 @@
 #include "app/mainwindow.h"
 #include "channels/input.h"
 #include "forms/inputform.h"
-#include "link/dowork.h"
 #include "overview/dspmoudle.h"
+#include "support/connectedmainwindow.h"
 #include "support/fakeunit.h"
-#include "support/tempworkdir.h"
 
 #include <QComboBox>
 #include <QDomDocument>
@@ -92,31 +91,22 @@ private:
     }
     // Puts every record back to its defaults and shows channel 0 without sending.
     void resetPage();
-    QByteArray drainLink();
     static QDomElement element(const QString &xml);
 
-    TempWorkDir *workDir = nullptr;
+    ConnectedMainWindow *rig = nullptr;
     MainWindow *w = nullptr;
     FakeUnit *unit = nullptr;
     QSignalSpy *sent = nullptr;
     QSignalSpy *muteSignals = nullptr;
-    int markers = 0;
 };
 
 void TstInput::initTestCase()
 {
-    workDir = new TempWorkDir;
-    w = new MainWindow;
+    rig = new ConnectedMainWindow;
+    w = rig->window();
+    unit = rig->unit();
     w->show();
-    unit = new FakeUnit;
-    QVERIFY(unit->listen());
-    DoWork *worker = w->linkWorker;
-    const quint16 port = unit->port();
-    QMetaObject::invokeMethod(worker, [worker, port] {
-        worker->TCPConnect(FakeUnit::address(), port);
-    }, Qt::QueuedConnection);
-    QVERIFY(unit->waitForConnection());
-    QTRY_VERIFY(worker->isConnected());
+    QVERIFY(rig->connect());
     sent = new QSignalSpy(page(), &Input::sendCmdSignal);
     muteSignals = new QSignalSpy(page(), &Input::setMuteSignal);
 }
@@ -125,15 +115,13 @@ void TstInput::cleanupTestCase()
 {
     delete muteSignals;
     delete sent;
-    delete w;
-    delete unit;
-    delete workDir;
+    delete rig;
 }
 
 void TstInput::init()
 {
     resetPage();
-    drainLink();
+    rig->drainLink();
     sent->clear();
     muteSignals->clear();
 }
@@ -148,19 +136,6 @@ void TstInput::resetPage()
     }
     page()->openChannel(0);
     QCOMPARE(page()->sendEnabled, true);
-}
-
-QByteArray TstInput::drainLink()
-{
-    const QByteArray marker = QString("<HMark no=\"%1\"></HMark>\n").arg(++markers).toUtf8();
-    emit w->sendCmdSignal(marker);
-    if (!unit->waitForReceived(marker))
-        return "marker never arrived";
-    QByteArray got = unit->received();
-    got.replace(marker, "");
-    got.replace(QByteArray("<HNoop></HNoop>\n"), "");
-    unit->clearReceived();
-    return got;
 }
 
 QDomElement TstInput::element(const QString &xml)
@@ -850,9 +825,9 @@ void TstInput::endToEndStripClicks()
     QTest::mouseClick(ui()->muteBtn, Qt::LeftButton);
     QTest::mouseClick(ui()->upGainPushButton, Qt::LeftButton);
     QTest::mouseClick(ui()->sineBtn, Qt::LeftButton);
-    QCOMPARE(drainLink(), QByteArray("<HChanl no=\"1\" mu=\"1\">0</HChanl>\n"
-                                     "<HChanl no=\"1\">1</HChanl>\n"
-                                     "<HNg no=\"1\" opt=\"1\" type=\"2\" frq=\"0\">0</HNg>\n"));
+    QCOMPARE(rig->drainLink(), QByteArray("<HChanl no=\"1\" mu=\"1\">0</HChanl>\n"
+                                          "<HChanl no=\"1\">1</HChanl>\n"
+                                          "<HNg no=\"1\" opt=\"1\" type=\"2\" frq=\"0\">0</HNg>\n"));
 }
 
 void TstInput::endToEndReplies()
@@ -872,7 +847,7 @@ void TstInput::endToEndReplies()
     QVERIFY(w->muteButtonMap.value(2)->isChecked());
     QCOMPARE(muteSignals->count(), 1);
     QCOMPARE(page()->channels.size(), 16);
-    QCOMPARE(drainLink(), QByteArray());
+    QCOMPARE(rig->drainLink(), QByteArray());
     QCOMPARE(sent->count(), 0);
 }
 
@@ -881,7 +856,7 @@ void TstInput::endToEndLevelReply()
     QVERIFY(unit->send("<HLevCtrl no=\"5\">-7.5</HLevCtrl>"));
     QTRY_COMPARE(rec(5).level, -7.5);
     QCOMPARE(w->levelSpinBoxMap.value(5)->value(), -7.5);
-    QCOMPARE(drainLink(), QByteArray());
+    QCOMPARE(rig->drainLink(), QByteArray());
     QVERIFY(page()->sendEnabled);
     // Put the fader back without sending.
     page()->sendEnabled = false;
@@ -905,7 +880,7 @@ void TstInput::endToEndOverviewOpensChannel()
     QCOMPARE(ui()->stackedWidget->currentIndex(), 0);
     QCOMPARE(w->findChild<QStackedWidget *>("mainStackedWidget")->currentWidget(),
              static_cast<QWidget *>(page()));
-    QCOMPARE(drainLink(), QByteArray());
+    QCOMPARE(rig->drainLink(), QByteArray());
 }
 
 // --- page ----------------------------------------------------------------------------------

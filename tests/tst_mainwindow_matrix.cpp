@@ -2,12 +2,11 @@
 
 #include "app/mainwindow.h"
 #include "forms/mainwindowform.h"
-#include "link/dowork.h"
 #include "matrix/matrixwidget.h"
-#include "support/filedialogstub.h"
+#include "support/connectedmainwindow.h"
 #include "support/fakeunit.h"
+#include "support/filedialogstub.h"
 #include "support/modaldialogcloser.h"
-#include "support/tempworkdir.h"
 #include "support/testfiles.h"
 #include "widgets/cpuload.h"
 
@@ -37,58 +36,33 @@ private:
     {
         return w->matrixPage->findChild<QToolButton *>(name);
     }
-    // Everything the window sent since the last call, keep-alives left out.
-    QByteArray drainLink();
 
-    TempWorkDir *workDir = nullptr;
+    ConnectedMainWindow *rig = nullptr;
     MainWindow *w = nullptr;
     FakeUnit *unit = nullptr;
-    int markers = 0;
 };
 
 void TstMainWindowMatrix::initTestCase()
 {
-    workDir = new TempWorkDir;
-    w = new MainWindow;
+    rig = new ConnectedMainWindow;
+    w = rig->window();
+    unit = rig->unit();
     w->show();
-    unit = new FakeUnit;
-    QVERIFY(unit->listen());
-    DoWork *worker = w->linkWorker;
-    const quint16 port = unit->port();
-    QMetaObject::invokeMethod(worker, [worker, port] {
-        worker->TCPConnect(FakeUnit::address(), port);
-    }, Qt::QueuedConnection);
-    QVERIFY(unit->waitForConnection());
-    QTRY_VERIFY(worker->isConnected());
+    QVERIFY(rig->connect());
     w->ui->matrixBtn->click();
     QCOMPARE(w->ui->mainStackedWidget->currentWidget(), w->matrixPage);
 }
 
 void TstMainWindowMatrix::cleanupTestCase()
 {
-    delete w;
-    delete unit;
-    delete workDir;
+    delete rig;
     clearCpuLoadSamples();
 }
 
 void TstMainWindowMatrix::init()
 {
     clearCpuLoadSamples();
-    drainLink();
-}
-
-QByteArray TstMainWindowMatrix::drainLink()
-{
-    const QByteArray marker = QString("<HMark no=\"%1\"></HMark>\n").arg(++markers).toUtf8();
-    emit w->sendCmdSignal(marker);
-    if (!unit->waitForReceived(marker))
-        return "marker never arrived";
-    QByteArray got = unit->received();
-    got.replace(marker, "");
-    got.replace(QByteArray("<HNoop></HNoop>\n"), "");
-    unit->clearReceived();
-    return got;
+    rig->drainLink();
 }
 
 void TstMainWindowMatrix::crosspointClickReachesTheUnit()
@@ -98,15 +72,15 @@ void TstMainWindowMatrix::crosspointClickReachesTheUnit()
     QTest::mouseClick(in2, Qt::LeftButton);
     QTest::mouseClick(cell("aecOutSub1TBtn"), Qt::LeftButton);
     QTest::mouseClick(in2, Qt::LeftButton);
-    QCOMPARE(drainLink(), QByteArray("<HMmx no=\"100\"><In no=\"1\">0</Input></HMmx>\n"
-                                     "<HMmx no=\"100\"><In no=\"1\">0</Input><In no=\"98\">0</Input></HMmx>\n"
-                                     "<HMmx no=\"100\"><In no=\"98\">0</Input></HMmx>\n"));
+    QCOMPARE(rig->drainLink(), QByteArray("<HMmx no=\"100\"><In no=\"1\">0</Input></HMmx>\n"
+                                          "<HMmx no=\"100\"><In no=\"1\">0</Input><In no=\"98\">0</Input></HMmx>\n"
+                                          "<HMmx no=\"100\"><In no=\"98\">0</Input></HMmx>\n"));
     QVERIFY(!cell("amOutSub1TBtn")->isEnabled());
 
     // A level set on the band goes out for the selected submix.
     QTest::mouseClick(w->matrixPage->findChild<QToolButton *>("submix1TBtn"), Qt::LeftButton);
     w->matrixPage->findChild<QSlider *>("aecOutSlider")->setValue(150);
-    QCOMPARE(drainLink(), QByteArray("<HMmx no=\"100\"><In no=\"98\">-25</Input></HMmx>\n"));
+    QCOMPARE(rig->drainLink(), QByteArray("<HMmx no=\"100\"><In no=\"98\">-25</Input></HMmx>\n"));
 }
 
 void TstMainWindowMatrix::replyFromTheUnitSetsTheGridSilently()
@@ -120,15 +94,15 @@ void TstMainWindowMatrix::replyFromTheUnitSetsTheGridSilently()
     QVERIFY(cell("ansOutSub4TBtn")->isChecked());
     QVERIFY(!cell("amOutSub4TBtn")->isEnabled());
     QVERIFY(!cell("aecOutSub4TBtn")->isEnabled());
-    QCOMPARE(drainLink(), QByteArray());
+    QCOMPARE(rig->drainLink(), QByteArray());
     for (int d = 100; d <= 115; ++d)
         QVERIFY(d == 103 || d == 100 || w->matrixPage->buildMatrixCommand(d)
                                             == QString("<HMmx no=\"%1\"></HMmx>\n").arg(d));
 
     // The next click carries what the unit reported.
     QTest::mouseClick(cell("chan1Sub4TBtn"), Qt::LeftButton);
-    QCOMPARE(drainLink(), QByteArray("<HMmx no=\"103\"><In no=\"0\">0</Input><In no=\"4\">-12.5</Input>"
-                                     "<In no=\"99\">-3</Input></HMmx>\n"));
+    QCOMPARE(rig->drainLink(), QByteArray("<HMmx no=\"103\"><In no=\"0\">0</Input><In no=\"4\">-12.5</Input>"
+                                          "<In no=\"99\">-3</Input></HMmx>\n"));
 }
 
 void TstMainWindowMatrix::unitLoadRefusesCrosspoints()
@@ -143,7 +117,7 @@ void TstMainWindowMatrix::unitLoadRefusesCrosspoints()
     QVERIFY(closer.lastText().contains(
         "The CPU usage is so high \nthat you can't enable any more DSP modules!"));
     QVERIFY(!b->isChecked());
-    QCOMPARE(drainLink(), QByteArray());
+    QCOMPARE(rig->drainLink(), QByteArray());
 
     clearCpuLoadSamples();
     QVERIFY(unit->send("<HCpu clk=\"1619999\"></HCpu>"));
@@ -151,13 +125,13 @@ void TstMainWindowMatrix::unitLoadRefusesCrosspoints()
     QCOMPARE(averageCpuLoad(), 89);
     QTest::mouseClick(b, Qt::LeftButton);
     QCOMPARE(closer.count(), 1);
-    QCOMPARE(drainLink(), QByteArray("<HMmx no=\"105\"><In no=\"5\">0</Input></HMmx>\n"));
+    QCOMPARE(rig->drainLink(), QByteArray("<HMmx no=\"105\"><In no=\"5\">0</Input></HMmx>\n"));
 }
 
 void TstMainWindowMatrix::configurationSavedAndSent()
 {
     FileDialogStub dialogs;
-    const QString saved = workDir->filePath("saved.xml");
+    const QString saved = rig->filePath("saved.xml");
     dialogs.setSaveFileName(saved);
     w->saveConfigSlot();
     QDomDocument doc;
@@ -167,9 +141,9 @@ void TstMainWindowMatrix::configurationSavedAndSent()
     const QDomElement third = matrix.elementsByTagName("channel").at(3).toElement();
     QCOMPARE(third.attribute("no"), QString("103"));
     QCOMPARE(third.elementsByTagName("In").size(), 3);
-    drainLink();
+    rig->drainLink();
 
-    const QString path = workDir->filePath("matrix.xml");
+    const QString path = rig->filePath("matrix.xml");
     QVERIFY(writeFileBytes(path, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<config><matrix>"
                                  "<channel no=\"101\" mute=\"0\" level=\"0\"><In no=\"7\">-6</In>"
                                  "<In no=\"96\">-1.5</In></channel></matrix></config>\n"));
@@ -181,7 +155,7 @@ void TstMainWindowMatrix::configurationSavedAndSent()
     for (int d = 100; d <= 115; ++d)
         expected += w->matrixPage->buildMatrixCommand(d).toLatin1();
     QVERIFY(expected.contains("<HMmx no=\"101\"><In no=\"7\">-6</Input><In no=\"96\">-1.5</Input></HMmx>\n"));
-    QCOMPARE(drainLink(), expected);
+    QCOMPARE(rig->drainLink(), expected);
     QVERIFY(cell("chan8Sub2TBtn")->isChecked());
     QVERIFY(!cell("afcOutSub2TBtn")->isEnabled());
 }

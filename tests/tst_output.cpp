@@ -3,10 +3,8 @@
 #include "app/mainwindow.h"
 #include "channels/output.h"
 #include "forms/outputform.h"
-#include "link/dowork.h"
 #include "overview/dspmoudle.h"
-#include "support/fakeunit.h"
-#include "support/tempworkdir.h"
+#include "support/connectedmainwindow.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -522,44 +520,9 @@ void TstOutput::languageSwitch()
 // -- through the real main window against the fake unit -------------------------------------
 
 // The main window connected to the fake unit.
-struct TstOutput::Rig
+struct TstOutput::Rig : ConnectedMainWindow
 {
-    TempWorkDir workDir;
-    MainWindow w;
-    FakeUnit unit;
-    int markers = 0;
-
-    bool connect()
-    {
-        if (!unit.listen())
-            return false;
-        DoWork *worker = w.linkWorker;
-        const quint16 port = unit.port();
-        QMetaObject::invokeMethod(
-            worker, [worker, port] { worker->TCPConnect(FakeUnit::address(), port); },
-            Qt::QueuedConnection);
-        if (!unit.waitForConnection())
-            return false;
-        QElapsedTimer t;
-        t.start();
-        while (!worker->isConnected() && t.elapsed() < 5000)
-            QTest::qWait(10);
-        return worker->isConnected();
-    }
-
-    // Everything the window sent before this call, as the unit got it.
-    QByteArray drain()
-    {
-        const QByteArray marker = QString("<HMark no=\"%1\"></HMark>\n").arg(++markers).toUtf8();
-        emit w.sendCmdSignal(marker);
-        if (!unit.waitForReceived(marker))
-            return "marker never arrived";
-        QByteArray got = unit.received();
-        got.replace(marker, "");
-        got.replace(QByteArray("<HNoop></HNoop>\n"), "");
-        unit.clearReceived();
-        return got;
-    }
+    MainWindow &w = *window();
 
     void showOutputPage()
     {
@@ -580,31 +543,31 @@ void TstOutput::endToEndStripMute()
     rig.w.show();
     rig.showOutputPage();
     QVERIFY(rig.w.outputPage->isVisible());
-    rig.drain();
+    rig.drainLink();
     Output *out = rig.w.outputPage;
     QComboBox *combo = out->ui->chanComboBox;
     QTest::keyClick(combo, Qt::Key_Down);
     QTest::keyClick(combo, Qt::Key_Down); // output 3
 
     QTest::mouseClick(out->findChild<QPushButton *>("muteBtn"), Qt::LeftButton);
-    QCOMPARE(rig.drain(), QByteArray("<HChanl no=\"102\" mu=\"1\"></HChanl>\n"));
+    QCOMPARE(rig.drainLink(), QByteArray("<HChanl no=\"102\" mu=\"1\"></HChanl>\n"));
     QVERIFY(rig.faderMute(102)->isChecked());
     QVERIFY(rig.overviewMute(102)->isChecked());
     QVERIFY(out->findChild<QPushButton *>("muteBtn2")->isChecked());
 
     QTest::mouseClick(out->findChild<QPushButton *>("invrtBtn2"), Qt::LeftButton);
-    QCOMPARE(rig.drain(), QByteArray("<HChanl no=\"102\" invrt=\"1\"></HChanl>\n"));
+    QCOMPARE(rig.drainLink(), QByteArray("<HChanl no=\"102\" invrt=\"1\"></HChanl>\n"));
 
     // The fader strip's mute of the shown output moves the page's buttons as well.
     QTest::mouseClick(rig.faderMute(102), Qt::LeftButton);
-    QCOMPARE(rig.drain(), QByteArray("<HChanl no=\"102\" mu=\"0\"></HChanl>\n"));
+    QCOMPARE(rig.drainLink(), QByteArray("<HChanl no=\"102\" mu=\"0\"></HChanl>\n"));
     QVERIFY(!out->findChild<QPushButton *>("muteBtn")->isChecked());
     QVERIFY(!out->findChild<QPushButton *>("muteBtn2")->isChecked());
     QVERIFY(!rig.overviewMute(102)->isChecked());
 
     // The overview's mute of another output.
     QTest::mouseClick(rig.overviewMute(110), Qt::LeftButton);
-    QCOMPARE(rig.drain(), QByteArray("<HChanl no=\"110\" mu=\"1\"></HChanl>\n"));
+    QCOMPARE(rig.drainLink(), QByteArray("<HChanl no=\"110\" mu=\"1\"></HChanl>\n"));
     QVERIFY(out->channels[110].mute);
     QVERIFY(rig.faderMute(110)->isChecked());
     QVERIFY(!out->findChild<QPushButton *>("muteBtn")->isChecked());
@@ -615,10 +578,10 @@ void TstOutput::endToEndMuteAction()
     Rig rig;
     QVERIFY(rig.connect());
     rig.w.show();
-    rig.drain();
+    rig.drainLink();
     Output *out = rig.w.outputPage;
     out->setMute(100, true);
-    QCOMPARE(rig.drain(), QByteArray("<HChanl no=\"100\" mu=\"1\"></HChanl>\n"));
+    QCOMPARE(rig.drainLink(), QByteArray("<HChanl no=\"100\" mu=\"1\"></HChanl>\n"));
 
     const bool wasChecked = rig.w.muteAction->isChecked();
     rig.w.muteAction->trigger();
@@ -626,9 +589,9 @@ void TstOutput::endToEndMuteAction()
     const QByteArray expected = QString("<HChanl no=\"999\" mu=\"%1\"></HChanl>\n")
                                     .arg(wasChecked ? 0 : 1)
                                     .toUtf8();
-    QCOMPARE(rig.drain(), expected);
+    QCOMPARE(rig.drainLink(), expected);
     rig.w.muteAction->trigger();
-    QCOMPARE(rig.drain(), QString("<HChanl no=\"999\" mu=\"%1\"></HChanl>\n")
+    QCOMPARE(rig.drainLink(), QString("<HChanl no=\"999\" mu=\"%1\"></HChanl>\n")
                               .arg(wasChecked ? 1 : 0)
                               .toUtf8());
     // Each output keeps its own mute.
@@ -642,12 +605,12 @@ void TstOutput::endToEndReplies()
     Rig rig;
     QVERIFY(rig.connect());
     rig.w.show();
-    rig.drain();
+    rig.drainLink();
     Output *out = rig.w.outputPage;
 
     // The unit reports output 1 muted and inverted: the strip, the fader strip's mute and the
     // overview follow, and nothing goes back.
-    QVERIFY(rig.unit.send("<HChanl no=\"100\" mu=\"1\" invrt=\"1\">5</HChanl>"));
+    QVERIFY(rig.unit()->send("<HChanl no=\"100\" mu=\"1\" invrt=\"1\">5</HChanl>"));
     QTRY_VERIFY(out->channels[100].mute);
     QVERIFY(out->channels[100].invert);
     QCOMPARE(out->channels[100].gain, 5);
@@ -658,23 +621,23 @@ void TstOutput::endToEndReplies()
 
     // The all-outputs mute reaches the toolbar's Mute action only.
     rig.w.setMuteActionSlot(false);
-    QVERIFY(rig.unit.send("<HChanl no=\"999\" mu=\"1\"></HChanl>"));
+    QVERIFY(rig.unit()->send("<HChanl no=\"999\" mu=\"1\"></HChanl>"));
     QTRY_VERIFY(rig.w.muteAction->isChecked());
     QVERIFY(!out->channels[101].mute);
 
     // Unknown outputs are ignored.
-    QVERIFY(rig.unit.send("<HChanl no=\"130\" mu=\"1\" invrt=\"1\"></HChanl>"
+    QVERIFY(rig.unit()->send("<HChanl no=\"130\" mu=\"1\" invrt=\"1\"></HChanl>"
                           "<HChanl no=\"999\" mu=\"0\"></HChanl>"));
     QTRY_VERIFY(!rig.w.muteAction->isChecked());
     QCOMPARE(out->channels.size(), 16);
     QVERIFY(out->sendEnabled);
 
     // A level reply: the record takes it through the fader, silently.
-    QVERIFY(rig.unit.send("<HLevCtrl no=\"103\">-6.5</HLevCtrl>"));
+    QVERIFY(rig.unit()->send("<HLevCtrl no=\"103\">-6.5</HLevCtrl>"));
     QTRY_COMPARE(out->channels[103].level, -6.5);
     QVERIFY(out->sendEnabled);
 
-    QCOMPARE(rig.drain(), QByteArray());
+    QCOMPARE(rig.drainLink(), QByteArray());
 }
 
 QTEST_MAIN(TstOutput)

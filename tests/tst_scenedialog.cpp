@@ -3,9 +3,9 @@
 #include "app/mainwindow.h"
 #include "forms/scenedialogform.h"
 #include "forms/scenenamedialogform.h"
-#include "link/dowork.h"
 #include "settings/scenedialog.h"
 #include "settings/scenenamedialog.h"
+#include "support/connectedmainwindow.h"
 #include "support/fakeunit.h"
 #include "support/modaldialogcloser.h"
 #include "support/tempworkdir.h"
@@ -292,16 +292,10 @@ void TstSceneDialog::namesInTheIniFile()
 
 void TstSceneDialog::sceneActionAgainstTheFakeUnit()
 {
-    TempWorkDir dir;
-    MainWindow w;
-    FakeUnit unit;
-    QVERIFY(unit.listen());
-    DoWork *worker = w.linkWorker;
-    const quint16 port = unit.port();
-    QMetaObject::invokeMethod(worker, [worker, port] {
-        worker->TCPConnect(FakeUnit::address(), port);
-    }, Qt::QueuedConnection);
-    QVERIFY(unit.waitForConnection());
+    ConnectedMainWindow rig;
+    MainWindow &w = *rig.window();
+    FakeUnit &unit = *rig.unit();
+    QVERIFY(rig.connect());
     QTRY_VERIFY(w.sceneAction->isEnabled());
 
     // The unit reports scene 6 while the dialog is hidden; the window sends nothing back.

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "fakeunit.h"
+#include "tempworkdir.h"
+
+#include <QByteArray>
+
+class MainWindow;
+
+// The real main window in its own temporary working folder, beside a fake unit on loopback.
+// Building it opens nothing; connect() links the window's worker to the unit, so a test can
+// show the window or watch its signals first.
+class ConnectedMainWindow
+{
+public:
+    ConnectedMainWindow();
+    ~ConnectedMainWindow(); // the window goes first, then the unit, then the folder
+    ConnectedMainWindow(const ConnectedMainWindow &) = delete;
+    ConnectedMainWindow &operator=(const ConnectedMainWindow &) = delete;
+
+    MainWindow *window() const { return m_window; }
+    FakeUnit *unit() const { return m_unit; }
+    QString filePath(const QString &name) const { return m_workDir.filePath(name); }
+
+    // The unit listens, the worker connects to it in its own thread; true once both ends
+    // see the connection.
+    bool connect();
+
+    // Waits until the unit has everything the window sent before this call, and returns what
+    // it got apart from the marker and keep-alives; the unit's record is emptied.
+    QByteArray drainLink();
+
+private:
+    TempWorkDir m_workDir;
+    MainWindow *m_window = nullptr;
+    FakeUnit *m_unit = nullptr;
+    int m_markers = 0;
+};
