@@ -141,6 +141,7 @@ private:
     friend class TstFaderStrips;
     friend class TstGpioMainWindow;
     friend class TstSceneDialog;
+    friend class TstSerialDialog;
     friend class TstInput;
     friend class TstMainWindowMatrix;
     friend class TstDispatchCorpus;
