@@ -321,18 +321,28 @@ void Ui_GpioDialog::setupUi(QDialog *dialog)
                             {30, 60, 90, 120}, {331, 351, 291, 331});
 
     typeStackedWidget = b.make<QStackedWidget>(mainFrame, "typeStackedWidget", QRect(40, 178, 431, 41));
-    page_3 = new QWidget();
-    page_3->setObjectName(QStringLiteral("page_3"));
-    label_2 = b.make<QLabel>(page_3, "label_2", QRect(10, 10, 101, 21));
-    label_2->setStyleSheet(QLatin1String(kTypeLabelSheet));
-    displayTypeComboBox = b.combo(page_3, "displayTypeComboBox", QRect(140, 10, 280, 22), 24, 4);
-    typeStackedWidget->addWidget(page_3);
-    page_4 = new QWidget();
-    page_4->setObjectName(QStringLiteral("page_4"));
-    label_3 = b.make<QLabel>(page_4, "label_3", QRect(10, 10, 101, 21));
-    label_3->setStyleSheet(QLatin1String(kTypeLabelSheet));
-    settingTypeComboBox = b.combo(page_4, "settingTypeComboBox", QRect(140, 10, 280, 22), 24, 4);
-    typeStackedWidget->addWidget(page_4);
+    // One type selector page for output pins, one for input pins.
+    struct TypePage
+    {
+        QWidget **page;
+        const char *pageName;
+        QLabel **label;
+        const char *labelName;
+        QComboBox **combo;
+        const char *comboName;
+    };
+    const TypePage typePages[] = {
+        {&page_3, "page_3", &label_2, "label_2", &displayTypeComboBox, "displayTypeComboBox"},
+        {&page_4, "page_4", &label_3, "label_3", &settingTypeComboBox, "settingTypeComboBox"},
+    };
+    for (const TypePage &t : typePages) {
+        *t.page = new QWidget();
+        (*t.page)->setObjectName(QLatin1String(t.pageName));
+        *t.label = b.make<QLabel>(*t.page, t.labelName, QRect(10, 10, 101, 21));
+        (*t.label)->setStyleSheet(QLatin1String(kTypeLabelSheet));
+        *t.combo = b.combo(*t.page, t.comboName, QRect(140, 10, 280, 22), 24, 4);
+        typeStackedWidget->addWidget(*t.page);
+    }
 
     groupBox_2 = b.group(mainFrame, "groupBox_2", QRect(45, 110, 420, 50));
     outRadioButton = b.radio(groupBox_2, "outRadioButton", QRect(34, 20, 115, 19), true);
