@@ -43,16 +43,6 @@ QString flag(bool on)
     return on ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-QByteArray channelAttributeCommand(int channel, const char *attribute, bool on, int gain)
-{
-    return QStringLiteral("<HChanl no=\"%1\" %2=\"%3\">%4</HChanl>\n")
-        .arg(channel)
-        .arg(QLatin1String(attribute))
-        .arg(flag(on))
-        .arg(gain)
-        .toUtf8();
-}
-
 } // namespace
 
 Input::Input(QWidget *parent)
@@ -142,12 +132,12 @@ QByteArray Input::buildMuteCommand(int channel, bool mute, int gain)
 
 QByteArray Input::buildPhantomCommand(int channel, bool phantom, int gain)
 {
-    return channelAttributeCommand(channel, "phpow", phantom, gain);
+    return channelFlagCommand(channel, "phpow", phantom, QString::number(gain));
 }
 
 QByteArray Input::buildInvertCommand(int channel, bool invert, int gain)
 {
-    return channelAttributeCommand(channel, "invrt", invert, gain);
+    return channelFlagCommand(channel, "invrt", invert, QString::number(gain));
 }
 
 QByteArray Input::buildGainCommand(int channel, int gain)

@@ -1,5 +1,6 @@
 #include "channels/output.h"
 
+#include "channels/channelcommands.h"
 #include "forms/outputform.h"
 #include "overview/dspmoudle.h"
 
@@ -70,20 +71,17 @@ void Output::setDspMoudle(DspMoudle *page)
 
 QString Output::buildMuteCommand(int channel, bool mute)
 {
-    return QStringLiteral("<HChanl no=\"%1\" mu=\"%2\"></HChanl>\n").arg(channel).arg(mute ? 1 : 0);
+    return QString::fromUtf8(channelMuteCommand(channel, mute));
 }
 
 QString Output::buildInvertCommand(int channel, bool invert)
 {
-    return QStringLiteral("<HChanl no=\"%1\" invrt=\"%2\"></HChanl>\n")
-        .arg(channel)
-        .arg(invert ? 1 : 0);
+    return QString::fromUtf8(channelFlagCommand(channel, "invrt", invert));
 }
 
 QString Output::buildLevelCommand(int channel, double dB)
 {
-    // %g with six significant digits; QString::arg without %L is locale independent.
-    return QStringLiteral("<HLevCtrl no=\"%1\">%2</HLevCtrl>\n").arg(channel).arg(dB, 0, 'g', 6);
+    return QString::fromUtf8(channelLevelCommand(channel, dB));
 }
 
 void Output::sendCommand(const QByteArray &bytes)
