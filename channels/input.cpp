@@ -1,6 +1,7 @@
 #include "channels/input.h"
 
 #include "channels/channelcommands.h"
+#include "channels/pagelayout.h"
 #include "forms/inputform.h"
 #include "overview/dspmoudle.h"
 
@@ -518,12 +519,7 @@ void Input::applyAgcReply(int, QDomElement) {}
 void Input::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    const int d = ui->stackedWidget->width() - ui->frame->width();
-    int x = 5;
-    if (d > 30)
-        x = d / 2 + 20;
-    else if (d > 10)
-        x = d / 2 + 5;
+    const int x = contentFrameX(ui->stackedWidget->width() - ui->frame->width());
     ui->frame->move(x, ui->frame->y());
 }
 

@@ -1,6 +1,7 @@
 #include "channels/output.h"
 
 #include "channels/channelcommands.h"
+#include "channels/pagelayout.h"
 #include "forms/outputform.h"
 #include "overview/dspmoudle.h"
 
@@ -244,12 +245,7 @@ void Output::applyChannelReply(int no, const QDomElement &element)
 void Output::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    const int d = ui->stackedWidget->width() - ui->contentFrame->width();
-    int x = 5;
-    if (d > 30)
-        x = d / 2 + 20;
-    else if (d > 10)
-        x = d / 2 + 5;
+    const int x = contentFrameX(ui->stackedWidget->width() - ui->contentFrame->width());
     ui->contentFrame->move(x, ui->contentFrame->y());
 }
 
