@@ -399,7 +399,9 @@ void MatrixWidget::readMatrixConfig(const QDomElement &matrix)
         int lastBus = -1;
         for (QDomElement in = channel.firstChildElement(); !in.isNull();
              in = in.nextSiblingElement()) {
-            if (in.tagName() != QLatin1String("In"))
+            // An "In" without its number names no source; reading it as 0 would switch
+            // input 1 on.
+            if (in.tagName() != QLatin1String("In") || !in.hasAttribute(QStringLiteral("no")))
                 continue;
             const int source = in.attribute(QStringLiteral("no")).toInt();
             auto point = output.crosspoints.find(source);

@@ -583,8 +583,8 @@ void TstMatrixWidget::configRead()
     expected[0] = "<HMmx no=\"100\"><In no=\"1\">-10.3</Input></HMmx>\n";
     expected[4] = "<HMmx no=\"104\"><In no=\"97\">-4</Input><In no=\"98\">-5</Input></HMmx>\n";
     expected[5] = "<HMmx no=\"105\"><In no=\"9\">-9</Input></HMmx>\n"; // not in the file
-    // "In" without no counts as source 0; a level that is not a finite number as 0.
-    expected[7] = "<HMmx no=\"107\"><In no=\"0\">-8</Input><In no=\"3\">0</Input></HMmx>\n";
+    // "In" without no names no source; a level that is not a finite number counts as 0.
+    expected[7] = "<HMmx no=\"107\"><In no=\"3\">0</Input></HMmx>\n";
     QCOMPARE(sentTexts(), expected);
     QVERIFY(page->outputs[100].mute);
     QCOMPARE(page->outputs[100].level, -3.0);
@@ -605,6 +605,8 @@ void TstMatrixWidget::configReadEdgeCases_data()
     QTest::newRow("empty matrix") << "<matrix/>" << 16;
     QTest::newRow("channel 196") << "<matrix><channel no=\"196\"><In no=\"1\">1</In></channel></matrix>" << 16;
     QTest::newRow("channel without no") << "<matrix><channel><In no=\"1\">1</In></channel></matrix>" << 16;
+    QTest::newRow("In without no")
+        << "<matrix><channel no=\"100\"><In>1</In></channel></matrix>" << 16;
     QTest::newRow("another element") << "<matrixx><channel no=\"100\"><In no=\"1\">1</In></channel></matrixx>" << 0;
 }
 
@@ -620,6 +622,7 @@ void TstMatrixWidget::configReadEdgeCases()
     QCOMPARE(page->buildMatrixCommand(110),
              QString("<HMmx no=\"110\"><In no=\"12\">-1</Input></HMmx>\n"));
     QVERIFY(!point(100, 1).on);
+    QVERIFY(!point(100, 0).on);
 }
 
 void TstMatrixWidget::formProperties()
