@@ -1,25 +1,69 @@
 #include "conference/automixter.h"
 
-#include "conference/inputnamebuttons.h"
+#include "app/levelmapping.h"
+#include "conference/automixterform.h"
+#include "widgets/metergraph.h"
 
+#include <QDoubleSpinBox>
+#include <QEvent>
+#include <QFrame>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QSlider>
+#include <QSpinBox>
+
+namespace {
+const int kInputs = 16;
+const int kOutputChannel = 96;
+
+QString gFormat(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+bool nonzeroInt(const QString &text)
+{
+    return text.toInt() != 0;
+}
+} // namespace
 
 AutoMixter::AutoMixter(QWidget *parent)
     : QWidget(parent)
+    , ui(new Ui_AutoMixter)
 {
-    // The name-bearing controls, standing alone and hidden until the page's form places them.
-    for (int input = 0; input < 16; ++input) {
-        auto *edit = new QLineEdit(this);
-        edit->setObjectName(QStringLiteral("input%1LineEdit").arg(input));
-        edit->setReadOnly(true);
-        edit->setMaxLength(10);
-        edit->setText(defaultInputName(input));
-        edit->hide();
-        nameEdits.insert(input, edit);
+    ui->setupUi(this);
+    initAutomixModel();
+    for (int i = 0; i < kInputs; ++i) {
+        levelSliders.insert(i, ui->inputSliders[i]);
+        levelBoxes.insert(i, ui->inputSpinBoxes[i]);
+        priorityBoxes.insert(i, ui->inputPrySpinBoxes[i]);
+        autoButtons.insert(i, ui->autoBtns[i]);
+        muteButtons.insert(i, ui->muteBtns[i]);
+        meters.insert(i, ui->inputMeterWidgets[i]);
+        nameEdits.insert(i, ui->inputLineEdits[i]);
+
+        connect(ui->inputSliders[i], &QSlider::valueChanged, this,
+                [this, i](int v) { onInputSliderChanged(i, v); });
+        connect(ui->inputSpinBoxes[i], QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
+                [this, i](double dB) { onInputBoxChanged(i, dB); });
+        connect(ui->muteBtns[i], &QPushButton::clicked, this,
+                [this, i](bool checked) { onMuteClicked(i, checked); });
+        connect(ui->inputPrySpinBoxes[i], QOverload<int>::of(&QSpinBox::valueChanged), this,
+                [this, i](int value) { onPriorityChanged(i, value); });
+        connect(ui->autoBtns[i], &QPushButton::clicked, this,
+                [this, i](bool checked) { onAutoClicked(i, checked); });
+        connect(ui->inputLineEdits[i], &QLineEdit::textEdited, this,
+                [this, i](const QString &text) { emit nameChangeSignal(i, text); });
     }
+    meters.insert(kOutputChannel, ui->meterWidget);
+    refreshAll();
 }
 
-AutoMixter::~AutoMixter() = default;
+AutoMixter::~AutoMixter()
+{
+    delete ui;
+}
 
 void AutoMixter::setChannelName(int input, const QString &name)
 {
@@ -27,7 +71,269 @@ void AutoMixter::setChannelName(int input, const QString &name)
     if (edit && edit->text() != name)
         edit->setText(name);
 }
-void AutoMixter::applyAutomixReply(QDomElement) {}
-void AutoMixter::applyOutputLevelReply(int, QDomElement) {}
-void AutoMixter::writeAutomixConfig(QDomDocument &, QDomElement &) {}
-void AutoMixter::readAutomixConfig(QDomDocument &, QDomElement) {}
+
+QString AutoMixter::buildAutomixCommand() const
+{
+    QString text = QStringLiteral("<HAmx>");
+    for (auto it = channels.cbegin(); it != channels.cend(); ++it) {
+        const AutomixChannel &c = it.value();
+        if (!c.autoMode)
+            continue;
+        text += QStringLiteral("<In no=\"%1\" mu=\"%2\" pry=\"%3\">%4</Input>")
+                    .arg(it.key())
+                    .arg(c.mute ? 1 : 0)
+                    .arg(c.pry)
+                    .arg(gFormat(c.level));
+    }
+    text += QStringLiteral("</HAmx>\n");
+    return text;
+}
+
+QString AutoMixter::buildOutputLevelCommand(int channel, double dB)
+{
+    return QStringLiteral("<HLevCtrl no=\"%1\">%2</HLevCtrl>\n").arg(channel).arg(gFormat(dB));
+}
+
+void AutoMixter::sendCommand(const QByteArray &command)
+{
+    if (sendEnabled)
+        emit sendCmdSignal(command);
+}
+
+void AutoMixter::sendAutomix()
+{
+    sendCommand(buildAutomixCommand().toUtf8());
+}
+
+void AutoMixter::onInputSliderChanged(int input, int position)
+{
+    // The level box moved this fader to the nearest step of its own value: the box keeps
+    // that value, so that one edit sends once and the record holds what the box shows.
+    if (boxMovingSlider)
+        return;
+    auto it = channels.find(input);
+    if (it == channels.end())
+        return;
+    const double dB = faderPositionToDb(position);
+    if (qAbs(dB - it->level) <= kLevelDeadBandDb)
+        return;
+    it->level = dB;
+    if (QDoubleSpinBox *box = levelBoxes.value(input, nullptr))
+        box->setValue(dB);
+}
+
+void AutoMixter::onInputBoxChanged(int input, double dB)
+{
+    if (QSlider *fader = levelSliders.value(input, nullptr)) {
+        const int position = dbToFaderPosition(dB);
+        if (fader->value() != position) {
+            QScopedValueRollback<bool> moving(boxMovingSlider, true);
+            fader->setValue(position);
+        }
+    }
+    auto it = channels.find(input);
+    if (it == channels.end())
+        return;
+    it->level = dB;
+    if (it->autoMode)
+        sendAutomix();
+}
+
+void AutoMixter::onMuteClicked(int input, bool checked)
+{
+    auto it = channels.find(input);
+    if (it == channels.end())
+        return;
+    it->mute = checked;
+    if (it->autoMode)
+        sendAutomix();
+}
+
+void AutoMixter::onPriorityChanged(int input, int value)
+{
+    auto it = channels.find(input);
+    if (it == channels.end())
+        return;
+    it->pry = value;
+    if (it->autoMode)
+        sendAutomix();
+}
+
+void AutoMixter::onAutoClicked(int input, bool checked)
+{
+    auto it = channels.find(input);
+    if (it == channels.end())
+        return;
+    it->autoMode = checked;
+    sendAutomix();
+    emit setLocalInSignal(input, !checked);
+}
+
+void AutoMixter::refreshInputRow(int input)
+{
+    sendEnabled = false;
+    const AutomixChannel record = channels.value(input);
+    if (QDoubleSpinBox *box = levelBoxes.value(input, nullptr))
+        box->setValue(record.level);
+    if (QPushButton *b = muteButtons.value(input, nullptr))
+        b->setChecked(channels.value(input).mute);
+    if (QSpinBox *box = priorityBoxes.value(input, nullptr))
+        box->setValue(channels.value(input).pry);
+    if (QPushButton *b = autoButtons.value(input, nullptr))
+        b->setChecked(channels.value(input).autoMode);
+    sendEnabled = true;
+}
+
+void AutoMixter::initAutomixModel()
+{
+    outputLevel = 0;
+    for (int i = 0; i < kInputs; ++i)
+        channels[i] = AutomixChannel();
+}
+
+void AutoMixter::refreshAll()
+{
+    for (int i = 0; i < kInputs; ++i)
+        refreshInputRow(i);
+    sendEnabled = false;
+    followOutputSlider(outputLevel);
+    sendEnabled = true;
+}
+
+void AutoMixter::followOutputSlider(double dB)
+{
+    if (qAbs(ui->amOutDoubleSpinBox->value() - dB) > kLevelDeadBandDb) {
+        ui->amOutDoubleSpinBox->setValue(dB);
+        outputLevel = dB;
+    }
+}
+
+void AutoMixter::on_amOutSlider_valueChanged(int position)
+{
+    // As on the inputs: a fader the box moved leaves the box's own value alone.
+    if (boxMovingSlider)
+        return;
+    followOutputSlider(faderPositionToDb(position));
+}
+
+void AutoMixter::on_amOutDoubleSpinBox_valueChanged(double dB)
+{
+    const int position = dbToFaderPosition(dB);
+    if (ui->amOutSlider->value() != position) {
+        QScopedValueRollback<bool> moving(boxMovingSlider, true);
+        ui->amOutSlider->setValue(position);
+    }
+    outputLevel = dB;
+    sendCommand(buildOutputLevelCommand(kOutputChannel, dB).toUtf8());
+}
+
+void AutoMixter::applyAutomixReply(QDomElement element)
+{
+    if (element.tagName() != QLatin1String("HAmx"))
+        return;
+    if (element.hasAttribute(QStringLiteral("no"))) {
+        MeterGraph *meter = meters.value(element.attribute(QStringLiteral("no")).toInt(), nullptr);
+        if (meter) {
+            meter->level = element.attribute(QStringLiteral("rms")).toInt();
+            meter->update();
+        }
+        return;
+    }
+    for (int i = 0; i < kInputs; ++i)
+        channels[i] = AutomixChannel();
+    for (int i = 0; i < kInputs; ++i)
+        refreshInputRow(i);
+    for (QDomElement in = element.firstChildElement(); !in.isNull();
+         in = in.nextSiblingElement()) {
+        if (in.tagName() != QLatin1String("In") || !in.hasAttribute(QStringLiteral("no")))
+            continue;
+        const int input = in.attribute(QStringLiteral("no")).toInt();
+        auto it = channels.find(input);
+        if (it == channels.end())
+            continue;
+        if (in.hasAttribute(QStringLiteral("mu")))
+            it->mute = nonzeroInt(in.attribute(QStringLiteral("mu")));
+        if (in.hasAttribute(QStringLiteral("pry")))
+            it->pry = in.attribute(QStringLiteral("pry")).toInt();
+        it->level = in.text().toDouble();
+        it->autoMode = true;
+        refreshInputRow(input);
+    }
+    for (int i = 0; i < kInputs; ++i)
+        emit setLocalInSignal(i, !channels.value(i).autoMode);
+}
+
+void AutoMixter::applyOutputLevelReply(int no, QDomElement element)
+{
+    if (element.tagName() != QLatin1String("HLevCtrl") || no != kOutputChannel)
+        return;
+    sendEnabled = false;
+    followOutputSlider(element.text().toDouble());
+    sendEnabled = true;
+}
+
+void AutoMixter::writeAutomixConfig(QDomDocument &document, QDomElement &am)
+{
+    QDomElement lvl = document.createElement(QStringLiteral("lvl"));
+    lvl.appendChild(document.createTextNode(gFormat(outputLevel)));
+    QDomElement ins = document.createElement(QStringLiteral("Ins"));
+    for (auto it = channels.cbegin(); it != channels.cend(); ++it) {
+        QDomElement in = document.createElement(QStringLiteral("In"));
+        in.setAttribute(QStringLiteral("no"), QString::number(it.key()));
+        in.setAttribute(QStringLiteral("mute"), QString::number(it->mute ? 1 : 0));
+        in.setAttribute(QStringLiteral("pry"), QString::number(it->pry));
+        in.setAttribute(QStringLiteral("auto"), QString::number(it->autoMode ? 1 : 0));
+        in.setAttribute(QStringLiteral("level"), gFormat(it->level));
+        ins.appendChild(in);
+    }
+    am.appendChild(lvl);
+    am.appendChild(ins);
+}
+
+void AutoMixter::readAutomixConfig(QDomDocument &, QDomElement element)
+{
+    if (element.tagName() != QLatin1String("AM"))
+        return;
+    for (QDomElement child = element.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement()) {
+        if (child.tagName() == QLatin1String("lvl")) {
+            outputLevel = child.text().toDouble();
+            followOutputSlider(outputLevel);
+        } else if (child.tagName() == QLatin1String("Ins")) {
+            for (QDomElement in = child.firstChildElement(); !in.isNull();
+                 in = in.nextSiblingElement()) {
+                const int input = in.attribute(QStringLiteral("no")).toInt();
+                auto it = channels.find(input);
+                if (it == channels.end())
+                    continue;
+                if (in.hasAttribute(QStringLiteral("mute")))
+                    it->mute = nonzeroInt(in.attribute(QStringLiteral("mute")));
+                if (in.hasAttribute(QStringLiteral("pry")))
+                    it->pry = in.attribute(QStringLiteral("pry")).toInt();
+                if (in.hasAttribute(QStringLiteral("auto"))) {
+                    it->autoMode = nonzeroInt(in.attribute(QStringLiteral("auto")));
+                    emit setLocalInSignal(input, !it->autoMode);
+                }
+                // The receivers of the signal run inside it; look the record up again.
+                if (in.hasAttribute(QStringLiteral("level")))
+                    channels[input].level = in.attribute(QStringLiteral("level")).toDouble();
+                refreshInputRow(input);
+                sendAutomix();
+            }
+        }
+    }
+}
+
+void AutoMixter::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const int slack = width() - ui->frame->width();
+    ui->frame->move(slack > 20 ? slack / 2 - 5 : 5, ui->frame->y());
+}
+
+void AutoMixter::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+}

@@ -3,11 +3,26 @@
 #include <QByteArray>
 #include <QDomDocument>
 #include <QDomElement>
-#include <QString>
 #include <QMap>
+#include <QString>
 #include <QWidget>
 
+class MeterGraph;
+class QDoubleSpinBox;
 class QLineEdit;
+class QPushButton;
+class QSlider;
+class QSpinBox;
+class Ui_AutoMixter;
+
+// One input of the automatic mixer.
+struct AutomixChannel
+{
+    double level = 0;
+    bool mute = false;
+    int pry = 5;
+    bool autoMode = false; // in the automatic mix; false means a local input
+};
 
 // The automatic mixer: per-input level, mute, priority and auto mode, and the output level
 // of module 96.
@@ -24,13 +39,47 @@ public:
     void writeAutomixConfig(QDomDocument &document, QDomElement &am);
     void readAutomixConfig(QDomDocument &document, QDomElement element);
 
+    QString buildAutomixCommand() const;
+    static QString buildOutputLevelCommand(int channel, double dB);
+
 signals:
     void sendCmdSignal(QByteArray command);
     void setLocalInSignal(int chan, bool Active);
     void nameChangeSignal(int input, QString name);
     void disableMainScrollAreaWheelSignal(bool disable);
 
+private slots:
+    void on_amOutSlider_valueChanged(int position);
+    void on_amOutDoubleSpinBox_valueChanged(double dB);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
 private:
-    // The read-only name fields of inputs 0..15.
+    void onInputSliderChanged(int input, int position);
+    void onInputBoxChanged(int input, double dB);
+    void onMuteClicked(int input, bool checked);
+    void onPriorityChanged(int input, int value);
+    void onAutoClicked(int input, bool checked);
+
+    void sendCommand(const QByteArray &command);
+    void sendAutomix();
+    void refreshInputRow(int input);
+    void initAutomixModel();
+    void refreshAll();
+    void followOutputSlider(double dB);
+
+    Ui_AutoMixter *ui;
+    double outputLevel = 0;
+    QMap<int, AutomixChannel> channels;
+    QMap<int, QSlider *> levelSliders;
+    QMap<int, QDoubleSpinBox *> levelBoxes;
+    QMap<int, QSpinBox *> priorityBoxes;
+    QMap<int, QPushButton *> autoButtons;
+    QMap<int, QPushButton *> muteButtons;
+    QMap<int, MeterGraph *> meters;
     QMap<int, QLineEdit *> nameEdits;
+    bool sendEnabled = true;
+    bool boxMovingSlider = false; // a level box is moving its own fader
 };
