@@ -35,6 +35,8 @@ private slots:
     void formDefaults();
     void readOnlyNames();
     void languageChange();
+    void images_data();
+    void images();
     void autoClickSendsThenTellsLocalPages();
     void changesOutsideAutoModeWaitForIt();
     void priorityAndMuteResendTheWholeState();
@@ -160,6 +162,31 @@ void TstAutoMixter::languageChange()
     QCOMPARE(autoBtn(0)->text(), QStringLiteral("AUTO"));
     QCOMPARE(child<QLabel>("label_13")->text(), QStringLiteral("OUTPUT:"));
     QCOMPARE(sent->count(), 0);
+}
+
+void TstAutoMixter::images_data()
+{
+    QTest::addColumn<QString>("resource");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("scale") << ":/images/mark.png" << QSize(52, 248);
+    QTest::newRow("knob") << ":/images/thumb.png" << QSize(34, 51);
+    QTest::newRow("name") << ":/images/chan-title-bg.png" << QSize(62, 24);
+    QTest::newRow("meter scale") << ":/images/input/metermark.png" << QSize(40, 264);
+    QTest::newRow("button") << ":/images/automixer/button.png" << QSize(60, 20);
+    QTest::newRow("checked") << ":/images/automixer/button-selected.png" << QSize(48, 18);
+    QTest::newRow("up") << ":/images/automixer/up.png" << QSize(8, 4);
+    QTest::newRow("down") << ":/images/automixer/down.png" << QSize(8, 4);
+    QTest::newRow("up pressed") << ":/images/automixer/up_click_on.png" << QSize(11, 5);
+    QTest::newRow("down pressed") << ":/images/automixer/down_click_on.png" << QSize(11, 6);
+}
+
+void TstAutoMixter::images()
+{
+    QFETCH(QString, resource);
+    QFETCH(QSize, size);
+    const QImage image(resource);
+    QCOMPARE(image.size(), size);
+    QVERIFY(image.hasAlphaChannel());
 }
 
 void TstAutoMixter::autoClickSendsThenTellsLocalPages()
