@@ -4,6 +4,8 @@
 #include "conference/automixter.h"
 #include "support/connectedmainwindow.h"
 #include "support/fakeunit.h"
+#include "support/filedialogstub.h"
+#include "support/modaldialogcloser.h"
 #include "widgets/metergraph.h"
 
 #include <QDomDocument>
@@ -527,6 +529,28 @@ void TstAutoMixter::throughMainWindow()
     QCOMPARE(am->findChild<QSlider *>("input7Slider")->value(), 188);
     QByteArray back = rig.drainLink();
     QVERIFY2(!back.contains("HAmx") && !back.contains("HLevCtrl"), back.constData());
+
+    // The main window's file round trip: save, change, open again.
+    FileDialogStub dialogs;
+    ModalDialogCloser closer;
+    const QString path = rig.filePath("amx.xml");
+    dialogs.setSaveFileName(path);
+    dialogs.setOpenFileName(path);
+    QVERIFY(QMetaObject::invokeMethod(rig.window(), "saveConfigSlot"));
+    am->findChild<QPushButton *>("auto7Btn")->click();
+    am->findChild<QSlider *>("amOutSlider")->setValue(200);
+    rig.drainLink();
+    QSignalSpy local(am, &AutoMixter::setLocalInSignal);
+    QVERIFY(QMetaObject::invokeMethod(rig.window(), "openConfigSlot"));
+    QVERIFY(am->findChild<QPushButton *>("auto7Btn")->isChecked());
+    QVERIFY(am->findChild<QPushButton *>("mute7Btn")->isChecked());
+    QCOMPARE(am->findChild<QSpinBox *>("input7PrySpinBox")->value(), 2);
+    QCOMPARE(outBox->value(), -4.0);
+    QCOMPARE(local.count(), 16);
+    const QByteArray link = rig.drainLink();
+    QVERIFY2(link.contains("<HLevCtrl no=\"96\">-4</HLevCtrl>\n"), link.constData());
+    QVERIFY2(link.contains("<HAmx><In no=\"7\" mu=\"1\" pry=\"2\">-6</Input></HAmx>\n"),
+             link.constData());
 }
 
 QTEST_MAIN(TstAutoMixter)
