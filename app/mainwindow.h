@@ -140,6 +140,7 @@ private:
     friend class TstOverviewActions;
     friend class TstFaderStrips;
     friend class TstGpioMainWindow;
+    friend class TstCommandDialog;
     friend class TstSceneDialog;
     friend class TstSerialDialog;
     friend class TstInput;
