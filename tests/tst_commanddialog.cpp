@@ -45,6 +45,7 @@ private slots:
     void dragIgnoresJumps();
     void languageSwitch();
     void formGeometry();
+    void showClearsCloseButtonHover();
 
     void mainWindowComposesAndSendsNothing();
 
@@ -718,6 +719,21 @@ void TstCommandDialog::formGeometry()
     QCOMPARE(ui->label_5->styleSheet(), QString("color: #ededed;\nfont-size: 14px;"));
     QCOMPARE(ui->paraLineEdit->font().family(), QString("Arial Unicode MS"));
     QVERIFY(d->metaObject()->indexOfSignal("sendCmdSignal(QByteArray)") < 0);
+}
+
+void TstCommandDialog::showClearsCloseButtonHover()
+{
+    pickType(CMD_TYPE_AEC);
+    d->show();
+    QVERIFY(QTest::qWaitForWindowExposed(d));
+    ui->closePushButton->setAttribute(Qt::WA_UnderMouse, true);
+    QTest::mouseClick(ui->closePushButton, Qt::LeftButton);
+    QVERIFY(d->isHidden());
+    d->show();
+    QVERIFY(!ui->closePushButton->testAttribute(Qt::WA_UnderMouse));
+    // Nothing is reset on showing.
+    QCOMPARE(ui->typeCmbBox->currentText(), QString("AEC"));
+    QCOMPARE(ui->commandLineEdit->text(), QString("s aec local hit 1!"));
 }
 
 // Through the real main window: the reference opens with and without a unit, composes, and
