@@ -3,7 +3,7 @@
 
 #include "app/mainwindow.h"
 
-#include "app/levelmapping.h"
+#include "widgets/levelmapping.h"
 #include "channels/input.h"
 #include "channels/output.h"
 #include "conference/aecwidget.h"

@@ -1,7 +1,7 @@
 #include "conference/automixter.h"
 
-#include "app/levelmapping.h"
-#include "conference/automixterform.h"
+#include "widgets/levelmapping.h"
+#include "forms/automixterform.h"
 #include "widgets/metergraph.h"
 
 #include <QDoubleSpinBox>

@@ -1,7 +1,7 @@
 #include "groups/hgroupmanager.h"
 
-#include "app/levelmapping.h"
-#include "groups/hgroupmanagerform.h"
+#include "widgets/levelmapping.h"
+#include "forms/hgroupmanagerform.h"
 #include "widgets/framelessdrag.h"
 
 #include <QDoubleSpinBox>

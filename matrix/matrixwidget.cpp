@@ -1,7 +1,7 @@
 #include "matrix/matrixwidget.h"
 
-#include "app/levelmapping.h"
-#include "matrix/matrixwidgetform.h"
+#include "widgets/levelmapping.h"
+#include "forms/matrixwidgetform.h"
 #include "widgets/cpuload.h"
 #include "widgets/updatesuccessfuldialog.h"
 

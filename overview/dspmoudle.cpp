@@ -8,7 +8,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-#include "overview/dspmoudleform.h"
+#include "forms/dspmoudleform.h"
 #include "widgets/cpuload.h"
 #include "widgets/updatesuccessfuldialog.h"
 

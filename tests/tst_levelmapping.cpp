@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "app/levelmapping.h"
+#include "widgets/levelmapping.h"
 
 #include <limits>
 

@@ -1,4 +1,4 @@
-#include "matrix/matrixwidgetform.h"
+#include "forms/matrixwidgetform.h"
 
 #include <QAbstractSpinBox>
 #include <QCoreApplication>

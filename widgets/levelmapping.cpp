@@ -1,4 +1,4 @@
-#include "app/levelmapping.h"
+#include "widgets/levelmapping.h"
 
 #include <cmath>
 

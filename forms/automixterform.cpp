@@ -1,4 +1,4 @@
-#include "conference/automixterform.h"
+#include "forms/automixterform.h"
 
 #include "conference/inputnamebuttons.h"
 #include "widgets/metergraph.h"

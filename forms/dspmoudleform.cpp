@@ -1,4 +1,4 @@
-#include "overview/dspmoudleform.h"
+#include "forms/dspmoudleform.h"
 
 #include <QCoreApplication>
 #include <QFont>

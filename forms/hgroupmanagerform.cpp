@@ -1,4 +1,4 @@
-#include "groups/hgroupmanagerform.h"
+#include "forms/hgroupmanagerform.h"
 
 #include <QCoreApplication>
 #include <QDialog>
