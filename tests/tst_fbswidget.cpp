@@ -3,6 +3,8 @@
 #include "conference/fbswidget.h"
 #include "graphs/responsepresets.h"
 #include "overview/dspmoudle.h"
+#include "support/fbscommands.h"
+#include "support/pageinput.h"
 
 #include <QComboBox>
 #include <QDomDocument>
@@ -18,56 +20,10 @@
 
 namespace {
 
-QString head(int bypass = 0, int iswd = 1, const QString &mxdp = "-200", int fix = 0, int rst = 0)
-{
-    return QStringLiteral("bypass=\"%1\" iswd=\"%2\" mxdp=\"%3\" fix=\"%4\" rst=\"%5\"")
-        .arg(bypass)
-        .arg(iswd)
-        .arg(mxdp)
-        .arg(fix)
-        .arg(rst);
-}
-
-QString band(int no, const QString &frq = "20", const QString &wd = "2", int bypass = 0, int fix = 0,
-             const QString &gain = "0")
-{
-    return QStringLiteral("<Band no=\"%1\" frq=\"%2\" wd=\"%3\" bypass=\"%4\" fix=\"%5\">%6</Band>")
-        .arg(no)
-        .arg(frq, wd)
-        .arg(bypass)
-        .arg(fix)
-        .arg(gain);
-}
-
-// The whole HFbs text: the given opening attributes, default bands but for those listed.
-QByteArray hfbs(const QString &attributes = head(), const QMap<int, QString> &bands = {})
-{
-    QString s = QStringLiteral("<HFbs no=\"96\" ") + attributes + QStringLiteral(">");
-    for (int i = 0; i < 16; ++i)
-        s += bands.value(i, band(i));
-    return (s + QStringLiteral("</HFbs>\n")).toUtf8();
-}
-
-// Every band the same but for a per-band text.
-QMap<int, QString> allBands(const std::function<QString(int)> &make)
-{
-    QMap<int, QString> m;
-    for (int i = 0; i < 16; ++i)
-        m.insert(i, make(i));
-    return m;
-}
-
 QDomElement parse(QDomDocument &doc, const QString &xml)
 {
     doc.setContent(xml);
     return doc.documentElement();
-}
-
-void mouseMove(QWidget *w, const QPoint &pos, Qt::MouseButtons buttons)
-{
-    QMouseEvent e(QEvent::MouseMove, pos, w->mapToGlobal(pos), Qt::NoButton, buttons,
-                  Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
 }
 
 } // namespace
@@ -122,20 +78,7 @@ private:
     QDoubleSpinBox *box(const QString &name) const { return child<QDoubleSpinBox>(name); }
     QComboBox *combo() const { return child<QComboBox>("bandComboBox"); }
     FeedbackSup *graph() const { return child<FeedbackSup>("feedBSWidget"); }
-    QByteArrayList sentCommands() const
-    {
-        QByteArrayList out;
-        for (const QList<QVariant> &args : *sent)
-            out << args.at(0).toByteArray();
-        return out;
-    }
-    void typeInto(QAbstractSpinBox *b, const QString &text)
-    {
-        b->setFocus();
-        b->selectAll();
-        QTest::keyClicks(b, text);
-        QTest::keyClick(b, Qt::Key_Return);
-    }
+    QByteArrayList sentCommands() const { return spiedCommands(*sent); }
     void reply(const QString &xml)
     {
         QDomDocument doc;
@@ -277,7 +220,7 @@ void TstFbsWidget::formDefaults()
     for (int i = 0; i < 24; ++i)
         QVERIFY(!graph()->isHandleVisible(i));
 
-    QCOMPARE(page->buildFbsCommand().toUtf8(), hfbs());
+    QCOMPARE(page->buildFbsCommand().toUtf8(), fbsCommand());
     QCOMPARE(sent->count(), 0);
 }
 
@@ -401,52 +344,53 @@ void TstFbsWidget::operatorCommands_data()
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QByteArrayList>("commands");
 
-    QTest::newRow("fix band 1") << QStringList{"click fixPushButton"}
-                                << QByteArrayList{hfbs(head(), {{0, band(0, "20", "2", 0, 1)}})};
+    const QMap<int, QString> allFixed = fbsBands([](int i) { return fbsBand(i, "20", "2", 0, 1); });
+    const QMap<int, QString> allBypassed = fbsBands([](int i) { return fbsBand(i, "20", "2", 1); });
+
+    QTest::newRow("fix band 1")
+        << QStringList{"click fixPushButton"}
+        << QByteArrayList{fbsCommand(fbsHead(), {{0, fbsBand(0, "20", "2", 0, 1)}})};
     QTest::newRow("frequency typed into a fixed band")
         << QStringList{"band 2", "click fixPushButton", "type frqDoubleSpinBox 1234.56"}
-        << QByteArrayList{hfbs(head(), {{1, band(1, "20", "2", 0, 1)}}),
-                          hfbs(head(), {{1, band(1, "1234.56", "2", 0, 1)}})};
+        << QByteArrayList{fbsCommand(fbsHead(), {{1, fbsBand(1, "20", "2", 0, 1)}}),
+                          fbsCommand(fbsHead(), {{1, fbsBand(1, "1234.56", "2", 0, 1)}})};
     QTest::newRow("gain and width typed")
         << QStringList{"click fixPushButton", "type gainDoubleSpinBox -12.5",
                        "type otcDoubleSpinBox 0.5"}
-        << QByteArrayList{hfbs(head(), {{0, band(0, "20", "2", 0, 1)}}),
-                          hfbs(head(), {{0, band(0, "20", "2", 0, 1, "-125")}}),
-                          hfbs(head(), {{0, band(0, "20", "50", 0, 1, "-125")}})};
+        << QByteArrayList{fbsCommand(fbsHead(), {{0, fbsBand(0, "20", "2", 0, 1)}}),
+                          fbsCommand(fbsHead(), {{0, fbsBand(0, "20", "2", 0, 1, "-125")}}),
+                          fbsCommand(fbsHead(), {{0, fbsBand(0, "20", "50", 0, 1, "-125")}})};
     QTest::newRow("an unfixed band takes no typing")
         << QStringList{"type gainDoubleSpinBox -5", "type frqDoubleSpinBox 900"}
         << QByteArrayList{};
     QTest::newRow("fix all, then off again")
         << QStringList{"click fixAllPushButton", "click fixAllPushButton"}
-        << QByteArrayList{hfbs(head(0, 1, "-200", 1),
-                               allBands([](int i) { return band(i, "20", "2", 0, 1); })),
-                          hfbs()};
-    QTest::newRow("bypass band 3") << QStringList{"band 3", "click disablePushButton"}
-                                   << QByteArrayList{hfbs(head(), {{2, band(2, "20", "2", 1)}})};
+        << QByteArrayList{fbsCommand(fbsHead(0, 1, "-200", 1), allFixed), fbsCommand()};
+    QTest::newRow("bypass band 3")
+        << QStringList{"band 3", "click disablePushButton"}
+        << QByteArrayList{fbsCommand(fbsHead(), {{2, fbsBand(2, "20", "2", 1)}})};
     QTest::newRow("ACTIVE bypasses everything, then clears every bypass")
         << QStringList{"band 3", "click disablePushButton", "click disableAllPushButton",
                        "click disableAllPushButton"}
-        << QByteArrayList{hfbs(head(), {{2, band(2, "20", "2", 1)}}),
-                          hfbs(head(1), allBands([](int i) { return band(i, "20", "2", 1); })),
-                          hfbs()};
+        << QByteArrayList{fbsCommand(fbsHead(), {{2, fbsBand(2, "20", "2", 1)}}),
+                          fbsCommand(fbsHead(1), allBypassed),
+                          fbsCommand()};
     QTest::newRow("overview switch off and on")
         << QStringList{"overview off", "overview on"}
-        << QByteArrayList{hfbs(head(1), allBands([](int i) { return band(i, "20", "2", 1); })),
-                          hfbs()};
+        << QByteArrayList{fbsCommand(fbsHead(1), allBypassed), fbsCommand()};
     QTest::newRow("reset under fix all sends nothing")
         << QStringList{"click fixAllPushButton", "click resetPushButton"}
-        << QByteArrayList{hfbs(head(0, 1, "-200", 1),
-                               allBands([](int i) { return band(i, "20", "2", 0, 1); }))};
+        << QByteArrayList{fbsCommand(fbsHead(0, 1, "-200", 1), allFixed)};
     QTest::newRow("reset request goes out once")
         << QStringList{"click resetPushButton", "click iswdPushButton"}
-        << QByteArrayList{hfbs(head(0, 1, "-200", 0, 1)), hfbs(head(0, 0))};
+        << QByteArrayList{fbsCommand(fbsHead(0, 1, "-200", 0, 1)), fbsCommand(fbsHead(0, 0))};
     QTest::newRow("bandwidth flag") << QStringList{"click iswdPushButton", "click iswdPushButton"}
-                                    << QByteArrayList{hfbs(head(0, 0)), hfbs()};
+                                    << QByteArrayList{fbsCommand(fbsHead(0, 0)), fbsCommand()};
     QTest::newRow("depth typed") << QStringList{"type mxdpDoubleSpinBox -0.3"}
-                                 << QByteArrayList{hfbs(head(0, 1, "-3"))};
+                                 << QByteArrayList{fbsCommand(fbsHead(0, 1, "-3"))};
     QTest::newRow("depth typed off the slider's grid")
         << QStringList{"type mxdpDoubleSpinBox -7.4", "type mxdpDoubleSpinBox -20"}
-        << QByteArrayList{hfbs(head(0, 1, "-74")), hfbs()};
+        << QByteArrayList{fbsCommand(fbsHead(0, 1, "-74")), fbsCommand()};
     QTest::newRow("depth typed as it stands") << QStringList{"type mxdpDoubleSpinBox -20"}
                                               << QByteArrayList{};
 }
@@ -471,8 +415,8 @@ void TstFbsWidget::resetKeepsFixedBands()
     perform("click fixPushButton");
     sent->clear();
     perform("click resetPushButton");
-    QCOMPARE(sentCommands(), QByteArrayList({hfbs(head(0, 1, "-200", 0, 1),
-                                                  {{5, band(5, "3000", "10", 0, 1, "-90")}})}));
+    QCOMPARE(sentCommands(), QByteArrayList({fbsCommand(fbsHead(0, 1, "-200", 0, 1),
+                                                  {{5, fbsBand(5, "3000", "10", 0, 1, "-90")}})}));
     QCOMPARE(box("frqDoubleSpinBox")->value(), 3000.0);
     perform("band 3");
     QCOMPARE(box("frqDoubleSpinBox")->value(), 20.0);
@@ -493,14 +437,15 @@ void TstFbsWidget::depthSliderDragShowsThenSends()
     QVERIFY(slider->isSliderDown());
     const int span = slider->width() - 18; // handle 18 px wide
     const QPoint to(9 + qRound(span * 45.0 / 200.0), from.y());
-    mouseMove(slider, to, Qt::LeftButton);
+    sendMouseMove(slider, to, Qt::LeftButton);
     const int position = slider->sliderPosition();
     QVERIFY2(position > -200 && position < -100, qPrintable(QString::number(position)));
     QCOMPARE(depth->value(), position / 10.0);
     QCOMPARE(sent->count(), 0);
     QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, to);
     QCOMPARE(slider->value(), position);
-    QCOMPARE(sentCommands(), QByteArrayList({hfbs(head(0, 1, QString::number(position)))}));
+    QCOMPARE(sentCommands(),
+             QByteArrayList({fbsCommand(fbsHead(0, 1, QString::number(position)))}));
 
     // The same through the slider's own signals, at exactly -155.
     sent->clear();
@@ -509,7 +454,7 @@ void TstFbsWidget::depthSliderDragShowsThenSends()
     QCOMPARE(depth->value(), -15.5);
     QCOMPARE(sent->count(), 0);
     slider->setSliderDown(false);
-    QCOMPARE(sentCommands(), QByteArrayList({hfbs(head(0, 1, "-155"))}));
+    QCOMPARE(sentCommands(), QByteArrayList({fbsCommand(fbsHead(0, 1, "-155"))}));
 }
 
 void TstFbsWidget::blockButtonsDriveTheOverview()
@@ -574,14 +519,15 @@ void TstFbsWidget::handleDragSelectsAndSends()
     QCOMPARE(combo()->currentIndex(), 2);
     QVERIFY(box("frqDoubleSpinBox")->isEnabled());
     QCOMPARE(sentCommands(),
-             QByteArrayList({hfbs(head(), {{2, band(2, "1001.34", "2", 0, 1)}})}));
+             QByteArrayList({fbsCommand(fbsHead(), {{2, fbsBand(2, "1001.34", "2", 0, 1)}})}));
     sent->clear();
     // x 380 is 781.5527 Hz, y 70 is -9 dB: one command with the boxes' 781.55.
     const QPoint target(380, 70);
-    mouseMove(g, target, Qt::LeftButton);
+    sendMouseMove(g, target, Qt::LeftButton);
     QTest::mouseRelease(g, Qt::LeftButton, Qt::NoModifier, target);
     QCOMPARE(sentCommands(),
-             QByteArrayList({hfbs(head(), {{2, band(2, "781.55", "2", 0, 1, "-90")}})}));
+             QByteArrayList(
+                 {fbsCommand(fbsHead(), {{2, fbsBand(2, "781.55", "2", 0, 1, "-90")}})}));
     QCOMPARE(box("frqDoubleSpinBox")->value(), 781.55);
     QCOMPARE(box("gainDoubleSpinBox")->value(), -9.0);
     QCOMPARE(g->filterBands.at(2).freq, 781.55);
@@ -589,7 +535,7 @@ void TstFbsWidget::handleDragSelectsAndSends()
     // A hidden handle is never picked.
     sent->clear();
     QTest::mousePress(g, Qt::LeftButton, Qt::NoModifier, QPoint(25, 34));
-    mouseMove(g, QPoint(200, 100), Qt::LeftButton);
+    sendMouseMove(g, QPoint(200, 100), Qt::LeftButton);
     QTest::mouseRelease(g, Qt::LeftButton, Qt::NoModifier, QPoint(200, 100));
     QCOMPARE(sent->count(), 0);
     QCOMPARE(combo()->currentIndex(), 2);
@@ -604,7 +550,8 @@ void TstFbsWidget::dragSlotRoundsAsTheBoxesShow()
     page->valueChangedSlot(16, 500, -3);
     page->valueChangedSlot(-1, 500, -3);
     QCOMPARE(sentCommands(),
-             QByteArrayList({hfbs(head(), {{4, band(4, "1234.57", "2", 0, 1, "-123")}})}));
+             QByteArrayList(
+                 {fbsCommand(fbsHead(), {{4, fbsBand(4, "1234.57", "2", 0, 1, "-123")}})}));
     QDomDocument doc;
     QDomElement fbs = doc.createElement("FBS");
     page->writeFbsConfig(doc, fbs);
@@ -642,8 +589,8 @@ void TstFbsWidget::replyChangesBandsAndGraphSilently()
     QCOMPARE(sent->count(), 0);
     // The unit's values are kept as they stand, not as the boxes round them.
     QCOMPARE(page->buildFbsCommand().toUtf8(),
-             hfbs(head(0, 0, "-153"), {{0, band(0, "1234.57", "25", 0, 1, "-187")},
-                                       {1, band(1, "20", "1", 0, 0, "-5")}}));
+             fbsCommand(fbsHead(0, 0, "-153"), {{0, fbsBand(0, "1234.57", "25", 0, 1, "-187")},
+                                       {1, fbsBand(1, "20", "1", 0, 0, "-5")}}));
     reply("<HFbs no=\"96\" mxdp=\"-123.4\"><Band no=\"0\" frq=\"123.456\" fix=\"1\">-1</Band>"
           "</HFbs>");
     perform("band 1");
@@ -652,9 +599,9 @@ void TstFbsWidget::replyChangesBandsAndGraphSilently()
     QCOMPARE(child<QSlider>("mxdpHorizontalSlider")->value(), -123);
     QCOMPARE(sent->count(), 0);
     perform("click iswdPushButton");
-    QCOMPARE(sentCommands(), QByteArrayList({hfbs(head(0, 1, "-123.4"),
-                                                  {{0, band(0, "123.456", "25", 0, 1, "-1")},
-                                                   {1, band(1, "20", "1", 0, 0, "-5")}})}));
+    QCOMPARE(sentCommands(), QByteArrayList({fbsCommand(fbsHead(0, 1, "-123.4"),
+                                                  {{0, fbsBand(0, "123.456", "25", 0, 1, "-1")},
+                                                   {1, fbsBand(1, "20", "1", 0, 0, "-5")}})}));
 }
 
 void TstFbsWidget::replyWithoutDepthLeavesBlockButtons()
@@ -678,7 +625,8 @@ void TstFbsWidget::replyWithoutDepthLeavesBlockButtons()
     QCOMPARE(sent->count(), 0);
     perform("click iswdPushButton");
     QCOMPARE(sentCommands(),
-             QByteArrayList({hfbs(head(1, 1, "-200", 1), {{0, band(0, "500", "2", 0, 0, "-40")}})}));
+             QByteArrayList({fbsCommand(fbsHead(1, 1, "-200", 1),
+                                        {{0, fbsBand(0, "500", "2", 0, 0, "-40")}})}));
 }
 
 void TstFbsWidget::replyForAFixedBand()
@@ -687,11 +635,12 @@ void TstFbsWidget::replyForAFixedBand()
     perform("type frqDoubleSpinBox 440");
     sent->clear();
     reply("<HFbs no=\"96\"><Band no=\"0\" frq=\"900\" wd=\"30\" bypass=\"1\">-50</Band></HFbs>");
-    QCOMPARE(page->buildFbsCommand().toUtf8(), hfbs(head(), {{0, band(0, "440", "2", 1, 1)}}));
+    QCOMPARE(page->buildFbsCommand().toUtf8(),
+             fbsCommand(fbsHead(), {{0, fbsBand(0, "440", "2", 1, 1)}}));
     QVERIFY(button("disablePushButton")->isChecked());
     reply("<HFbs no=\"96\"><Band no=\"0\" frq=\"900\" wd=\"30\" fix=\"1\">-50</Band></HFbs>");
     QCOMPARE(page->buildFbsCommand().toUtf8(),
-             hfbs(head(), {{0, band(0, "900", "30", 1, 1, "-50")}}));
+             fbsCommand(fbsHead(), {{0, fbsBand(0, "900", "30", 1, 1, "-50")}}));
     QCOMPARE(box("frqDoubleSpinBox")->value(), 900.0);
     QCOMPARE(sent->count(), 0);
 }
@@ -700,28 +649,29 @@ void TstFbsWidget::replyFields_data()
 {
     QTest::addColumn<QString>("reply");
     QTest::addColumn<QByteArray>("command");
-    QTest::newRow("another tag") << "<HFbx no=\"96\" bypass=\"1\"><Band no=\"0\" frq=\"99\"/></HFbx>"
-                                 << hfbs();
+    QTest::newRow("another tag")
+        << "<HFbx no=\"96\" bypass=\"1\"><Band no=\"0\" frq=\"99\"/></HFbx>" << fbsCommand();
     QTest::newRow("bands 16, -1 and none")
         << "<HFbs no=\"96\"><Band no=\"16\" frq=\"99\">-1</Band><Band no=\"-1\" frq=\"99\"/>"
-           "<Band frq=\"99\">-1</Band><Band no=\"x\" frq=\"99\"/><Other no=\"3\" frq=\"99\"/></HFbs>"
-        << hfbs();
+           "<Band frq=\"99\">-1</Band><Band no=\"x\" frq=\"99\"/>"
+           "<Other no=\"3\" frq=\"99\"/></HFbs>"
+        << fbsCommand();
     QTest::newRow("nan, inf and overflow keep the values")
         << "<HFbs no=\"96\" mxdp=\"nan\"><Band no=\"0\" frq=\"nan\" wd=\"inf\">-inf</Band>"
            "<Band no=\"1\" frq=\"1e400\" wd=\"-1e999\">nan</Band></HFbs>"
-        << hfbs();
+        << fbsCommand();
     QTest::newRow("huge and negative values are held in range")
         << "<HFbs no=\"96\" mxdp=\"1e300\"><Band no=\"0\" frq=\"1e300\" wd=\"1e300\">1e300</Band>"
            "<Band no=\"1\" frq=\"-5\" wd=\"-5\">-1e300</Band></HFbs>"
-        << hfbs(head(0, 1, "0"), {{0, band(0, "20000", "400", 0, 0, "0")},
-                                  {1, band(1, "20", "1", 0, 0, "-300")}});
+        << fbsCommand(fbsHead(0, 1, "0"), {{0, fbsBand(0, "20000", "400", 0, 0, "0")},
+                                  {1, fbsBand(1, "20", "1", 0, 0, "-300")}});
     QTest::newRow("malformed numbers read 0")
         << "<HFbs no=\"96\" bypass=\"yes\" iswd=\"x\" mxdp=\"deep\"><Band no=\"3\" frq=\"loud\" "
            "wd=\"\" bypass=\"2\">abc</Band></HFbs>"
-        << hfbs(head(0, 0, "0"), {{3, band(3, "20", "1", 1)}});
+        << fbsCommand(fbsHead(0, 0, "0"), {{3, fbsBand(3, "20", "1", 1)}});
     QTest::newRow("flags other than 0 are 1")
         << "<HFbs no=\"96\" bypass=\"7\" fix=\"-1\"><Band no=\"4\" fix=\"3\" bypass=\"9\"/></HFbs>"
-        << hfbs(head(1, 1, "-200", 1), {{4, band(4, "20", "2", 1, 1)}});
+        << fbsCommand(fbsHead(1, 1, "-200", 1), {{4, fbsBand(4, "20", "2", 1, 1)}});
 }
 
 void TstFbsWidget::replyFields()
@@ -745,8 +695,9 @@ void TstFbsWidget::replyResetIsCarriedOnce()
     perform("click iswdPushButton");
     perform("click iswdPushButton");
     QCOMPARE(sentCommands(),
-             QByteArrayList({hfbs(head(0, 0, "-200", 0, 1), {{1, band(1, "20", "2", 0, 1)}}),
-                             hfbs(head(), {{1, band(1, "20", "2", 0, 1)}})}));
+             QByteArrayList(
+                 {fbsCommand(fbsHead(0, 0, "-200", 0, 1), {{1, fbsBand(1, "20", "2", 0, 1)}}),
+                  fbsCommand(fbsHead(), {{1, fbsBand(1, "20", "2", 0, 1)}})}));
 }
 
 void TstFbsWidget::writerDefaults()
@@ -797,8 +748,8 @@ void TstFbsWidget::configRoundTrip()
     QSignalSpy otherSent(&other, &FbsWidget::sendCmdSignal);
     other.readFbsConfig(fbs);
     const QByteArray expected =
-        hfbs(head(0, 0, "-75"), {{6, band(6, "2345.67", "125", 1, 1, "-214")},
-                                 {10, band(10, "6543.21", "7", 0, 0, "-33")}});
+        fbsCommand(fbsHead(0, 0, "-75"), {{6, fbsBand(6, "2345.67", "125", 1, 1, "-214")},
+                                 {10, fbsBand(10, "6543.21", "7", 0, 0, "-33")}});
     QCOMPARE(page->buildFbsCommand().toUtf8(), expected);
     QCOMPARE(otherSent.count(), 1);
     QCOMPARE(otherSent.first().first().toByteArray(), expected);
@@ -816,7 +767,7 @@ void TstFbsWidget::readerFields_data()
     QTest::newRow("another tag") << "<Fbs><bypass>1</bypass></Fbs>" << QByteArrayList{};
     QTest::newRow("another module stays this one's")
         << "<FBS><chan>3</chan><bypass>1</bypass></FBS>"
-        << QByteArrayList{hfbs(head(1))};
+        << QByteArrayList{fbsCommand(fbsHead(1))};
     QTest::newRow("hostile bands")
         << "<FBS><mxdp>nan</mxdp><bands>"
            "<band no=\"0\" frq=\"0\" wd=\"0.5\" fix=\"1\">-3</band>"
@@ -825,12 +776,12 @@ void TstFbsWidget::readerFields_data()
            "<band no=\"16\" frq=\"99\"/><band no=\"-1\" frq=\"99\"/><band frq=\"99\"/>"
            "<x no=\"3\" frq=\"1e300\" wd=\"9\" bypass=\"5\">-99</x>"
            "</bands><mxdp>-1e300</mxdp><Other/></FBS>"
-        << QByteArrayList{hfbs(head(0, 1, "-200"), {{0, band(0, "20", "50", 0, 1, "-30")},
-                                                    {1, band(1, "20", "2", 0, 1)},
-                                                    {2, band(2, "20", "1", 0, 0, "-40")},
-                                                    {3, band(3, "20000", "400", 1, 0, "-300")}})};
+        << QByteArrayList{fbsCommand(fbsHead(), {{0, fbsBand(0, "20", "50", 0, 1, "-30")},
+                                                 {1, fbsBand(1, "20", "2", 0, 1)},
+                                                 {2, fbsBand(2, "20", "1", 0, 0, "-40")},
+                                                 {3, fbsBand(3, "20000", "400", 1, 0, "-300")}})};
     QTest::newRow("fields it does not mention keep their values")
-        << "<FBS><iswd>0</iswd></FBS>" << QByteArrayList{hfbs(head(0, 0))};
+        << "<FBS><iswd>0</iswd></FBS>" << QByteArrayList{fbsCommand(fbsHead(0, 0))};
 }
 
 void TstFbsWidget::readerFields()
@@ -854,8 +805,8 @@ void TstFbsWidget::readerSendsTheFileReset()
     // The depth differs from the box, so the refresh moves the slider before the send.
     readFile("<FBS><rst>1</rst><mxdp>-10</mxdp></FBS>");
     readFile("<FBS><bypass>1</bypass></FBS>");
-    QCOMPARE(sentCommands(), QByteArrayList({hfbs(head(0, 1, "-100", 0, 1)),
-                                             hfbs(head(1, 1, "-100"))}));
+    QCOMPARE(sentCommands(), QByteArrayList({fbsCommand(fbsHead(0, 1, "-100", 0, 1)),
+                                             fbsCommand(fbsHead(1, 1, "-100"))}));
     QVERIFY(!indicator->isChecked());
     readFile("<FBS><bypass>0</bypass></FBS>");
     QVERIFY(indicator->isChecked());

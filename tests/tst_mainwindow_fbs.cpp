@@ -5,9 +5,11 @@
 #include "graphs/responsepresets.h"
 #include "overview/dspmoudle.h"
 #include "support/connectedmainwindow.h"
+#include "support/fbscommands.h"
 #include "support/fakeunit.h"
 #include "support/filedialogstub.h"
 #include "support/modaldialogcloser.h"
+#include "support/pageinput.h"
 #include "support/testfiles.h"
 
 #include <QComboBox>
@@ -16,25 +18,6 @@
 #include <QStackedWidget>
 
 namespace {
-
-QString band(int no, const QString &frq = "20", const QString &wd = "2", int bypass = 0, int fix = 0,
-             const QString &gain = "0")
-{
-    return QStringLiteral("<Band no=\"%1\" frq=\"%2\" wd=\"%3\" bypass=\"%4\" fix=\"%5\">%6</Band>")
-        .arg(no)
-        .arg(frq, wd)
-        .arg(bypass)
-        .arg(fix)
-        .arg(gain);
-}
-
-QByteArray hfbs(const QString &attributes, const QMap<int, QString> &bands = {})
-{
-    QString s = QStringLiteral("<HFbs no=\"96\" ") + attributes + QStringLiteral(">");
-    for (int i = 0; i < 16; ++i)
-        s += bands.value(i, band(i));
-    return (s + QStringLiteral("</HFbs>\n")).toUtf8();
-}
 
 // The HFbs commands among everything a link carried, in order.
 QByteArrayList fbsCommands(const QByteArray &link)
@@ -50,13 +33,6 @@ QByteArrayList fbsCommands(const QByteArray &link)
         from = to + end.size();
     }
     return out;
-}
-
-void mouseMove(QWidget *w, const QPoint &pos)
-{
-    QMouseEvent e(QEvent::MouseMove, pos, w->mapToGlobal(pos), Qt::NoButton, Qt::LeftButton,
-                  Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
 }
 
 } // namespace
@@ -147,14 +123,13 @@ void TstMainWindowFbs::operatorActionsReachTheUnit()
     QTest::keyClick(depth, Qt::Key_Return);
     QTest::mouseClick(child<QPushButton>("resetPushButton"), Qt::LeftButton);
     QTest::mouseClick(child<QPushButton>("iswdPushButton"), Qt::LeftButton);
-    const QByteArray fixed = band(3, "20", "2", 0, 1).toUtf8();
-    const QByteArray notched = band(3, "20", "2", 0, 1, "-145").toUtf8();
+    const QString fixed = fbsBand(3, "20", "2", 0, 1);
+    const QString notched = fbsBand(3, "20", "2", 0, 1, "-145");
     QCOMPARE(rig->drainLink(),
-             hfbs("bypass=\"0\" iswd=\"1\" mxdp=\"-200\" fix=\"0\" rst=\"0\"", {{3, fixed}})
-                 + hfbs("bypass=\"0\" iswd=\"1\" mxdp=\"-200\" fix=\"0\" rst=\"0\"", {{3, notched}})
-                 + hfbs("bypass=\"0\" iswd=\"1\" mxdp=\"-3\" fix=\"0\" rst=\"0\"", {{3, notched}})
-                 + hfbs("bypass=\"0\" iswd=\"1\" mxdp=\"-3\" fix=\"0\" rst=\"1\"", {{3, notched}})
-                 + hfbs("bypass=\"0\" iswd=\"0\" mxdp=\"-3\" fix=\"0\" rst=\"0\"", {{3, notched}}));
+             fbsCommand(fbsHead(), {{3, fixed}}) + fbsCommand(fbsHead(), {{3, notched}})
+                 + fbsCommand(fbsHead(0, 1, "-3"), {{3, notched}})
+                 + fbsCommand(fbsHead(0, 1, "-3", 0, 1), {{3, notched}})
+                 + fbsCommand(fbsHead(0, 0, "-3"), {{3, notched}}));
 }
 
 void TstMainWindowFbs::handleDragOnTheShownPage()
@@ -167,14 +142,12 @@ void TstMainWindowFbs::handleDragOnTheShownPage()
     QTest::mousePress(graph, Qt::LeftButton, Qt::NoModifier, QPoint(25, 34));
     rig->drainLink();
     // x 300 is 342.1479 Hz, y 100 is -16.5 dB (shown as -16.5 by the gain box).
-    mouseMove(graph, QPoint(300, 100));
+    sendMouseMove(graph, QPoint(300, 100), Qt::LeftButton);
     QTest::mouseRelease(graph, Qt::LeftButton, Qt::NoModifier, QPoint(300, 100));
     QCOMPARE(child<QComboBox>("bandComboBox")->currentIndex(), 0);
-    QMap<int, QString> bands;
-    for (int i = 0; i < 16; ++i)
-        bands.insert(i, band(i, "20", "2", 0, 1));
-    bands.insert(0, band(0, "342.15", "2", 0, 1, "-165"));
-    QCOMPARE(rig->drainLink(), hfbs("bypass=\"0\" iswd=\"1\" mxdp=\"-200\" fix=\"1\" rst=\"0\"", bands));
+    QMap<int, QString> bands = fbsBands([](int i) { return fbsBand(i, "20", "2", 0, 1); });
+    bands.insert(0, fbsBand(0, "342.15", "2", 0, 1, "-165"));
+    QCOMPARE(rig->drainLink(), fbsCommand(fbsHead(0, 1, "-200", 1), bands));
 
     // The next press there picks band 2, now the lowest handle left at that point.
     QTest::mousePress(graph, Qt::LeftButton, Qt::NoModifier, QPoint(25, 34));
@@ -185,7 +158,8 @@ void TstMainWindowFbs::handleDragOnTheShownPage()
 void TstMainWindowFbs::replyFromTheUnitSetsThePageSilently()
 {
     QVERIFY(unit->send("<HFbs no=\"96\" bypass=\"0\" iswd=\"0\" mxdp=\"-155\" fix=\"0\">"
-                       "<Band no=\"0\" frq=\"1234.567\" wd=\"50\" bypass=\"0\" fix=\"0\">-120</Band>"
+                       "<Band no=\"0\" frq=\"1234.567\" wd=\"50\" bypass=\"0\" fix=\"0\">"
+                       "-120</Band>"
                        "<Band no=\"6\" frq=\"0\" wd=\"3\" fix=\"1\">-30</Band></HFbs>"));
     auto *frq = child<QDoubleSpinBox>("frqDoubleSpinBox");
     QTRY_COMPARE(frq->value(), 1234.57);
@@ -212,11 +186,9 @@ void TstMainWindowFbs::overviewSwitchDrivesTheBlock()
     auto *sw = overview->findChild<QPushButton *>("fbsActiveBtn");
     auto *active = child<QPushButton>("disableAllPushButton");
     QVERIFY(sw->isChecked()); // the file read in init() said the block runs
-    QMap<int, QString> bypassed;
-    for (int i = 0; i < 16; ++i)
-        bypassed.insert(i, band(i, "20", "2", 1));
-    const QByteArray off = hfbs("bypass=\"1\" iswd=\"1\" mxdp=\"-200\" fix=\"0\" rst=\"0\"", bypassed);
-    const QByteArray on = hfbs("bypass=\"0\" iswd=\"1\" mxdp=\"-200\" fix=\"0\" rst=\"0\"");
+    const QByteArray off =
+        fbsCommand(fbsHead(1), fbsBands([](int i) { return fbsBand(i, "20", "2", 1); }));
+    const QByteArray on = fbsCommand();
     QTest::mouseClick(sw, Qt::LeftButton);
     QVERIFY(active->isChecked());
     QCOMPARE(rig->drainLink(), off);
@@ -239,8 +211,8 @@ void TstMainWindowFbs::configurationRoundTrip()
     fbs->valueChangedSlot(9, 4321.987, -20.25);
     QTest::mouseClick(child<QPushButton>("disablePushButton"), Qt::LeftButton);
     QTest::mouseClick(child<QPushButton>("iswdPushButton"), Qt::LeftButton);
-    const QByteArray state = hfbs("bypass=\"0\" iswd=\"0\" mxdp=\"-200\" fix=\"0\" rst=\"0\"",
-                                  {{9, band(9, "4321.99", "2", 1, 1, "-203")}});
+    const QByteArray state =
+        fbsCommand(fbsHead(0, 0), {{9, fbsBand(9, "4321.99", "2", 1, 1, "-203")}});
     QCOMPARE(fbsCommands(rig->drainLink()).last(), state);
 
     FileDialogStub dialogs;
@@ -287,9 +259,9 @@ void TstMainWindowFbs::hostileConfigurationSendsNothingWrong()
     QVERIFY(QMetaObject::invokeMethod(w, "openConfigSlot"));
     QCOMPARE(closer.count(), 0);
     QCOMPARE(fbsCommands(rig->drainLink()),
-             QByteArrayList({hfbs("bypass=\"0\" iswd=\"1\" mxdp=\"-200\" fix=\"0\" rst=\"1\"",
-                                  {{0, band(0, "20", "1", 0, 1, "-30")},
-                                   {2, band(2, "20000", "50", 0, 0, "-300")}})}));
+             QByteArrayList({fbsCommand(fbsHead(0, 1, "-200", 0, 1),
+                                        {{0, fbsBand(0, "20", "1", 0, 1, "-30")},
+                                         {2, fbsBand(2, "20000", "50", 0, 0, "-300")}})}));
     QVERIFY(child<FeedbackSup>("feedBSWidget")->isHandleVisible(0));
     // The reset request went out with that command and is spent.
     QTest::mouseClick(child<QPushButton>("iswdPushButton"), Qt::LeftButton);
