@@ -164,7 +164,8 @@ QFrame *makeFrame(QWidget *parent, const char *name, const QRect &geometry)
     auto *f = new QFrame(parent);
     f->setObjectName(QLatin1String(name));
     f->setGeometry(geometry);
-    f->setFrameShape(QFrame::NoFrame);
+    f->setFrameShape(QFrame::StyledPanel);
+    f->setFrameShadow(QFrame::Raised);
     return f;
 }
 
