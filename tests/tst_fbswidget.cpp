@@ -350,6 +350,9 @@ void TstFbsWidget::operatorCommands_data()
     QTest::newRow("fix band 1")
         << QStringList{"click fixPushButton"}
         << QByteArrayList{fbsCommand(fbsHead(), {{0, fbsBand(0, "20", "2", 0, 1)}})};
+    QTest::newRow("an emptied band selector keeps its band")
+        << QStringList{"band 4", "band 0", "click fixPushButton"}
+        << QByteArrayList{fbsCommand(fbsHead(), {{3, fbsBand(3, "20", "2", 0, 1)}})};
     QTest::newRow("frequency typed into a fixed band")
         << QStringList{"band 2", "click fixPushButton", "type frqDoubleSpinBox 1234.56"}
         << QByteArrayList{fbsCommand(fbsHead(), {{1, fbsBand(1, "20", "2", 0, 1)}}),
