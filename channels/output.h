@@ -88,6 +88,7 @@ private slots:
 
 private:
     friend class TstOutput;
+    friend class TstOutputBlocks;
 
     void initChannels();
     void createBlockPages();

@@ -38,6 +38,5 @@ protected:
     void retranslateForm() override;
 
 private:
-    friend class TstDelayWidget;
     Ui_DelayWidget *ui;
 };

@@ -32,6 +32,5 @@ protected:
     void retranslateForm() override;
 
 private:
-    friend class TstLimiter;
     Ui_Limiter *ui;
 };
