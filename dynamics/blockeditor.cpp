@@ -139,42 +139,42 @@ void EditorFrame::showCpuOverloadMessage()
     messageBox->exec();
 }
 
+EditorFrame::Pair *EditorFrame::newPair(QSlider *slider, SliderScale scale, int part,
+                                        PairHooks hooks)
+{
+    pairs.push_back(std::make_unique<Pair>());
+    Pair *pair = pairs.back().get();
+    pair->slider = slider;
+    pair->scale = scale;
+    pair->part = part;
+    pair->hooks = std::move(hooks);
+    return pair;
+}
+
 void EditorFrame::addPair(QDoubleSpinBox *box, QSlider *slider, SliderScale scale,
                           std::function<double *()> field, int part, PairHooks hooks)
 {
-    auto pair = std::make_unique<Pair>();
+    Pair *pair = newPair(slider, scale, part, std::move(hooks));
     pair->realBox = box;
-    pair->slider = slider;
-    pair->scale = scale;
     pair->realField = std::move(field);
-    pair->part = part;
-    pair->hooks = std::move(hooks);
-    wirePair(pair.get());
-    pairs.push_back(std::move(pair));
+    connect(box, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
+            [this, pair] { boxEdited(pair); });
+    wireSlider(pair);
 }
 
 void EditorFrame::addPair(QSpinBox *box, QSlider *slider, SliderScale scale,
                           std::function<int *()> field, int part, PairHooks hooks)
 {
-    auto pair = std::make_unique<Pair>();
+    Pair *pair = newPair(slider, scale, part, std::move(hooks));
     pair->intBox = box;
-    pair->slider = slider;
-    pair->scale = scale;
     pair->intField = std::move(field);
-    pair->part = part;
-    pair->hooks = std::move(hooks);
-    wirePair(pair.get());
-    pairs.push_back(std::move(pair));
+    connect(box, QOverload<int>::of(&QSpinBox::valueChanged), this,
+            [this, pair] { boxEdited(pair); });
+    wireSlider(pair);
 }
 
-void EditorFrame::wirePair(Pair *pair)
+void EditorFrame::wireSlider(Pair *pair)
 {
-    if (pair->realBox)
-        connect(pair->realBox, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
-                [this, pair] { boxEdited(pair); });
-    else
-        connect(pair->intBox, QOverload<int>::of(&QSpinBox::valueChanged), this,
-                [this, pair] { boxEdited(pair); });
     connect(pair->slider, &QSlider::sliderMoved, this,
             [this, pair](int p) { sliderDragged(pair, p); });
     connect(pair->slider, &QSlider::valueChanged, this,

@@ -135,7 +135,8 @@ private:
     struct Choice;
     struct ActiveSwitch;
 
-    void wirePair(Pair *pair);
+    Pair *newPair(QSlider *slider, SliderScale scale, int part, PairHooks hooks);
+    void wireSlider(Pair *pair);
     void boxEdited(Pair *pair);
     void sliderDragged(Pair *pair, int position);
     void sliderChanged(Pair *pair, int position);
@@ -224,6 +225,18 @@ public:
 protected:
     using BlockEditor::BlockEditor;
     using RealField = std::function<double *(Params &)>;
+
+    // The editor's command text of a record, addressed to no. With it set, the frame builds
+    // the own command (the bound record to the bound channel) and the public one (any record
+    // to its own channel); an editor with two commands overrides ownCommand instead.
+    using Command = QString (*)(const Params &record, int no);
+    void setCommand(Command text) { command = text; }
+    QString ownCommand(int) const override
+    {
+        return params && command ? command(*params, channel) : QString();
+    }
+    void emitRecordCommand(const Params &record) { emitCommand(command(record, record.chan)); }
+
     using IntField = std::function<int *(Params &)>;
 
     void addPair(QDoubleSpinBox *box, QSlider *slider, SliderScale scale, RealField field,
@@ -297,6 +310,7 @@ private:
     }
 
     std::vector<std::function<void(Params &)>> clamps;
+    Command command = nullptr;
 };
 
 // The range clamp of a load, for a value outside a record.

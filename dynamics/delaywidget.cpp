@@ -15,6 +15,7 @@ DelayWidget::DelayWidget(QWidget *parent)
     , ui(new Ui_DelayWidget)
 {
     ui->setupUi(this);
+    setCommand(&DelayWidget::delayCommand);
     // The time box only displays: the slider is the pair's one input.
     PairHooks hooks;
     hooks.shown = [this](double ms) { showDelayDistance(int(ms)); };
@@ -64,17 +65,12 @@ void DelayWidget::showDelayDistance(int ms)
 
 void DelayWidget::sendDelayCommand(const DelayParams &record)
 {
-    emitCommand(delayCommand(record, record.chan));
+    emitRecordCommand(record);
 }
 
 QString DelayWidget::buildDelayCommand() const
 {
-    return params ? delayCommand(*params, channel) : QString();
-}
-
-QString DelayWidget::ownCommand(int) const
-{
-    return buildDelayCommand();
+    return ownCommand(0);
 }
 
 void DelayWidget::retranslateForm()

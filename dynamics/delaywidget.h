@@ -34,7 +34,6 @@ public:
     void readDelayReply(const QDomElement &reply, DelayParams &record) const;
 
 protected:
-    QString ownCommand(int part) const override;
     void retranslateForm() override;
 
 private:

@@ -11,6 +11,7 @@ Limiter::Limiter(QWidget *parent)
     , ui(new Ui_Limiter)
 {
     ui->setupUi(this);
+    setCommand(&Limiter::limiterCommand);
     addPair(ui->thrdDoubleSpinBox, ui->thrdSlider, 10, &LimiterParams::thrd);
     addPair(ui->rlstmSpinBox, ui->rlstmSlider, 1, &LimiterParams::rlstm);
     addActiveSwitch(ui->activePushBtn, &LimiterParams::opt);
@@ -51,17 +52,12 @@ void Limiter::loadLimiterParams(bool send)
 
 void Limiter::sendLimiterCommand(const LimiterParams &record)
 {
-    emitCommand(limiterCommand(record, record.chan));
+    emitRecordCommand(record);
 }
 
 QString Limiter::buildLimiterCommand() const
 {
-    return params ? limiterCommand(*params, channel) : QString();
-}
-
-QString Limiter::ownCommand(int) const
-{
-    return buildLimiterCommand();
+    return ownCommand(0);
 }
 
 void Limiter::retranslateForm()

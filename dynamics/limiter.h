@@ -28,7 +28,6 @@ public:
     void readLimiterReply(const QDomElement &reply, LimiterParams &record) const;
 
 protected:
-    QString ownCommand(int part) const override;
     void retranslateForm() override;
 
 private:

@@ -9,8 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from pngdraw import (Canvas, hex_rgb, save_image, small_text, small_width,  # noqa: E402
-                     vgradient)
+from pngdraw import Canvas, bar_scale, hex_rgb, save_image, vgradient  # noqa: E402
 
 TICK = hex_rgb('#8a8a8a')
 EDGE = hex_rgb('#0c0c0c')
@@ -51,13 +50,8 @@ def slider_strip():
 
 def gain_reduction_scale():
     """40 x 264: labels 0 to -30 dB down the left, a dark bar on the right for the bar."""
-    c = Canvas(40, 264)
-    c.rect(29, 0, 11, 264, hex_rgb('#151515'))
-    labels = ['0', '-5', '-10', '-15', '-20', '-25', '-30']
-    for i, label in enumerate(labels):
-        y = 4 + i * 256 // 6 if i < 6 else 259
-        c.rect(24, y, 4, 1, TICK)
-        small_text(c, 22 - small_width(label), min(max(y - 2, 0), 258), label, TICK)
+    c = bar_scale(['0', '-5', '-10', '-15', '-20', '-25', '-30'], 4, 256, TICK,
+                  hex_rgb('#151515'))
     save_image(c, 'input/grmark.png')
 
 
