@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the feedback-suppressor page's images under resources/images/fbs/, and the ACTIVE
-buttons, level field and pressed arrows (aec/) and the channel buttons (ducker/) that the
-page shares with the echo-canceller and noise-suppression pages.
+"""Draws the feedback-suppressor page's images under resources/images/fbs/, and the level
+field and pressed arrows (aec/) and the channel buttons (ducker/) that the page shares with
+the echo-canceller and noise-suppression pages. The ACTIVE faces come from dynamics_images.py.
 Run from anywhere: python3 tools/fbs_images.py
 """
 
@@ -17,7 +17,7 @@ EDGE = (16, 16, 16)
 FIELD = (12, 12, 13)
 FIELD_EDGE = (90, 91, 94)
 BUTTON_TOP, BUTTON_BOTTOM = (70, 71, 74), (44, 45, 47)
-LIT_TOP, LIT_BOTTOM, LIT_EDGE = (240, 150, 50), (180, 90, 10), (90, 45, 5)
+LIT_EDGE = (90, 45, 5)
 BYPASS_RED = (200, 52, 46)
 
 
@@ -118,10 +118,6 @@ def main():
                'fbs/resetbtn.png')
 
     # Shared with the echo-canceller and noise-suppression pages.
-    save_image(button('aec/ACTIVE-ON.png', 120, 36, LIT_TOP, LIT_BOTTOM, LIT_EDGE),
-               'aec/ACTIVE-ON.png')
-    save_image(button('aec/ACTIVE-OFF.png', 120, 36, BUTTON_TOP, BUTTON_BOTTOM, EDGE),
-               'aec/ACTIVE-OFF.png')
     field('aec/ANS1.png', 150, 56, (28, 28, 29), (60, 61, 63))
     field('aec/value-bg.png', 120, 36, FIELD, FIELD_EDGE)
     arrow_pressed('aec/up-onclick.png', [(25, 9), (41, 31), (9, 31)])
