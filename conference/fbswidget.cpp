@@ -140,8 +140,8 @@ void FbsWidget::sendFbs()
 QString FbsWidget::buildFbsCommand() const
 {
     const FbsParams &p = params;
-    QString text = QStringLiteral("<HFbs no=\"%1\" bypass=\"%2\" iswd=\"%3\" mxdp=\"%4\" fix=\"%5\" "
-                                  "rst=\"%6\">")
+    QString text = QStringLiteral("<HFbs no=\"%1\" bypass=\"%2\" iswd=\"%3\" mxdp=\"%4\" "
+                                  "fix=\"%5\" rst=\"%6\">")
                        .arg(p.chan)
                        .arg(p.bypass)
                        .arg(p.iswd)
@@ -149,7 +149,8 @@ QString FbsWidget::buildFbsCommand() const
                        .arg(p.fix)
                        .arg(p.rst);
     for (const FbsBand &b : p.bands)
-        text += QStringLiteral("<Band no=\"%1\" frq=\"%2\" wd=\"%3\" bypass=\"%4\" fix=\"%5\">%6</Band>")
+        text += QStringLiteral("<Band no=\"%1\" frq=\"%2\" wd=\"%3\" bypass=\"%4\" "
+                               "fix=\"%5\">%6</Band>")
                     .arg(b.no)
                     .arg(realText(b.frq))
                     .arg(realText(b.wd * 100))

@@ -1,6 +1,7 @@
 #include "forms/fbswidgetform.h"
 
 #include "conference/inputnamebuttons.h"
+#include "forms/blockeditorform.h"
 #include "graphs/responsepresets.h"
 
 #include <QComboBox>
@@ -134,7 +135,8 @@ QString pageSheet()
         "\tborder-image: url(:/images/fbs/resetbtn.png);\n}\n"
         "QPushButton#resetPushButton:pressed\n{\n\tcolor: #E48010;\n}\n"
         "QPushButton#upPushButton\n{\n\tborder-image: url(:/images/aec/up.png);\n}\n"
-        "QPushButton#upPushButton:pressed\n{\n\tborder-image: url(:/images/aec/up-onclick.png);\n}\n"
+        "QPushButton#upPushButton:pressed\n{\n"
+        "\tborder-image: url(:/images/aec/up-onclick.png);\n}\n"
         "QPushButton#downPushButton\n{\n\tborder-image: url(:/images/aec/down.png);\n}\n"
         "QPushButton#downPushButton:pressed\n{\n"
         "\tborder-image: url(:/images/aec/down-onclick.png);\n}\n"
@@ -150,33 +152,6 @@ QString pageSheet()
     sheet += selectorList(QStringLiteral("QPushButton"), inputs, QStringLiteral(":disabled"))
              + QStringLiteral("\n{\n\tborder-image: url(:/images/ducker/gray-button.png);\n}\n");
     return sheet;
-}
-
-QFont pageFont()
-{
-    QFont font;
-    font.setFamily(QStringLiteral("Arial Unicode MS"));
-    return font;
-}
-
-QFrame *makeFrame(QWidget *parent, const char *name, const QRect &geometry)
-{
-    auto *f = new QFrame(parent);
-    f->setObjectName(QLatin1String(name));
-    f->setGeometry(geometry);
-    f->setFrameShape(QFrame::StyledPanel);
-    f->setFrameShadow(QFrame::Raised);
-    return f;
-}
-
-QLabel *makeLabel(QWidget *parent, const char *name, const QRect &geometry,
-                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    auto *l = new QLabel(parent);
-    l->setObjectName(QLatin1String(name));
-    l->setGeometry(geometry);
-    l->setAlignment(alignment);
-    return l;
 }
 
 QPushButton *makeButton(QWidget *parent, const char *name, const QRect &geometry, bool checkable)
@@ -213,12 +188,12 @@ void Ui_FbsWidget::setupUi(QWidget *page)
         page->setObjectName(QStringLiteral("FbsWidget"));
     page->resize(1280, 480);
 
-    frame_8 = makeFrame(page, "frame_8", QRect(10, 40, 1241, 321));
-    frame_8->setFont(pageFont());
+    frame_8 = editorFrame(page, "frame_8", QRect(10, 40, 1241, 321));
+    frame_8->setFont(blockEditorFont());
 
     // Local inputs: two columns of eight, the automixer's output below them.
-    frame_2 = makeFrame(frame_8, "frame_2", QRect(0, 0, 170, 315));
-    label_11 = makeLabel(frame_2, "label_11", QRect(10, 8, 151, 22));
+    frame_2 = editorFrame(frame_8, "frame_2", QRect(0, 0, 170, 315));
+    label_11 = editorLabel(frame_2, "label_11", QRect(10, 8, 151, 22));
     for (int c = 1; c <= kInputs; ++c) {
         const QByteArray name = QStringLiteral("input%1Btn").arg(c).toLatin1();
         QPushButton *b = makeButton(frame_2, name.constData(),
@@ -229,59 +204,56 @@ void Ui_FbsWidget::setupUi(QWidget *page)
     input96Btn = makeButton(frame_2, "input96Btn", QRect(10, 284, 67, 26), true);
 
     // The feedback suppressor.
-    frame = makeFrame(frame_8, "frame", QRect(175, 0, 890, 315));
+    frame = editorFrame(frame_8, "frame", QRect(175, 0, 890, 315));
     feedBSWidget = new FeedbackSup(frame);
     feedBSWidget->setObjectName(QStringLiteral("feedBSWidget"));
     feedBSWidget->setGeometry(QRect(30, 5, 705, 200));
 
-    label_9 = makeLabel(frame, "label_9", QRect(750, 15, 130, 20), Qt::AlignCenter);
-    mxdpDoubleSpinBox = makeBox(frame, "mxdpDoubleSpinBox", QRect(760, 40, 110, 30), -20, 0, 1, 0.1);
+    label_9 = editorLabel(frame, "label_9", QRect(750, 15, 130, 20), Qt::AlignCenter);
+    mxdpDoubleSpinBox =
+        makeBox(frame, "mxdpDoubleSpinBox", QRect(760, 40, 110, 30), -20, 0, 1, 0.1);
     mxdpDoubleSpinBox->setValue(-20);
-    mxdpHorizontalSlider = new QSlider(Qt::Horizontal, frame);
-    mxdpHorizontalSlider->setObjectName(QStringLiteral("mxdpHorizontalSlider"));
-    mxdpHorizontalSlider->setGeometry(QRect(750, 80, 130, 22));
-    mxdpHorizontalSlider->setRange(-200, 0);
-    mxdpHorizontalSlider->setValue(-200);
-    // Only a drag moves it, and its value changes when the handle is let go.
-    mxdpHorizontalSlider->setSingleStep(0);
-    mxdpHorizontalSlider->setPageStep(0);
-    mxdpHorizontalSlider->setTracking(false);
-    label_10 = makeLabel(frame, "label_10", QRect(745, 120, 140, 24), Qt::AlignCenter);
+    mxdpHorizontalSlider =
+        dragSlider(frame, "mxdpHorizontalSlider", QRect(750, 80, 130, 22), -200, 0, -200);
+    label_10 = editorLabel(frame, "label_10", QRect(745, 120, 140, 24), Qt::AlignCenter);
     iswdPushButton = makeButton(frame, "iswdPushButton", QRect(775, 150, 80, 30), true);
 
-    label = makeLabel(frame, "label", QRect(0, 220, 50, 30), kRight);
+    label = editorLabel(frame, "label", QRect(0, 220, 50, 30), kRight);
     bandComboBox = new QComboBox(frame);
     bandComboBox->setObjectName(QStringLiteral("bandComboBox"));
     bandComboBox->setGeometry(QRect(55, 220, 62, 30));
-    label_2 = makeLabel(frame, "label_2", QRect(120, 220, 85, 30), kRight);
-    frqDoubleSpinBox = makeBox(frame, "frqDoubleSpinBox", QRect(210, 220, 100, 30), 20, 20000, 2, 0.1);
-    label_3 = makeLabel(frame, "label_3", QRect(315, 220, 80, 30), kRight);
-    gainDoubleSpinBox = makeBox(frame, "gainDoubleSpinBox", QRect(400, 220, 80, 30), -30, 0, 1, 0.1);
-    label_4 = makeLabel(frame, "label_4", QRect(485, 220, 95, 30), kRight);
-    otcDoubleSpinBox = makeBox(frame, "otcDoubleSpinBox", QRect(585, 220, 80, 30), 0.01, 4, 2, 0.01);
+    label_2 = editorLabel(frame, "label_2", QRect(120, 220, 85, 30), kRight);
+    frqDoubleSpinBox =
+        makeBox(frame, "frqDoubleSpinBox", QRect(210, 220, 100, 30), 20, 20000, 2, 0.1);
+    label_3 = editorLabel(frame, "label_3", QRect(315, 220, 80, 30), kRight);
+    gainDoubleSpinBox =
+        makeBox(frame, "gainDoubleSpinBox", QRect(400, 220, 80, 30), -30, 0, 1, 0.1);
+    label_4 = editorLabel(frame, "label_4", QRect(485, 220, 95, 30), kRight);
+    otcDoubleSpinBox =
+        makeBox(frame, "otcDoubleSpinBox", QRect(585, 220, 80, 30), 0.01, 4, 2, 0.01);
     resetPushButton = makeButton(frame, "resetPushButton", QRect(790, 220, 90, 30), false);
 
-    frame_4 = makeFrame(frame, "frame_4", QRect(0, 260, 120, 36));
-    label_8 = makeLabel(frame_4, "label_8", QRect(0, 3, 115, 30), kRight);
-    frame_3 = makeFrame(frame, "frame_3", QRect(120, 260, 200, 36));
-    label_5 = makeLabel(frame_3, "label_5", QRect(0, 3, 125, 30), kRight);
+    frame_4 = editorFrame(frame, "frame_4", QRect(0, 260, 120, 36));
+    label_8 = editorLabel(frame_4, "label_8", QRect(0, 3, 115, 30), kRight);
+    frame_3 = editorFrame(frame, "frame_3", QRect(120, 260, 200, 36));
+    label_5 = editorLabel(frame_3, "label_5", QRect(0, 3, 125, 30), kRight);
     fixPushButton = makeButton(frame_3, "fixPushButton", QRect(132, 3, 60, 30), true);
-    frame_5 = makeFrame(frame, "frame_5", QRect(330, 260, 200, 36));
-    label_6 = makeLabel(frame_5, "label_6", QRect(0, 3, 125, 30), kRight);
+    frame_5 = editorFrame(frame, "frame_5", QRect(330, 260, 200, 36));
+    label_6 = editorLabel(frame_5, "label_6", QRect(0, 3, 125, 30), kRight);
     fixAllPushButton = makeButton(frame_5, "fixAllPushButton", QRect(132, 3, 60, 30), true);
-    frame_6 = makeFrame(frame, "frame_6", QRect(540, 260, 220, 36));
-    label_7 = makeLabel(frame_6, "label_7", QRect(0, 3, 145, 30), kRight);
+    frame_6 = editorFrame(frame, "frame_6", QRect(540, 260, 220, 36));
+    label_7 = editorLabel(frame_6, "label_7", QRect(0, 3, 145, 30), kRight);
     disablePushButton = makeButton(frame_6, "disablePushButton", QRect(152, 3, 60, 30), true);
     disableAllPushButton = makeButton(frame, "disableAllPushButton", QRect(790, 260, 90, 30), true);
 
     // Local noise suppression.
-    frame_7 = makeFrame(frame_8, "frame_7", QRect(1070, 0, 170, 315));
-    label_13 = makeLabel(frame_7, "label_13", QRect(10, 10, 155, 28));
-    frame_9 = makeFrame(frame_7, "frame_9", QRect(10, 60, 150, 56));
+    frame_7 = editorFrame(frame_8, "frame_7", QRect(1070, 0, 170, 315));
+    label_13 = editorLabel(frame_7, "label_13", QRect(10, 10, 155, 28));
+    frame_9 = editorFrame(frame_7, "frame_9", QRect(10, 60, 150, 56));
     ansSpinBox = new QSpinBox(frame_9);
     ansSpinBox->setObjectName(QStringLiteral("ansSpinBox"));
     ansSpinBox->setGeometry(QRect(15, 10, 120, 36));
-    QFont ansFont = pageFont();
+    QFont ansFont = blockEditorFont();
     ansFont.setPointSize(9);
     ansSpinBox->setFont(ansFont);
     ansSpinBox->setRange(6, 18);
