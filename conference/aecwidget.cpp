@@ -275,10 +275,7 @@ void AecWidget::applyAecReply(QDomElement element)
             dspMoudle->setAecActiveBtn(active);
     }
     if (element.hasAttribute(QStringLiteral("ans"))) {
-        const int level = element.attribute(QStringLiteral("ans")).toInt();
-        ansActive = isAnsLevel(level);
-        if (ansActive)
-            ansLevel = level;
+        takeReplyLevel(element.attribute(QStringLiteral("ans")).toInt(), &ansActive, &ansLevel);
         refreshAnsControls();
     }
     columns->clearInputs();

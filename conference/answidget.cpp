@@ -117,10 +117,7 @@ void AnsWidget::applyAnsReply(QDomElement reply)
     if (reply.tagName() != QLatin1String("HAns"))
         return;
     if (reply.hasAttribute(QStringLiteral("ans"))) {
-        const int level = reply.attribute(QStringLiteral("ans")).toInt();
-        active = isAnsLevel(level);
-        if (active)
-            ansLevel = level;
+        takeReplyLevel(reply.attribute(QStringLiteral("ans")).toInt(), &active, &ansLevel);
         refreshAnsControls();
         if (dspMoudle)
             dspMoudle->setAnsActiveBtn(active);

@@ -113,6 +113,15 @@ inline int ansCommandLevel(bool on, int level)
     return on ? level : 0;
 }
 
+// A reply's value switches the suppression on at a level of 6..18, and off at any other,
+// keeping the level.
+inline void takeReplyLevel(int value, bool *on, int *level)
+{
+    *on = isAnsLevel(value);
+    if (*on)
+        *level = value;
+}
+
 // Switching a block on under the unit's CPU load: at or above the threshold the button is
 // unchecked, the message shown modally and true returned; the caller then changes nothing.
 bool refuseSwitchOn(QPushButton *button, int threshold, UpdateSuccessfulDialog *messageBox,

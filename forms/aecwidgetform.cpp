@@ -39,7 +39,8 @@ QString pageSheet(const Ui_AecWidget &ui)
     QString sheet = panels.join(QStringLiteral(",\n"))
                     + QStringLiteral("\n{\n\tborder: 2px solid #000000;\n\tborder-radius: 5px;\n"
                                      "\tbackground-color: #2a2a2a;\n}\n\n");
-    sheet += QStringLiteral("QFrame#frame_5\n{\n\tborder-image: url(:/images/aec/ANS1.png);\n}\n\n");
+    sheet += QStringLiteral(
+        "QFrame#frame_5\n{\n\tborder-image: url(:/images/aec/ANS1.png);\n}\n\n");
     sheet += channelButtonRules(objectNames(ui.inputBtns) << ui.input96Btn->objectName()
                                                           << objectNames(ui.refInputBtns),
                                 14);
@@ -59,7 +60,8 @@ QString pageSheet(const Ui_AecWidget &ui)
         "QSlider#refSlider::add-page:vertical {border:0px  solid rgb(17,17,17);"
         "background-image: url(:/images/tract.png);}\n\n");
     sheet += QStringLiteral("QDoubleSpinBox#refDoubleSpinBox\n{\n\tcolor: #ffffff;\n"
-                            "\tfont-size: 15px;\n\tborder-image:url(:/images/matrix/vol-bg.png);\n}\n");
+                            "\tfont-size: 15px;\n"
+                            "\tborder-image:url(:/images/matrix/vol-bg.png);\n}\n");
     return sheet;
 }
 
@@ -115,12 +117,9 @@ void Ui_AecWidget::setupUi(QWidget *page)
                           kCaptionSheet);
     frame_5 = makePanel(frame, "frame_5", QRect(10, 164, 140, 72));
     ansSpinBox = makeAnsLevelBox(frame_5, QRect(10, 18, 120, 36));
-    upPushButton = new QPushButton(frame);
-    upPushButton->setObjectName(QStringLiteral("upPushButton"));
-    upPushButton->setGeometry(QRect(150, 164, 72, 36));
-    downPushButton = new QPushButton(frame);
-    downPushButton->setObjectName(QStringLiteral("downPushButton"));
-    downPushButton->setGeometry(QRect(150, 200, 72, 36));
+    upPushButton = makeLevelArrow(frame, QStringLiteral("upPushButton"), QRect(150, 164, 72, 36));
+    downPushButton = makeLevelArrow(frame, QStringLiteral("downPushButton"),
+                                    QRect(150, 200, 72, 36));
     ansActiveBtn = makeCheckableButton(frame, QStringLiteral("ansActiveBtn"),
                                        QRect(60, 310, 120, 36));
 

@@ -54,12 +54,9 @@ void Ui_AnsWidget::setupUi(QWidget *page)
                         kLevelCaptionSheet);
     frame_2 = makePanel(frame, "frame_2", QRect(70, 170, 290, 72));
     ansSpinBox = makeAnsLevelBox(frame_2, QRect(152, 18, 120, 36));
-    upPushButton = new QPushButton(frame);
-    upPushButton->setObjectName(QStringLiteral("upPushButton"));
-    upPushButton->setGeometry(QRect(360, 170, 72, 36));
-    downPushButton = new QPushButton(frame);
-    downPushButton->setObjectName(QStringLiteral("downPushButton"));
-    downPushButton->setGeometry(QRect(360, 206, 72, 36));
+    upPushButton = makeLevelArrow(frame, QStringLiteral("upPushButton"), QRect(360, 170, 72, 36));
+    downPushButton = makeLevelArrow(frame, QStringLiteral("downPushButton"),
+                                    QRect(360, 206, 72, 36));
     activeBtn = makeCheckableButton(frame, QStringLiteral("activeBtn"),
                                     QRect(210, 290, 120, 36));
 

@@ -80,6 +80,14 @@ QSpinBox *makeAnsLevelBox(QWidget *parent, const QRect &geometry)
     return box;
 }
 
+QPushButton *makeLevelArrow(QWidget *parent, const QString &name, const QRect &geometry)
+{
+    auto *button = new QPushButton(parent);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    return button;
+}
+
 QStringList objectNames(const QVector<QPushButton *> &buttons)
 {
     QStringList names;
@@ -120,7 +128,8 @@ QString levelArrowRules()
 {
     return QStringLiteral(
         "QPushButton#upPushButton\n{\n\tborder-image: url(:/images/aec/up.png);\n}\n"
-        "QPushButton#upPushButton:pressed\n{\n\tborder-image: url(:/images/aec/up-onclick.png);\n}\n"
+        "QPushButton#upPushButton:pressed\n{\n\tborder-image: "
+        "url(:/images/aec/up-onclick.png);\n}\n"
         "QPushButton#downPushButton\n{\n\tborder-image: url(:/images/aec/down.png);\n}\n"
         "QPushButton#downPushButton:pressed\n{\n\tborder-image: "
         "url(:/images/aec/down-onclick.png);\n}\n\n");

@@ -41,6 +41,9 @@ QLabel *makeCaption(QWidget *parent, const QString &name, const QRect &geometry,
 // changed only by the page's up and down buttons.
 QSpinBox *makeAnsLevelBox(QWidget *parent, const QRect &geometry);
 
+// upPushButton or downPushButton beside the level box: no text, the look from levelArrowRules.
+QPushButton *makeLevelArrow(QWidget *parent, const QString &name, const QRect &geometry);
+
 // The object names of buttons, for the selector lists below.
 QStringList objectNames(const QVector<QPushButton *> &buttons);
 

@@ -2,6 +2,7 @@
 
 #include "conference/aecwidget.h"
 #include "overview/dspmoudle.h"
+#include "support/conferencepage.h"
 #include "support/modaldialogcloser.h"
 #include "widgets/cpuload.h"
 #include "widgets/metergraph.h"
@@ -17,28 +18,13 @@
 #include <QTranslator>
 
 namespace {
-
-QDomElement parse(QDomDocument &doc, const QString &xml)
-{
-    doc.setContent(xml);
-    return doc.documentElement();
-}
-
 const char kOverloaded[] = "The CPU usage is so high \nthat you can't enable any more DSP modules!";
-
-// One report whose load is `percent`.
-void setCpuLoad(int percent)
-{
-    clearCpuLoadSamples();
-    appendCpuLoadSample(percent * kCpuLoadPerPercent);
-}
-
 } // namespace
 
 // The echo-canceller page on its own: every operator action as the exact HAec, HMmx 196 and
 // HLevCtrl 196 bytes, the guards, the two columns and the automixer's coupling, the unit's
 // replies (which send nothing) and the "AEC" element of the configuration file.
-class TstAecWidget : public QObject
+class TstAecWidget : public QObject, private ConferencePage<AecWidget>
 {
     Q_OBJECT
 
@@ -77,24 +63,9 @@ private slots:
     void recentresFrame();
 
 private:
-    template<class T> T *child(const QString &name) const { return page->findChild<T *>(name); }
-    QPushButton *button(const QString &name) const { return child<QPushButton>(name); }
     QPushButton *in(int c) const { return button(QStringLiteral("input%1Btn").arg(c)); }
     QPushButton *ref(int c) const { return button(QStringLiteral("refInput%1Btn").arg(c)); }
     QPushButton *automixer() const { return button("input96Btn"); }
-    QByteArrayList sentCommands() const
-    {
-        QByteArrayList out;
-        for (const QList<QVariant> &args : *sent)
-            out << args.at(0).toByteArray();
-        return out;
-    }
-    QByteArrayList takeSent()
-    {
-        const QByteArrayList out = sentCommands();
-        sent->clear();
-        return out;
-    }
     void typeInto(QAbstractSpinBox *box, const QString &text)
     {
         box->setFocus();
@@ -102,33 +73,16 @@ private:
         QTest::keyClicks(box, text);
         QTest::keyClick(box, Qt::Key_Return);
     }
-    // Leaves only the listed channels (1..16) in auto mode.
-    void setAutoMode(const QList<int> &channels)
-    {
-        for (int c = 1; c <= 16; ++c)
-            page->setLocalInSlot(c - 1, !channels.contains(c));
-    }
-
-    AecWidget *page = nullptr;
-    DspMoudle *overview = nullptr;
-    QSignalSpy *sent = nullptr;
 };
 
 void TstAecWidget::init()
 {
-    clearCpuLoadSamples();
-    overview = new DspMoudle;
-    page = new AecWidget;
-    page->dspMoudle = overview;
-    sent = new QSignalSpy(page, &AecWidget::sendCmdSignal);
+    setUp();
 }
 
 void TstAecWidget::cleanup()
 {
-    delete sent;
-    delete page;
-    delete overview;
-    clearCpuLoadSamples();
+    tearDown();
 }
 
 void TstAecWidget::formDefaults()
@@ -227,7 +181,8 @@ void TstAecWidget::clicksSendTheWholeBlock_data()
         << QByteArrayList{"<HAec aec=\"0\" ans=\"0\"></HAec>\n"};
     QTest::newRow("on at medium, then aggressive")
         << QStringList{"activeBtn", "aggressiveCheckBox"}
-        << QByteArrayList{"<HAec aec=\"2\" ans=\"0\"></HAec>\n", "<HAec aec=\"3\" ans=\"0\"></HAec>\n"};
+        << QByteArrayList{"<HAec aec=\"2\" ans=\"0\"></HAec>\n",
+                          "<HAec aec=\"3\" ans=\"0\"></HAec>\n"};
     QTest::newRow("inputs 1, 3 and the automixer, on at medium")
         << QStringList{"input1Btn", "input3Btn", "input96Btn", "activeBtn"}
         << QByteArrayList{"<HAec aec=\"0\" ans=\"0\"><In no=\"0\"></In></HAec>\n", mmx0,
@@ -246,7 +201,8 @@ void TstAecWidget::clicksSendTheWholeBlock_data()
                           "<HMmx no=\"196\"><In no=\"1\">0</In><In no=\"4\">0</In></HMmx>\n"};
     QTest::newRow("level raised while the suppression is off, then on")
         << QStringList{"upPushButton", "upPushButton", "ansActiveBtn"}
-        << QByteArrayList{"<HAec aec=\"0\" ans=\"0\"></HAec>\n", "<HAec aec=\"0\" ans=\"0\"></HAec>\n",
+        << QByteArrayList{"<HAec aec=\"0\" ans=\"0\"></HAec>\n",
+                          "<HAec aec=\"0\" ans=\"0\"></HAec>\n",
                           "<HAec aec=\"0\" ans=\"8\"></HAec>\n"};
 }
 
@@ -281,7 +237,7 @@ void TstAecWidget::guards()
     QFETCH(bool, refused);
     setCpuLoad(load);
     QPushButton *target = button(switchName);
-    auto *indicator = overview->findChild<QPushButton *>("aecActiveBtn");
+    auto *indicator = overviewButton("aecActiveBtn");
     ModalDialogCloser closer;
     target->click();
     QCOMPARE(closer.count(), refused ? 1 : 0);
@@ -478,7 +434,7 @@ void TstAecWidget::aecReply()
     page->applyAecReply(parse(doc, reply));
     QCOMPARE(sent->count(), 0);
     QCOMPARE(button("activeBtn")->isChecked(), on);
-    QCOMPARE(overview->findChild<QPushButton *>("aecActiveBtn")->isChecked(), on);
+    QCOMPARE(overviewButton("aecActiveBtn")->isChecked(), on);
     QVERIFY(child<QCheckBox>(strength)->isChecked());
     QCOMPARE(button("ansActiveBtn")->isChecked(), ansOn);
     QCOMPARE(child<QSpinBox>("ansSpinBox")->value(), level);
@@ -616,7 +572,7 @@ void TstAecWidget::referenceMeter()
 
 void TstAecWidget::overviewSetter()
 {
-    auto *indicator = overview->findChild<QPushButton *>("aecActiveBtn");
+    auto *indicator = overviewButton("aecActiveBtn");
     // The overview has applied its own guard; the page follows and sends.
     setCpuLoad(100);
     page->setAecActive(true);

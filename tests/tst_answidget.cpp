@@ -2,6 +2,7 @@
 
 #include "conference/answidget.h"
 #include "overview/dspmoudle.h"
+#include "support/conferencepage.h"
 #include "support/modaldialogcloser.h"
 #include "widgets/cpuload.h"
 
@@ -12,26 +13,11 @@
 #include <QSpinBox>
 #include <QTranslator>
 
-namespace {
-
-QDomElement parse(QDomDocument &doc, const QString &xml)
-{
-    doc.setContent(xml);
-    return doc.documentElement();
-}
-
-void setCpuLoad(int percent)
-{
-    clearCpuLoadSamples();
-    appendCpuLoadSample(percent * kCpuLoadPerPercent);
-}
-
-} // namespace
 
 // The noise-suppression page on its own: the exact HAns bytes of every action, the guard at
 // 70, the level's ends, the AUTOMIXER rule and the automixer's coupling, the unit's replies
 // (which send nothing) and the "ANS" element of the configuration file.
-class TstAnsWidget : public QObject
+class TstAnsWidget : public QObject, private ConferencePage<AnsWidget>
 {
     Q_OBJECT
 
@@ -61,44 +47,19 @@ private slots:
     void recentresFrame();
 
 private:
-    template<class T> T *child(const QString &name) const { return page->findChild<T *>(name); }
-    QPushButton *button(const QString &name) const { return child<QPushButton>(name); }
     QPushButton *in(int c) const { return button(QStringLiteral("input%1Btn").arg(c)); }
     QPushButton *automixer() const { return button("input96Btn"); }
-    QPushButton *indicator() const { return overview->findChild<QPushButton *>("ansActiveBtn"); }
-    QByteArrayList sentCommands() const
-    {
-        QByteArrayList out;
-        for (const QList<QVariant> &args : *sent)
-            out << args.at(0).toByteArray();
-        return out;
-    }
-    void setAutoMode(const QList<int> &channels)
-    {
-        for (int c = 1; c <= 16; ++c)
-            page->setLocalInSlot(c - 1, !channels.contains(c));
-    }
-
-    AnsWidget *page = nullptr;
-    DspMoudle *overview = nullptr;
-    QSignalSpy *sent = nullptr;
+    QPushButton *indicator() const { return overviewButton("ansActiveBtn"); }
 };
 
 void TstAnsWidget::init()
 {
-    clearCpuLoadSamples();
-    overview = new DspMoudle;
-    page = new AnsWidget;
-    page->dspMoudle = overview;
-    sent = new QSignalSpy(page, &AnsWidget::sendCmdSignal);
+    setUp();
 }
 
 void TstAnsWidget::cleanup()
 {
-    delete sent;
-    delete page;
-    delete overview;
-    clearCpuLoadSamples();
+    tearDown();
 }
 
 void TstAnsWidget::formDefaults()
@@ -177,7 +138,8 @@ void TstAnsWidget::clicksSendTheWholeBlock_data()
                           "<HAns ans=\"6\"><In no=\"1\"></In></HAns>\n"};
     QTest::newRow("unselecting")
         << QStringList{"input8Btn", "input8Btn"}
-        << QByteArrayList{"<HAns ans=\"0\"><In no=\"7\"></In></HAns>\n", "<HAns ans=\"0\"></HAns>\n"};
+        << QByteArrayList{"<HAns ans=\"0\"><In no=\"7\"></In></HAns>\n",
+                          "<HAns ans=\"0\"></HAns>\n"};
 }
 
 void TstAnsWidget::clicksSendTheWholeBlock()

@@ -221,7 +221,8 @@ void TstMainWindowConference::configurationRoundTrip()
     ansButton("input1Btn")->click();
     ansButton("input96Btn")->click();
     const QByteArrayList state = conferenceCommands(rig->drainLink());
-    QCOMPARE(state.last(), QByteArray("<HAns ans=\"8\"><In no=\"0\"></In><In no=\"96\"></In></HAns>\n"));
+    QCOMPARE(state.last(),
+             QByteArray("<HAns ans=\"8\"><In no=\"0\"></In><In no=\"96\"></In></HAns>\n"));
 
     FileDialogStub dialogs;
     const QString path = rig->filePath("conference.xml");
