@@ -147,6 +147,7 @@ private:
     friend class TstMainWindowMatrix;
     friend class TstDispatchCorpus;
     friend class TstOutput;
+    friend class TstOutputBlocks;
     friend class BenchDispatch;
     friend class ConnectedMainWindow;
 

@@ -159,7 +159,8 @@ void TstAecWidget::images_data()
     QTest::newRow("up pressed") << ":/images/aec/up-onclick.png" << QSize(50, 40);
     QTest::newRow("down pressed") << ":/images/aec/down-onclick.png" << QSize(50, 40);
     QTest::newRow("level field") << ":/images/aec/value-bg.png" << QSize(120, 36);
-    QTest::newRow("level panel") << ":/images/aec/ANS1.png" << QSize(140, 72);
+    // Drawn to fill its frame; a border image, so any size serves.
+    QTest::newRow("level panel") << ":/images/aec/ANS1.png" << QSize();
 }
 
 void TstAecWidget::images()
@@ -167,7 +168,9 @@ void TstAecWidget::images()
     QFETCH(QString, resource);
     QFETCH(QSize, size);
     const QImage image(resource);
-    QCOMPARE(image.size(), size);
+    QVERIFY2(!image.isNull(), qPrintable(resource));
+    if (size.isValid())
+        QCOMPARE(image.size(), size);
     QVERIFY(image.hasAlphaChannel());
 }
 

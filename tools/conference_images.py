@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the images of the echo-canceller and noise-suppression pages: the channel buttons
-(resources/images/ducker/), the ACTIVE switch faces, the strength check boxes, the level
-arrows' pressed faces, the level box and the panels behind it (resources/images/aec/).
+(resources/images/ducker/), the strength check boxes, the level arrows' pressed faces, the
+level box and the panels behind it (resources/images/aec/). Their ACTIVE switch faces are the
+block editors' (tools/dynamics_images.py).
 Run from anywhere: python3 tools/conference_images.py
 """
 
@@ -33,18 +34,6 @@ def channel_buttons():
                'ducker/checked.png')
     save_image(face(90, 32, hex_rgb('#58595c'), hex_rgb('#4a4b4e'), hex_rgb('#38393b')),
                'ducker/gray-button.png')
-
-
-def active_switches():
-    """120 x 36: the ACTIVE switch, off (dark, unlit lamp) and on (orange, lit lamp)."""
-    c = face(120, 36, hex_rgb('#3c3d41'), hex_rgb('#222326'), RIM, 5)
-    c.ellipse(14, 18, 4, 4, hex_rgb('#141414'))
-    c.ellipse(14, 18, 3, 3, hex_rgb('#5b3a12'))
-    save_image(c, 'aec/ACTIVE-OFF.png')
-    c = face(120, 36, hex_rgb('#ffad4a'), hex_rgb('#e47f10'), hex_rgb('#7a4200'), 5)
-    c.ellipse(14, 18, 5, 5, hex_rgb('#fff2c2'), opacity=0.5)
-    c.ellipse(14, 18, 3, 3, hex_rgb('#fffbe8'))
-    save_image(c, 'aec/ACTIVE-ON.png')
 
 
 def check_boxes():
@@ -115,7 +104,6 @@ def main():
     for folder in ('aec', 'ducker'):
         os.makedirs(os.path.join(IMAGES_DIR, folder), exist_ok=True)
     channel_buttons()
-    active_switches()
     check_boxes()
     pressed_arrows()
     level_field()
