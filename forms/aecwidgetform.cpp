@@ -1,7 +1,7 @@
 #include "forms/aecwidgetform.h"
 
+#include "forms/blockeditorform.h"
 #include "forms/conferenceform.h"
-#include "widgets/metergraph.h"
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>
@@ -26,7 +26,6 @@ const char kCaptionSheet[] = "color: #ededed;\nfont-size: 16px;";
 const char kSmallCaptionSheet[] = "color: #ededed;\nfont-size: 14px;";
 const char kModeCaptionSheet[] = "color: #ffffff;\nfont-size: 16px;";
 const char kFaderScaleSheet[] = "border-image: url(:/images/mark.png);";
-const char kMeterScaleSheet[] = "border-image: url(:/images/input/metermark.png);";
 
 const char *const kPanels[] = {"frame_4", "frame_2", "frame", "frame_6", "frame_7"};
 
@@ -84,11 +83,11 @@ void Ui_AecWidget::setupUi(QWidget *page)
     arial.setFamily(QStringLiteral("Arial"));
     page->setFont(arial);
 
-    frame_3 = makePanel(page, "frame_3", QRect(40, 40, 1141, 400));
-    frame_3->setFont(conferenceFont());
+    frame_3 = editorFrame(page, "frame_3", QRect(40, 40, 1141, 400));
+    frame_3->setFont(blockEditorFont());
 
     // Local inputs.
-    frame_4 = makePanel(frame_3, "frame_4", QRect(0, 0, 220, 400));
+    frame_4 = editorFrame(frame_3, "frame_4", QRect(0, 0, 220, 400));
     label_11 = makeCaption(frame_4, QStringLiteral("label_11"), QRect(10, 10, 151, 20),
                            kCaptionSheet);
     inputBtns = makeChannelButtons(frame_4, QStringLiteral("input%1Btn"), kChannelGrid);
@@ -96,7 +95,7 @@ void Ui_AecWidget::setupUi(QWidget *page)
                                      QRect(10, 360, 90, 32));
 
     // Nonlinear processing.
-    frame_2 = makePanel(frame_3, "frame_2", QRect(230, 0, 255, 400));
+    frame_2 = editorFrame(frame_3, "frame_2", QRect(230, 0, 255, 400));
     label_3 = makeCaption(frame_2, QStringLiteral("label_3"), QRect(10, 10, 235, 20),
                           kCaptionSheet);
     softCheckBox = makeModeBox(frame_2, "softCheckBox", 142);
@@ -112,10 +111,10 @@ void Ui_AecWidget::setupUi(QWidget *page)
                                     QRect(65, 310, 120, 36));
 
     // Noise suppression inside the echo canceller.
-    frame = makePanel(frame_3, "frame", QRect(495, 0, 240, 400));
+    frame = editorFrame(frame_3, "frame", QRect(495, 0, 240, 400));
     label_5 = makeCaption(frame, QStringLiteral("label_5"), QRect(10, 10, 151, 20),
                           kCaptionSheet);
-    frame_5 = makePanel(frame, "frame_5", QRect(10, 164, 140, 72));
+    frame_5 = editorFrame(frame, "frame_5", QRect(10, 164, 140, 72));
     ansSpinBox = makeAnsLevelBox(frame_5, QRect(10, 18, 120, 36));
     upPushButton = makeLevelArrow(frame, QStringLiteral("upPushButton"), QRect(150, 164, 72, 36));
     downPushButton = makeLevelArrow(frame, QStringLiteral("downPushButton"),
@@ -124,22 +123,19 @@ void Ui_AecWidget::setupUi(QWidget *page)
                                        QRect(60, 310, 120, 36));
 
     // Reference inputs.
-    frame_6 = makePanel(frame_3, "frame_6", QRect(745, 0, 220, 400));
+    frame_6 = editorFrame(frame_3, "frame_6", QRect(745, 0, 220, 400));
     label_12 = makeCaption(frame_6, QStringLiteral("label_12"), QRect(10, 10, 200, 20),
                            kCaptionSheet);
     refInputBtns = makeChannelButtons(frame_6, QStringLiteral("refInput%1Btn"), kChannelGrid);
 
     // Reference level and meter.
-    frame_7 = makePanel(frame_3, "frame_7", QRect(975, 0, 161, 400));
+    frame_7 = editorFrame(frame_3, "frame_7", QRect(975, 0, 161, 400));
     label_13 = makeCaption(frame_7, QStringLiteral("label_13"), QRect(10, 10, 151, 20),
                            kSmallCaptionSheet);
-    frame_9 = makePanel(frame_7, "frame_9", QRect(20, 70, 45, 265));
-    label_17 = makeCaption(frame_9, QStringLiteral("label_17"), QRect(0, 0, 41, 265),
-                           kMeterScaleSheet);
-    meterWidget = new MeterGraph(frame_9);
-    meterWidget->setObjectName(QStringLiteral("meterWidget"));
-    meterWidget->setGeometry(QRect(29, 1, 10, 258));
-    frame_62 = makePanel(frame_7, "frame_62", QRect(80, 60, 60, 251));
+    frame_9 = editorFrame(frame_7, "frame_9", QRect(20, 70, 45, 265));
+    meterWidget = levelMeter(frame_9, "meterWidget", "label_17");
+    label_17 = frame_9->findChild<QLabel *>(QStringLiteral("label_17"));
+    frame_62 = editorFrame(frame_7, "frame_62", QRect(80, 60, 60, 251));
     label_256 = makeCaption(frame_62, QStringLiteral("label_256"), QRect(0, 0, 52, 248),
                             kFaderScaleSheet);
     refSlider = new QSlider(frame_62);

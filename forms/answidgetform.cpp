@@ -1,5 +1,6 @@
 #include "forms/answidgetform.h"
 
+#include "forms/blockeditorform.h"
 #include "forms/conferenceform.h"
 
 #include <QAbstractSpinBox>
@@ -39,20 +40,20 @@ void Ui_AnsWidget::setupUi(QWidget *page)
     if (page->objectName().isEmpty())
         page->setObjectName(QStringLiteral("AnsWidget"));
     page->resize(1280, 480);
-    page->setFont(conferenceFont());
+    page->setFont(blockEditorFont());
 
-    frame_3 = makePanel(page, "frame_3", QRect(250, 40, 781, 400));
-    frame_4 = makePanel(frame_3, "frame_4", QRect(0, 0, 220, 400));
+    frame_3 = editorFrame(page, "frame_3", QRect(250, 40, 781, 400));
+    frame_4 = editorFrame(frame_3, "frame_4", QRect(0, 0, 220, 400));
     label_11 = makeCaption(frame_4, QStringLiteral("label_11"), QRect(10, 10, 151, 20),
                            kInputsCaptionSheet);
     inputBtns = makeChannelButtons(frame_4, QStringLiteral("input%1Btn"), kChannelGrid);
     input96Btn = makeCheckableButton(frame_4, QStringLiteral("input96Btn"),
                                      QRect(10, 360, 90, 32));
 
-    frame = makePanel(frame_3, "frame", QRect(230, 0, 543, 400));
+    frame = editorFrame(frame_3, "frame", QRect(230, 0, 543, 400));
     label = makeCaption(frame, QStringLiteral("label"), QRect(70, 100, 211, 31),
                         kLevelCaptionSheet);
-    frame_2 = makePanel(frame, "frame_2", QRect(70, 170, 290, 72));
+    frame_2 = editorFrame(frame, "frame_2", QRect(70, 170, 290, 72));
     ansSpinBox = makeAnsLevelBox(frame_2, QRect(152, 18, 120, 36));
     upPushButton = makeLevelArrow(frame, QStringLiteral("upPushButton"), QRect(360, 170, 72, 36));
     downPushButton = makeLevelArrow(frame, QStringLiteral("downPushButton"),

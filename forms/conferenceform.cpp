@@ -1,31 +1,14 @@
 #include "forms/conferenceform.h"
 
 #include "conference/inputnamebuttons.h"
+#include "forms/blockeditorform.h"
 
 #include <QFont>
-#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QRect>
 #include <QSpinBox>
 #include <QWidget>
-
-QFont conferenceFont()
-{
-    QFont font;
-    font.setFamily(QStringLiteral("Arial Unicode MS"));
-    return font;
-}
-
-QFrame *makePanel(QWidget *parent, const char *name, const QRect &geometry)
-{
-    auto *frame = new QFrame(parent);
-    frame->setObjectName(QString::fromLatin1(name));
-    frame->setGeometry(geometry);
-    frame->setFrameShape(QFrame::StyledPanel);
-    frame->setFrameShadow(QFrame::Raised);
-    return frame;
-}
 
 QPushButton *makeCheckableButton(QWidget *parent, const QString &name, const QRect &geometry)
 {
@@ -65,7 +48,7 @@ QSpinBox *makeAnsLevelBox(QWidget *parent, const QRect &geometry)
     auto *box = new QSpinBox(parent);
     box->setObjectName(QStringLiteral("ansSpinBox"));
     box->setGeometry(geometry);
-    QFont font = conferenceFont();
+    QFont font = blockEditorFont();
     font.setPointSize(9);
     box->setFont(font);
     box->setFocusPolicy(Qt::NoFocus);

@@ -5,8 +5,6 @@
 #include <QStringList>
 #include <QVector>
 
-class QFont;
-class QFrame;
 class QLabel;
 class QPushButton;
 class QRect;
@@ -26,13 +24,9 @@ struct ChannelGrid
     QSize size;
 };
 
-QFont conferenceFont();
-
 // Makes the 16 checkable buttons `pattern`.arg(k) for k = 1..16 in parent, named by default.
 QVector<QPushButton *> makeChannelButtons(QWidget *parent, const QString &pattern,
                                           const ChannelGrid &grid);
-// A raised styled panel.
-QFrame *makePanel(QWidget *parent, const char *name, const QRect &geometry);
 QPushButton *makeCheckableButton(QWidget *parent, const QString &name, const QRect &geometry);
 QLabel *makeCaption(QWidget *parent, const QString &name, const QRect &geometry,
                     const char *sheet);

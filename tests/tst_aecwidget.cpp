@@ -138,6 +138,7 @@ void TstAecWidget::formDefaults()
     QVERIFY(!box->keyboardTracking());
     QCOMPARE(child<MeterGraph>("meterWidget")->size(), QSize(10, 258));
     QCOMPARE(child<QFrame>("frame_9")->geometry(), QRect(20, 70, 45, 265));
+    QCOMPARE(child<QLabel>("label_17")->parentWidget()->objectName(), QStringLiteral("frame_9"));
     QCOMPARE(child<QFrame>("frame_62")->geometry(), QRect(80, 60, 60, 251));
     // The look: one sheet on the page; the channel buttons take their three faces from it.
     QVERIFY(page->styleSheet().contains("QPushButton#refInput16Btn:disabled"));
