@@ -253,7 +253,7 @@ void TstFbsWidget::images_data()
         {"fbs/fixall_off.png", {60, 30}},     {"fbs/fixall_on.png", {60, 30}},
         {"fbs/bypass_off.png", {60, 30}},     {"fbs/bypass_on.png", {60, 30}},
         {"fbs/resetbtn.png", {90, 30}},       {"aec/ACTIVE-ON.png", {120, 36}},
-        {"aec/ACTIVE-OFF.png", {120, 36}},    {"aec/ANS1.png", {150, 56}},
+        {"aec/ACTIVE-OFF.png", {120, 36}},    {"aec/ANS1.png", {140, 72}},
         {"aec/value-bg.png", {120, 36}},      {"aec/up-onclick.png", {50, 40}},
         {"aec/down-onclick.png", {50, 40}},   {"ducker/black-btn.png", {90, 32}},
         {"ducker/checked.png", {90, 32}},     {"ducker/gray-button.png", {90, 32}},

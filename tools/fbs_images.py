@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the feedback-suppressor page's images under resources/images/fbs/, and the level
-field and pressed arrows (aec/) and the channel buttons (ducker/) that the page shares with
-the echo-canceller and noise-suppression pages. The ACTIVE faces come from dynamics_images.py.
+"""Draws the feedback-suppressor page's images under resources/images/fbs/. The level field,
+pressed arrows and channel buttons it shares with the echo-canceller and noise-suppression
+pages come from conference_images.py, the ACTIVE faces from dynamics_images.py.
 Run from anywhere: python3 tools/fbs_images.py
 """
 
@@ -17,7 +17,6 @@ EDGE = (16, 16, 16)
 FIELD = (12, 12, 13)
 FIELD_EDGE = (90, 91, 94)
 BUTTON_TOP, BUTTON_BOTTOM = (70, 71, 74), (44, 45, 47)
-LIT_EDGE = (90, 45, 5)
 BYPASS_RED = (200, 52, 46)
 
 
@@ -97,12 +96,6 @@ def bandwidth(name, wide):
     save_image(c, name)
 
 
-def arrow_pressed(name, points):
-    """50 x 40: the arrow buttons while pressed, darker face and brighter arrow."""
-    c = button(name, 50, 40, (36, 37, 39), (56, 57, 60), (8, 8, 8))
-    c.polygon(points, (255, 176, 70))
-    save_image(c, name)
-
 
 def main():
     background()
@@ -116,18 +109,6 @@ def main():
         toggle('fbs/%s_on.png' % stem, True, lit)
     save_image(button('fbs/resetbtn.png', 90, 30, BUTTON_TOP, BUTTON_BOTTOM, EDGE),
                'fbs/resetbtn.png')
-
-    # Shared with the echo-canceller and noise-suppression pages.
-    field('aec/ANS1.png', 150, 56, (28, 28, 29), (60, 61, 63))
-    field('aec/value-bg.png', 120, 36, FIELD, FIELD_EDGE)
-    arrow_pressed('aec/up-onclick.png', [(25, 9), (41, 31), (9, 31)])
-    arrow_pressed('aec/down-onclick.png', [(9, 9), (41, 9), (25, 31)])
-    save_image(button('ducker/black-btn.png', 90, 32, (52, 53, 56), (30, 31, 33), EDGE),
-               'ducker/black-btn.png')
-    save_image(button('ducker/checked.png', 90, 32, (206, 118, 30), (150, 76, 10), LIT_EDGE),
-               'ducker/checked.png')
-    save_image(button('ducker/gray-button.png', 90, 32, (96, 96, 98), (84, 84, 86), (60, 60, 62)),
-               'ducker/gray-button.png')
 
 
 if __name__ == '__main__':
