@@ -2,7 +2,7 @@
 
 #include "conference/fbswidget.h"
 #include "overview/dspmoudle.h"
-#include "support/conferencepage.h"
+#include "support/localsuppression.h"
 #include "support/modaldialogcloser.h"
 
 #include <QDomDocument>
@@ -14,7 +14,8 @@
 // bytes of every action, the guard at 70, the level's ends, the AUTOMIXER rule and the
 // automixer's coupling, the unit's replies (which send nothing) and the "AHC" element of the
 // configuration file. The section has no indicator on the overview, so no case may move one.
-class TstFbsAhc : public QObject, private ConferencePage<FbsWidget>
+// The rules it shares with the noise suppressor are the cases of support/localsuppression.h.
+class TstFbsAhc : public QObject, private LocalSuppressionCases<FbsWidget>
 {
     Q_OBJECT
 
@@ -38,20 +39,17 @@ private slots:
     void chineseRefusal();
 
 private:
-    QPushButton *in(int c) const { return button(QStringLiteral("input%1Btn").arg(c)); }
-    QPushButton *automixer() const { return button("input96Btn"); }
-    QSpinBox *level() const { return child<QSpinBox>("ansSpinBox"); }
-    // Neither overview switch follows this section.
-    void verifyOverviewUntouched() const
+    QByteArray command(int ans, const QList<int> &keys) const override
     {
-        QVERIFY(!overviewButton("ansActiveBtn")->isChecked());
-        QVERIFY(!overviewButton("fbsActiveBtn")->isChecked());
+        return listCommand("<HAhc ahc=\"1\" ans=\"" + QByteArray::number(ans) + "\">", keys, "</HAhc>\n");
     }
-    void click(const QString &name, int times = 1)
-    {
-        for (int i = 0; i < times; ++i)
-            button(name)->click();
-    }
+    QByteArray builtCommand() const override { return page->buildAhcCommand().toUtf8(); }
+    QString replyTag() const override { return QStringLiteral("HAhc"); }
+    QString fileTag() const override { return QStringLiteral("AHC"); }
+    void applyReply(const QDomElement &reply) override { page->applyAhcReply(reply); }
+    void readFile(const QDomElement &element) override { page->readAhcConfig(element); }
+    // The section has no indicator.
+    QPushButton *indicator() const override { return nullptr; }
 };
 
 void TstFbsAhc::init()
@@ -104,178 +102,42 @@ void TstFbsAhc::clicksSendTheWholeSection()
     for (const QString &name : clicks)
         QTest::mouseClick(button(name), Qt::LeftButton);
     QCOMPARE(sentCommands(), expected);
-    verifyOverviewUntouched();
+    verifyIndicator(false);
 }
 
 void TstFbsAhc::guard_data()
 {
-    QTest::addColumn<int>("load");
-    QTest::addColumn<bool>("refused");
-    QTest::newRow("no report yet") << -1 << false;
-    QTest::newRow("69") << 69 << false;
-    QTest::newRow("70") << 70 << true;
-    QTest::newRow("100") << 100 << true;
+    guardRows();
 }
 
 void TstFbsAhc::guard()
 {
-    QFETCH(int, load);
-    QFETCH(bool, refused);
-    if (load >= 0)
-        setCpuLoad(load);
-    ModalDialogCloser closer;
-    click("activeBtn");
-    QCOMPARE(closer.count(), refused ? 1 : 0);
-    QCOMPARE(button("activeBtn")->isChecked(), !refused);
-    verifyOverviewUntouched();
-    if (refused) {
-        QCOMPARE(closer.lastText(),
-                 QStringLiteral("The CPU usage is so high \nthat you can't enable any more DSP "
-                                "modules!"));
-        QCOMPARE(sent->count(), 0);
-        QCOMPARE(page->buildAhcCommand(), QStringLiteral("<HAhc ahc=\"1\" ans=\"0\"></HAhc>\n"));
-        return;
-    }
-    // Switching off passes at any load.
-    setCpuLoad(100);
-    click("activeBtn");
-    QCOMPARE(closer.count(), 0);
-    QCOMPARE(sentCommands(), QByteArrayList({"<HAhc ahc=\"1\" ans=\"6\"></HAhc>\n",
-                                             "<HAhc ahc=\"1\" ans=\"0\"></HAhc>\n"}));
+    guardCase();
 }
 
 void TstFbsAhc::levelArrowsStopAtTheirEnds()
 {
-    click("downPushButton");
-    QCOMPARE(sent->count(), 0);
-    QCOMPARE(level()->value(), 6);
-    click("upPushButton", 12);
-    QCOMPARE(level()->value(), 18);
-    QCOMPARE(sent->count(), 12);
-    click("upPushButton");
-    QCOMPARE(sent->count(), 12);
-    click("activeBtn");
-    QCOMPARE(sentCommands().last(), QByteArray("<HAhc ahc=\"1\" ans=\"18\"></HAhc>\n"));
-    sent->clear();
-    click("downPushButton", 12);
-    QCOMPARE(level()->value(), 6);
-    QCOMPARE(sent->count(), 12);
-    click("downPushButton");
-    QCOMPARE(sentCommands().last(), QByteArray("<HAhc ahc=\"1\" ans=\"6\"></HAhc>\n"));
-    QCOMPARE(sent->count(), 12);
+    levelArrowsCase();
 }
 
 void TstFbsAhc::automixerRuleAndCoupling()
 {
-    in(2)->click();
-    in(4)->click();
-    sent->clear();
-    // Without AUTOMIXER the coupling only records the flags.
-    setAutoMode({2, 5});
-    QCOMPARE(sent->count(), 0);
-    QVERIFY(in(2)->isChecked() && in(2)->isEnabled());
-
-    // Checking AUTOMIXER clears and greys the inputs in auto mode; its command shows that.
-    automixer()->click();
-    QVERIFY(!in(2)->isChecked() && !in(2)->isEnabled() && !in(5)->isEnabled());
-    QVERIFY(in(4)->isChecked() && in(4)->isEnabled());
-    QCOMPARE(sentCommands(), QByteArrayList({"<HAhc ahc=\"1\" ans=\"0\"><In no=\"3\"></In>"
-                                             "<In no=\"96\"></In></HAhc>\n"}));
-    sent->clear();
-
-    // Entering auto mode: a checked input is dropped and sent, an unchecked one only greyed.
-    page->setLocalInSlot(3, false);
-    page->setLocalInSlot(6, false);
-    QCOMPARE(sentCommands(),
-             QByteArrayList({"<HAhc ahc=\"1\" ans=\"0\"><In no=\"96\"></In></HAhc>\n"}));
-    QVERIFY(!in(4)->isEnabled() && !in(7)->isEnabled());
-    sent->clear();
-    // Leaving it: enabled again, still unchecked, nothing sent.
-    page->setLocalInSlot(3, true);
-    QVERIFY(in(4)->isEnabled() && !in(4)->isChecked());
-    QCOMPARE(sent->count(), 0);
-
-    // Unchecking AUTOMIXER enables all sixteen, also those in auto mode, with one command.
-    automixer()->click();
-    for (int c = 1; c <= 16; ++c)
-        QVERIFY(in(c)->isEnabled());
-    QCOMPARE(sentCommands(), QByteArrayList({"<HAhc ahc=\"1\" ans=\"0\"></HAhc>\n"}));
-    verifyOverviewUntouched();
+    automixerRuleAndCouplingCase();
 }
 
 void TstFbsAhc::couplingIgnoresOtherChannels()
 {
-    automixer()->click();
-    in(1)->click();
-    sent->clear();
-    for (int chan : {-1, 16, 96, 99, -(1 << 30)})
-        page->setLocalInSlot(chan, false);
-    QCOMPARE(sent->count(), 0);
-    QCOMPARE(page->buildAhcCommand(), QStringLiteral("<HAhc ahc=\"1\" ans=\"0\"><In no=\"0\"></In>"
-                                                     "<In no=\"96\"></In></HAhc>\n"));
+    couplingIgnoresOtherChannelsCase();
 }
 
 void TstFbsAhc::reply_data()
 {
-    QTest::addColumn<QString>("reply");
-    QTest::addColumn<bool>("on");
-    QTest::addColumn<int>("shown");
-    QTest::addColumn<QString>("command");
-    // Before each reply: on at 9 with input 2 selected; inputs 4 and 6 in auto mode.
-    QTest::newRow("ans 12") << "<HAhc ahc=\"1\" ans=\"12\"><In no=\"0\"></In></HAhc>" << true
-                            << 12 << "<HAhc ahc=\"1\" ans=\"12\"><In no=\"0\"></In></HAhc>\n";
-    QTest::newRow("ans 6") << "<HAhc ans=\"6\"/>" << true << 6
-                           << "<HAhc ahc=\"1\" ans=\"6\"></HAhc>\n";
-    QTest::newRow("ans 18") << "<HAhc ans=\"18\"/>" << true << 18
-                            << "<HAhc ahc=\"1\" ans=\"18\"></HAhc>\n";
-    QTest::newRow("ans 5 switches off") << "<HAhc ans=\"5\"/>" << false << 9
-                                        << "<HAhc ahc=\"1\" ans=\"0\"></HAhc>\n";
-    QTest::newRow("ans 19 switches off") << "<HAhc ans=\"19\"/>" << false << 9
-                                         << "<HAhc ahc=\"1\" ans=\"0\"></HAhc>\n";
-    QTest::newRow("ans 0 switches off") << "<HAhc ans=\"0\"/>" << false << 9
-                                        << "<HAhc ahc=\"1\" ans=\"0\"></HAhc>\n";
-    QTest::newRow("unreadable ans switches off") << "<HAhc ans=\"1e3\"/>" << false << 9
-                                                 << "<HAhc ahc=\"1\" ans=\"0\"></HAhc>\n";
-    QTest::newRow("ahc is not used") << "<HAhc ahc=\"0\" ans=\"10\"/>" << true << 10
-                                     << "<HAhc ahc=\"1\" ans=\"10\"></HAhc>\n";
-    QTest::newRow("without ans only the local inputs")
-        << "<HAhc ahc=\"1\"><In no=\"12\"/><In no=\"17\"/><Out no=\"2\"/><In/></HAhc>" << true
-        << 9 << "<HAhc ahc=\"1\" ans=\"9\"><In no=\"0\"></In><In no=\"12\"></In></HAhc>\n";
-    QTest::newRow("96 after an input in auto mode clears it")
-        << "<HAhc ans=\"9\"><In no=\"3\"/><In no=\"96\"/></HAhc>" << true << 9
-        << "<HAhc ahc=\"1\" ans=\"9\"><In no=\"96\"></In></HAhc>\n";
-    QTest::newRow("96 before it leaves it listed")
-        << "<HAhc ans=\"9\"><In no=\"96\"/><In no=\"3\"/></HAhc>" << true << 9
-        << "<HAhc ahc=\"1\" ans=\"9\"><In no=\"3\"></In><In no=\"96\"></In></HAhc>\n";
-    QTest::newRow("an input in auto mode without 96")
-        << "<HAhc ans=\"9\"><In no=\"5\"/></HAhc>" << true << 9
-        << "<HAhc ahc=\"1\" ans=\"9\"><In no=\"5\"></In></HAhc>\n";
-    QTest::newRow("another tag") << "<HAns ans=\"12\"/>" << true << 9
-                                 << "<HAhc ahc=\"1\" ans=\"9\"><In no=\"1\"></In></HAhc>\n";
+    replyRows();
 }
 
 void TstFbsAhc::reply()
 {
-    QFETCH(QString, reply);
-    QFETCH(bool, on);
-    QFETCH(int, shown);
-    QFETCH(QString, command);
-    click("upPushButton", 3);
-    click("activeBtn");
-    in(2)->click();
-    setAutoMode({4, 6});
-    sent->clear();
-    QDomDocument doc;
-    page->applyAhcReply(parse(doc, reply));
-    QCOMPARE(sent->count(), 0);
-    QCOMPARE(button("activeBtn")->isChecked(), on);
-    QCOMPARE(level()->value(), shown);
-    QCOMPARE(page->buildAhcCommand(), command);
-    verifyOverviewUntouched();
-    if (reply.contains("\"96\"")) {
-        QVERIFY(!in(6)->isEnabled());
-        QVERIFY(in(1)->isEnabled());
-    }
+    replyCase();
 }
 
 void TstFbsAhc::configRoundTrip()
@@ -317,66 +179,17 @@ void TstFbsAhc::configRoundTrip()
 
 void TstFbsAhc::configLoadSends_data()
 {
-    QTest::addColumn<QString>("element");
-    QTest::addColumn<QByteArrayList>("expected");
-    QTest::addColumn<int>("shown");
-    QTest::addColumn<bool>("on");
-    // Before each load: off at level 8, input 1 selected.
-    QTest::newRow("the writer's element, with a hidden input")
-        << "<AHC><active>1</active><status>12</status><Ins><In no=\"11\"/><In no=\"96\"/></Ins>"
-           "</AHC>"
-        << QByteArrayList{"<HAhc ahc=\"1\" ans=\"12\"><In no=\"11\"></In><In no=\"96\"></In>"
-                          "</HAhc>\n"}
-        << 12 << true;
-    QTest::newRow("status 3 is refused")
-        << "<AHC><active>1</active><status>3</status></AHC>"
-        << QByteArrayList{"<HAhc ahc=\"1\" ans=\"8\"></HAhc>\n"} << 8 << true;
-    QTest::newRow("status 25 is refused")
-        << "<AHC><active>1</active><status>25</status></AHC>"
-        << QByteArrayList{"<HAhc ahc=\"1\" ans=\"8\"></HAhc>\n"} << 8 << true;
-    QTest::newRow("unreadable status is refused")
-        << "<AHC><active>1</active><status>nan</status><status>1e3</status>"
-           "<status>99999999999</status><status>-2147483648</status></AHC>"
-        << QByteArrayList{"<HAhc ahc=\"1\" ans=\"8\"></HAhc>\n"} << 8 << true;
-    QTest::newRow("the last readable status counts")
-        << "<AHC><status>17</status><status>40</status></AHC>"
-        << QByteArrayList{"<HAhc ahc=\"1\" ans=\"0\"></HAhc>\n"} << 17 << false;
-    QTest::newRow("no children clears the selection")
-        << "<AHC/>" << QByteArrayList{"<HAhc ahc=\"1\" ans=\"0\"></HAhc>\n"} << 8 << false;
-    QTest::newRow("any child tag, unknown numbers skipped")
-        << "<AHC><Ins><x no=\"4\"/><In no=\"16\"/><In no=\"-3\"/></Ins><Other/></AHC>"
-        << QByteArrayList{"<HAhc ahc=\"1\" ans=\"0\"><In no=\"4\"></In></HAhc>\n"} << 8 << false;
-    QTest::newRow("another tag") << "<ANS><active>1</active></ANS>" << QByteArrayList{} << 8
-                                 << false;
+    configLoadRows();
 }
 
 void TstFbsAhc::configLoadSends()
 {
-    QFETCH(QString, element);
-    QFETCH(QByteArrayList, expected);
-    QFETCH(int, shown);
-    QFETCH(bool, on);
-    click("upPushButton", 2);
-    in(1)->click();
-    sent->clear();
-    QDomDocument doc;
-    page->readAhcConfig(parse(doc, element));
-    QCOMPARE(sentCommands(), expected);
-    QCOMPARE(level()->value(), shown);
-    QCOMPARE(button("activeBtn")->isChecked(), on);
-    verifyOverviewUntouched();
+    configLoadCase();
 }
 
 void TstFbsAhc::configLoadAppliesTheAutomixerRuleLast()
 {
-    setAutoMode({3});
-    QDomDocument doc;
-    page->readAhcConfig(parse(doc, "<AHC><Ins><In no=\"96\"/><In no=\"2\"/><In no=\"4\"/></Ins>"
-                                   "</AHC>"));
-    QVERIFY(!in(3)->isChecked() && !in(3)->isEnabled());
-    QVERIFY(in(5)->isChecked() && in(5)->isEnabled());
-    QCOMPARE(sentCommands(), QByteArrayList({"<HAhc ahc=\"1\" ans=\"0\"><In no=\"4\"></In>"
-                                             "<In no=\"96\"></In></HAhc>\n"}));
+    configLoadAppliesTheAutomixerRuleLastCase();
 }
 
 void TstFbsAhc::chineseRefusal()
