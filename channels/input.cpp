@@ -2,6 +2,8 @@
 
 #include "channels/channelcommands.h"
 #include "channels/pagelayout.h"
+#include "eq/graphiceq.h"
+#include "eq/passfilters.h"
 #include "forms/inputform.h"
 #include "overview/dspmoudle.h"
 
@@ -51,6 +53,8 @@ Input::Input(QWidget *parent)
 {
     ui->setupUi(this);
     initChannels();
+    createBlockEditors();
+    connectBlockEditors();
     fillChannelCombo();
     formPageGroup();
     ui->frequencySlider->setMaximum(kFrequencySliderMax);
@@ -61,6 +65,9 @@ Input::Input(QWidget *parent)
 
 Input::~Input()
 {
+    delete graphicEQ;
+    delete lpFilter;
+    delete hpFilter;
     delete ui;
 }
 
@@ -73,6 +80,34 @@ void Input::initChannels()
         c.lpf.chan = c.hpf.chan = c.compressor.chan = c.agc.chan = ch;
         channels.insert(ch, c);
     }
+}
+
+// The block editors of the shown input, each bound to input 1 and loaded at once. No control
+// shows the graphic equaliser or the filters: they follow the unit's replies and the
+// overview's switches.
+void Input::createBlockEditors()
+{
+    blockPages.setStack(ui->stackedWidget);
+    graphicEQ = new GraphicEQ;
+    blockPages.add(graphicEQ, &InputChannel::geq);
+    lpFilter = new LpFilter;
+    blockPages.add(lpFilter, &InputChannel::lpf);
+    hpFilter = new HpFilter;
+    blockPages.add(hpFilter, &InputChannel::hpf);
+}
+
+void Input::connectBlockEditors()
+{
+    connect(graphicEQ, &GraphicEQ::sendCmdSignal, this, &Input::sendCmdSignal);
+    connect(graphicEQ, &GraphicEQ::setActive, this, &Input::setGraphicActiveSlot);
+    connect(lpFilter, &LpFilter::sendCmdSignal, this, &Input::sendCmdSignal);
+    connect(hpFilter, &HpFilter::sendCmdSignal, this, &Input::sendCmdSignal);
+}
+
+void Input::setGraphicActiveSlot(int channel, bool on)
+{
+    if (overview)
+        overview->setGeqActiveBtn(channel, on);
 }
 
 void Input::fillChannelCombo()
@@ -216,8 +251,28 @@ void Input::setEqualizerActive(int, bool) {}
 void Input::setExpanderActive(int, bool) {}
 void Input::setCompressorActive(int, bool) {}
 void Input::setAgcActive(int, bool) {}
-void Input::setLpFilterActive(int, bool) {}
-void Input::setHpFilterActive(int, bool) {}
+
+// The overview's switches: the record takes the switch and its command goes out whatever any
+// gate holds.
+void Input::setLpFilterActive(int channel, bool on)
+{
+    auto it = channels.find(channel);
+    if (it == channels.end())
+        return;
+    it->lpf.bypass = !on;
+    lpFilter->sendLpfCommand(it->lpf);
+    blockPages.reload(lpFilter, channel);
+}
+
+void Input::setHpFilterActive(int channel, bool on)
+{
+    auto it = channels.find(channel);
+    if (it == channels.end())
+        return;
+    it->hpf.bypass = !on;
+    hpFilter->sendHpfCommand(it->hpf);
+    blockPages.reload(hpFilter, channel);
+}
 
 // --- refreshing the controls ------------------------------------------------------------
 
@@ -506,10 +561,42 @@ void Input::applyGeneratorReply(int channel, QDomElement reply)
         refreshGenerator(channel, false);
 }
 
-void Input::applyGeqReply(int, QDomElement) {}
+void Input::applyGeqReply(int channel, QDomElement reply)
+{
+    if (reply.tagName() != QLatin1String("HGeq"))
+        return;
+    auto it = channels.find(channel);
+    if (it == channels.end())
+        return;
+    graphicEQ->readGeqReply(reply, it->geq);
+    if (overview)
+        overview->setGeqActiveBtn(channel, !it->geq.bypass);
+    blockPages.reload(graphicEQ, channel);
+}
+
 void Input::applyPeqReply(int, QDomElement) {}
-void Input::applyHpfReply(int, QDomElement) {}
-void Input::applyLpfReply(int, QDomElement) {}
+
+void Input::applyHpfReply(int channel, QDomElement reply)
+{
+    if (reply.tagName() != QLatin1String("HHpf"))
+        return;
+    auto it = channels.find(channel);
+    if (it == channels.end())
+        return;
+    hpFilter->readHpfReply(reply, it->hpf);
+    blockPages.reload(hpFilter, channel);
+}
+
+void Input::applyLpfReply(int channel, QDomElement reply)
+{
+    if (reply.tagName() != QLatin1String("HLpf"))
+        return;
+    auto it = channels.find(channel);
+    if (it == channels.end())
+        return;
+    lpFilter->readLpfReply(reply, it->lpf);
+    blockPages.reload(lpFilter, channel);
+}
 void Input::applyExpanderReply(int, QDomElement) {}
 void Input::applyCompressorReply(int, QDomElement) {}
 void Input::applyAgcReply(int, QDomElement) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "channels/blockpages.h"
 #include "channels/channelparams.h"
 
 #include <QByteArray>
@@ -9,6 +10,9 @@
 #include <QWidget>
 
 class DspMoudle;
+class GraphicEQ;
+class HpFilter;
+class LpFilter;
 class QButtonGroup;
 class Ui_Input;
 
@@ -80,6 +84,10 @@ signals:
     void setMuteSignal(int channel, bool mute);
     void levelChangedSignal(int channel, double dB);
 
+public slots:
+    // The editors' setActive: the overview's indicator of the block follows.
+    void setGraphicActiveSlot(int channel, bool on);
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -105,8 +113,11 @@ private slots:
 
 private:
     friend class TstInput;
+    friend class TstInputFilters;
 
     void initChannels();
+    void createBlockEditors();
+    void connectBlockEditors();
     void fillChannelCombo();
     void formPageGroup();
     void refreshStrip(int channel, bool send);
@@ -123,4 +134,9 @@ private:
     int currentChannel = 0;
     // Set while a generator box moves its slider (also when a refresh or reply sets the box).
     bool boxMovingSlider = false;
+    // In no stack and owned by the page: bound to input 1 for the page's life.
+    GraphicEQ *graphicEQ = nullptr;
+    LpFilter *lpFilter = nullptr;
+    HpFilter *hpFilter = nullptr;
+    BlockPages<InputChannel> blockPages{channels, currentChannel};
 };
