@@ -3,6 +3,7 @@
 #include "eq/graphiceq.h"
 #include "graphs/responsepresets.h"
 #include "support/modaldialogcloser.h"
+#include "support/pageinput.h"
 #include "widgets/cpuload.h"
 
 #include <QDomDocument>
@@ -68,14 +69,6 @@ private:
 
 namespace {
 
-// Sent directly: a synthesised cursor move reaches no widget on the offscreen platform.
-void moveTo(QWidget *w, const QPoint &pos)
-{
-    QMouseEvent e(QEvent::MouseMove, pos, w->mapToGlobal(pos), Qt::NoButton, Qt::LeftButton,
-                  Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
-
 QString geq(int no, int bypass, const QList<int> &gains)
 {
     QString s = QStringLiteral("<HGeq no=\"%1\" bypass=\"%2\">").arg(no).arg(bypass);
@@ -115,8 +108,8 @@ void TstGraphicEq::cleanup()
 QStringList TstGraphicEq::sent() const
 {
     QStringList out;
-    for (const QList<QVariant> &call : *spy)
-        out << QString::fromUtf8(call.first().toByteArray());
+    for (const QByteArray &c : spiedCommands(*spy))
+        out << QString::fromUtf8(c);
     return out;
 }
 
@@ -201,10 +194,7 @@ void TstGraphicEq::gainsBeyondTheRangeAreHeldToIt()
     QCOMPARE(graph()->filterBands.at(9).gain, double(held));
     QCOMPARE(sent(), QStringList());
     // What the unit then gets from the next edit is the held value.
-    box(0)->setFocus();
-    box(0)->selectAll();
-    QTest::keyClicks(box(0), "4");
-    QTest::keyClick(box(0), Qt::Key_Enter);
+    typeInto(box(0), "4");
     QList<int> gains = kGains;
     gains[0] = 4;
     gains[9] = held;
@@ -244,10 +234,7 @@ void TstGraphicEq::actions()
     QSignalSpy active(editor, &GraphicEQ::setActive);
 
     if (action == "type") {
-        box(3)->setFocus();
-        box(3)->selectAll();
-        QTest::keyClicks(box(3), "-7");
-        QTest::keyClick(box(3), Qt::Key_Enter);
+        typeInto(box(3), "-7");
         QCOMPARE(slider(3)->value(), -7);
     } else if (action == "reset") {
         QTest::mouseClick(child<QPushButton>("resetBtn"), Qt::LeftButton);
@@ -304,7 +291,7 @@ void TstGraphicEq::handleDragSendsEachWholeDecibel()
     QTest::mousePress(g, Qt::LeftButton, Qt::NoModifier, from);
     const int step = to < from.y() ? -1 : 1;
     for (int y = from.y() + step; y != to + step; y += step)
-        moveTo(g, QPoint(from.x() + 3, y));
+        sendMouseMove(g, QPoint(from.x() + 3, y), Qt::LeftButton);
     QTest::mouseRelease(g, Qt::LeftButton, Qt::NoModifier, QPoint(from.x() + 3, to));
     QCOMPARE(slider(5)->value(), ends);
     QCOMPARE(record.gain[5], ends);

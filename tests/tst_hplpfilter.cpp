@@ -3,6 +3,7 @@
 #include "eq/hplpfilter.h"
 #include "graphs/responsepresets.h"
 #include "support/modaldialogcloser.h"
+#include "support/pageinput.h"
 #include "widgets/cpuload.h"
 
 #include <QComboBox>
@@ -55,7 +56,6 @@ private:
         return nullptr;
     }
     QStringList sent() const;
-    void typeInto(QDoubleSpinBox *box, const QString &text);
     QStringList items(QComboBox *box) const;
     QPoint handle(int index) const;
 
@@ -65,14 +65,6 @@ private:
 };
 
 namespace {
-
-// Sent directly: a synthesised cursor move reaches no widget on the offscreen platform.
-void moveTo(QWidget *w, const QPoint &pos)
-{
-    QMouseEvent e(QEvent::MouseMove, pos, w->mapToGlobal(pos), Qt::NoButton, Qt::LeftButton,
-                  Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
 
 QString hhpf(int no, int opt, int type, int rate, const char *freq)
 {
@@ -114,17 +106,9 @@ void TstHplpFilter::cleanup()
 QStringList TstHplpFilter::sent() const
 {
     QStringList out;
-    for (const QList<QVariant> &call : *spy)
-        out << QString::fromUtf8(call.first().toByteArray());
+    for (const QByteArray &c : spiedCommands(*spy))
+        out << QString::fromUtf8(c);
     return out;
-}
-
-void TstHplpFilter::typeInto(QDoubleSpinBox *box, const QString &text)
-{
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClicks(box, text);
-    QTest::keyClick(box, Qt::Key_Enter);
 }
 
 QStringList TstHplpFilter::items(QComboBox *box) const
@@ -238,7 +222,7 @@ void TstHplpFilter::sequences()
             QStringList expected;
             double shown = 2000.0;
             for (int dx = 1; dx <= 3; ++dx) {
-                moveTo(graph, from + QPoint(dx, 0));
+                sendMouseMove(graph, from + QPoint(dx, 0), Qt::LeftButton);
                 const double f = std::round(GraphArea::xToFrequency(from.x() + dx) * 10) / 10;
                 if (f != shown)
                     expected << hlpf(100, 1, 0, 3, qPrintable(QString::number(f, 'g', 6)));

@@ -4,6 +4,7 @@
 #include "graphs/responsepresets.h"
 #include "graphs/thirdoctave.h"
 #include "support/modaldialogcloser.h"
+#include "support/pageinput.h"
 #include "widgets/cpuload.h"
 
 #include <QDomDocument>
@@ -21,18 +22,6 @@
 // The input's high-pass and low-pass filter editors: the frequency cases of the box, the
 // slider and the plot as exact bytes, ACTIVE, the loader, the curve against the library's
 // own sum, the reply fields, the forms and the titles. Every case runs on both editors.
-
-namespace {
-
-// Sent directly: a synthesised cursor move reaches no widget on the offscreen platform.
-void moveTo(QWidget *w, const QPoint &pos)
-{
-    QMouseEvent e(QEvent::MouseMove, pos, w->mapToGlobal(pos), Qt::NoButton, Qt::LeftButton,
-                  Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
-
-} // namespace
 
 class TstPassFilters : public QObject
 {
@@ -177,10 +166,7 @@ void TstPassFilters::frequencies()
         slider->setSliderPosition(w[1].toInt());
         slider->setSliderDown(false);
     } else if (w[0] == "type") {
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClicks(box, w[1]);
-        QTest::keyClick(box, Qt::Key_Enter);
+        typeInto(box, w[1]);
     } else if (w[0] == "handle") {
         // The press takes the pointer's own column at once; a drag to x 403 is about 991 Hz.
         const QPoint from = graph->handles.at(0).toPoint();
@@ -188,7 +174,7 @@ void TstPassFilters::frequencies()
         auto shownAt = [](int x) { return std::round(GraphArea::xToFrequency(x) * 10) / 10; };
         QVERIFY(std::fabs(shownAt(to) - 991.0) < 0.5);
         QTest::mousePress(graph, Qt::LeftButton, Qt::NoModifier, from);
-        moveTo(graph, QPoint(to, from.y() + 20));
+        sendMouseMove(graph, QPoint(to, from.y() + 20), Qt::LeftButton);
         QTest::mouseRelease(graph, Qt::LeftButton, Qt::NoModifier, QPoint(to, from.y()));
         // Sideways only.
         QCOMPARE(graph->handles.at(0).y(), double(from.y()));

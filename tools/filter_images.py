@@ -10,7 +10,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from pngdraw import Canvas, draw_glyphs, hex_rgb, save_image, vgradient  # noqa: E402
+from pngdraw import SMALL, Canvas, draw_glyphs, hex_rgb, save_image, vgradient  # noqa: E402
 
 EDGE = hex_rgb('#0c0c0c')
 PANEL = hex_rgb('#2a2a2a')
@@ -27,21 +27,11 @@ GEQ_FRAME = (58, 190)       # the sliders' frame inside the panel
 GEQ_COLUMN = (20, 66, 20)   # first slider's x in the frame, spacing, slider width
 GEQ_SLIDER_HEIGHT = 163
 
-# Digits and signs of the small scale font, with the few letters the band labels need.
-GLYPHS = {
-    '0': ["111", "101", "101", "101", "111"],
-    '1': ["010", "110", "010", "010", "111"],
-    '2': ["111", "001", "111", "100", "111"],
-    '3': ["111", "001", "111", "001", "111"],
-    '4': ["101", "101", "111", "001", "001"],
-    '5': ["111", "100", "111", "001", "111"],
-    '6': ["111", "100", "111", "101", "111"],
-    '8': ["111", "101", "111", "101", "111"],
-    '-': ["000", "000", "111", "000", "000"],
-    '+': ["000", "010", "111", "010", "000"],
+# The small scale font, with the few marks the band labels need beside its digits and signs.
+GLYPHS = dict(SMALL, **{
     '.': ["0", "0", "0", "0", "1"],
     'K': ["101", "101", "110", "101", "101"],
-}
+})
 
 
 def label_width(s, scale):
