@@ -3,6 +3,7 @@
 #include "dynamics/agcwidget.h"
 #include "dynamics/compressorwidget.h"
 #include "dynamics/expanderwidget.h"
+#include "support/pageinput.h"
 #include "widgets/metergraph.h"
 
 #include <QCheckBox>
@@ -60,7 +61,6 @@ private:
     QStringList sentTexts() const;
     void bindAll();
     static void drag(QSlider *slider, int to);
-    static void type(QAbstractSpinBox *box, const QString &text);
 
     ExpanderWidget *expander = nullptr;
     CompressorWidget *compressor = nullptr;
@@ -108,8 +108,8 @@ QStringList TstDynamicsEditors::sentTexts() const
 {
     QStringList texts;
     for (QSignalSpy *spy : spies)
-        for (const QList<QVariant> &call : *spy)
-            texts << QString::fromUtf8(call.first().toByteArray());
+        for (const QByteArray &command : spiedCommands(*spy))
+            texts << QString::fromUtf8(command);
     return texts;
 }
 
@@ -160,14 +160,6 @@ void TstDynamicsEditors::drag(QSlider *slider, int to)
     for (int p = slider->value() + step; p != to + step; p += step)
         slider->setSliderPosition(p);
     slider->setSliderDown(false);
-}
-
-void TstDynamicsEditors::type(QAbstractSpinBox *box, const QString &text)
-{
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClicks(box, text);
-    QTest::keyClick(box, Qt::Key_Enter);
 }
 
 void TstDynamicsEditors::commands_data()
@@ -263,11 +255,11 @@ void TstDynamicsEditors::commands()
         expRecord.thrd = -23.45;
         expander->sendExpanderCommand(expRecord);
     } else if (action == "exp type knee") {
-        type(child<QDoubleSpinBox>(expander, "kneeDoubleSpinBox"), "0.3");
+        typeInto(child<QDoubleSpinBox>(expander, "kneeDoubleSpinBox"), "0.3");
         QCOMPARE(child<QSlider>(expander, "kneeSlider")->value(), 3);
         QCOMPARE(expRecord.wd, 0.3);
     } else if (action == "exp type threshold") {
-        type(child<QDoubleSpinBox>(expander, "thrdDoubleSpinBox"), "-59.9");
+        typeInto(child<QDoubleSpinBox>(expander, "thrdDoubleSpinBox"), "-59.9");
         QCOMPARE(expRecord.thrd, -59.9);
     } else if (action == "exp drag attack") {
         auto *box = child<QSpinBox>(expander, "atktmSpinBox");
@@ -295,10 +287,10 @@ void TstDynamicsEditors::commands()
         compressor->sendCompressorCommand(comRecord);
     } else if (action == "com type gain") {
         auto *box = child<QDoubleSpinBox>(compressor, "gainDoubleSpinBox");
-        type(box, "2.3");
+        typeInto(box, "2.3");
         QCOMPARE(child<QSlider>(compressor, "gainSlider")->value(), 23);
         QCOMPARE(comRecord.gain, 2.3);
-        type(box, "-11.7");
+        typeInto(box, "-11.7");
         QCOMPARE(comRecord.gain, -11.7);
     } else if (action == "com drag gain") {
         comRecord.gain = 0;
@@ -324,11 +316,11 @@ void TstDynamicsEditors::commands()
         agcRecord.thrd = -0.5;
         agc->sendAgcCommand(agcRecord);
     } else if (action == "agc type ratio") {
-        type(child<QDoubleSpinBox>(agc, "rateDoubleSpinBox"), "2.3");
+        typeInto(child<QDoubleSpinBox>(agc, "rateDoubleSpinBox"), "2.3");
         QCOMPARE(child<QSlider>(agc, "rateSlider")->value(), 23);
         QCOMPARE(agcRecord.rate, 2.3);
     } else if (action == "agc type threshold") {
-        type(child<QDoubleSpinBox>(agc, "thrdDoubleSpinBox"), "-20.7");
+        typeInto(child<QDoubleSpinBox>(agc, "thrdDoubleSpinBox"), "-20.7");
         QCOMPARE(child<QSlider>(agc, "thrdSlider")->value(), -20);
         QCOMPARE(agcRecord.thrd, -20.7);
     } else if (action == "agc drag threshold") {
@@ -420,7 +412,7 @@ void TstDynamicsEditors::pairRule()
     bindAll();
     BlockEditor *e = this->editor(editor);
     auto *b = child<QAbstractSpinBox>(e, box);
-    type(b, typed);
+    typeInto(b, typed);
 
     QCOMPARE(child<QSlider>(e, slider)->value(), position);
     const QString field = slider.left(slider.size() - 6); // "thrd", "rate", ...
@@ -440,7 +432,7 @@ void TstDynamicsEditors::pairRule()
     QVERIFY2(sent.first().contains(attribute), qPrintable(sent.first()));
 
     // Confirming the same value again changes nothing and sends nothing.
-    type(b, typed);
+    typeInto(b, typed);
     QCOMPARE(sentTexts().size(), 1);
 }
 
