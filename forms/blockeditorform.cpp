@@ -160,3 +160,42 @@ MeterGraph *levelMeter(QFrame *column, const char *name, const char *scaleName)
     meter->setGeometry(QRect(29, 1, 10, 258));
     return meter;
 }
+
+// A caption 138 wide, the 80 x 26 box at the row's end, the slider 40 below the caption.
+QRect pairRowLabelRect(const QPoint &at, int width)
+{
+    return QRect(at.x(), at.y(), qMin(138, width - 80), 26);
+}
+
+QRect pairRowBoxRect(const QPoint &at, int width)
+{
+    return QRect(at.x() + width - 80, at.y(), 80, 26);
+}
+
+QRect pairRowSliderRect(const QPoint &at, int width)
+{
+    return QRect(at.x(), at.y() + 40, width, 21);
+}
+
+MeterPanel meterPanel(QWidget *parent, const QRect &geometry, const MeterPanelNames &names)
+{
+    MeterPanel p;
+    p.panel = editorFrame(parent, names.panel, geometry);
+    int column = 0;
+    auto captionAt = [&column] { return QRect(5 + 65 * column, 22, 65, 24); };
+    auto columnAt = [&column] { return QRect(14 + 66 * column, 64, 45, 265); };
+    if (names.grCaption) {
+        p.grCaption = editorLabel(p.panel, names.grCaption, captionAt(), Qt::AlignCenter);
+        p.grColumn = editorFrame(p.panel, names.grColumn, columnAt());
+        p.bar = gainReductionBar(p.grColumn, names.grScale);
+        p.grScale = p.grColumn->findChild<QLabel *>(QLatin1String(names.grScale));
+        ++column;
+    }
+    if (names.meterCaption) {
+        p.meterCaption = editorLabel(p.panel, names.meterCaption, captionAt(), Qt::AlignCenter);
+        p.meterColumn = editorFrame(p.panel, names.meterColumn, columnAt());
+        p.meter = levelMeter(p.meterColumn, names.meter, names.meterScale);
+        p.meterScale = p.meterColumn->findChild<QLabel *>(QLatin1String(names.meterScale));
+    }
+    return p;
+}

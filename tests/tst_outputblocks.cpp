@@ -672,13 +672,7 @@ void TstOutputBlocks::endToEndActiveGuardFromUnitLoad()
     auto *indicator = w->overviewPage->findChild<QPushButton *>("output1LimActiveBtn");
     QSignalSpy reported(limiter, &Limiter::setActive);
 
-    // Ten reports of 90 per cent.
-    QByteArray reports;
-    for (int i = 0; i < kCpuLoadSampleLimit; ++i)
-        reports += "<HCpu clk=\"1620000\"></HCpu>";
-    QVERIFY(rig.unit()->send(reports));
-    QTRY_COMPARE(cpuLoadSamples.size(), kCpuLoadSampleLimit);
-    QCOMPARE(averageCpuLoad(), 90);
+    QVERIFY(rig.reportCpuLoad(90));
     {
         ModalDialogCloser closer;
         QTest::mouseClick(active, Qt::LeftButton);
@@ -692,10 +686,8 @@ void TstOutputBlocks::endToEndActiveGuardFromUnitLoad()
     QCOMPARE(w->outputPage->channels[100].limiter.opt, 0);
     QCOMPARE(rig.drainLink(), QByteArray());
 
-    // Ten reports of 89 per cent: accepted.
-    reports.replace("1620000", "1602000");
-    QVERIFY(rig.unit()->send(reports));
-    QTRY_COMPARE(averageCpuLoad(), 89);
+    // 89 per cent: accepted.
+    QVERIFY(rig.reportCpuLoad(89));
     QTest::mouseClick(active, Qt::LeftButton);
     QVERIFY(active->isChecked());
     QCOMPARE(reported.size(), 1);
