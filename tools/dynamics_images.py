@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the images of the block editors (dynamics and delay): the ACTIVE button faces under
 resources/images/aec/, the value box and slider strip under agc/, the gain-reduction scale
-input/grmark.png and the delay editor's panel and display fields under delay/.
+input/grmark.png, the delay editor's panel and display fields under delay/, and the ducker's
+value field aec/item-bg.png and its trigger button faces under ducker/.
 Run from anywhere: python3 tools/dynamics_images.py
 """
 
@@ -9,7 +10,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from pngdraw import Canvas, bar_scale, hex_rgb, save_image, vgradient  # noqa: E402
+from pngdraw import (IMAGES_DIR, Canvas, bar_scale, hex_rgb, mix, save_image,  # noqa: E402
+                     vgradient)
 
 TICK = hex_rgb('#8a8a8a')
 EDGE = hex_rgb('#0c0c0c')
@@ -74,7 +76,28 @@ def display_field(name, w, h, rim):
     save_image(c, 'delay/' + name)
 
 
+def item_field():
+    """70 x 30: the field behind a ducker value box, a faint light rim at the foot."""
+    c = Canvas(70, 30)
+    c.rounded_rect(0, 0, 70, 30, 5, EDGE)
+    c.rounded_rect(1, 1, 68, 28, 4, vgradient(1, 29, [(0, hex_rgb('#141415')),
+                                                       (1, hex_rgb('#1f1f21'))]))
+    c.rect(5, 28, 60, 1, hex_rgb('#3a3a3c'))
+    save_image(c, 'aec/item-bg.png')
+
+
+def trigger_button(name, rim, top, bottom):
+    """67 x 26: an input button face with a lighter line under its top edge."""
+    c = Canvas(67, 26)
+    c.rounded_rect(0, 0, 67, 26, 4, hex_rgb(rim))
+    c.rounded_rect(1, 1, 65, 24, 3, vgradient(1, 25, [(0, hex_rgb(top)),
+                                                       (1, hex_rgb(bottom))]))
+    c.rect(4, 2, 59, 1, mix(hex_rgb(top), (255, 255, 255), 0.15))
+    save_image(c, 'ducker/' + name)
+
+
 def main():
+    os.makedirs(os.path.join(IMAGES_DIR, 'ducker'), exist_ok=True)
     active_buttons()
     value_box()
     slider_strip()
@@ -82,6 +105,11 @@ def main():
     delay_panel()
     display_field('delay-value-bg.png', 150, 44, '#ed7932')
     display_field('conversion-value-bg.png', 150, 44, '#4a4b4f')
+    item_field()
+    # Unchecked near black, checked in the editors' orange, disabled a flat grey.
+    trigger_button('black-btn.png', '#050505', '#2e2f32', '#141416')
+    trigger_button('checked.png', '#8a4a12', '#f58a3c', '#d9661f')
+    trigger_button('gray-button.png', '#3a3a3a', '#5a5a5a', '#4e4e4e')
 
 
 if __name__ == '__main__':
