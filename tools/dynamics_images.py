@@ -17,20 +17,22 @@ TICK = hex_rgb('#8a8a8a')
 EDGE = hex_rgb('#0c0c0c')
 
 
+def button_face(name, w, h, radius, rim, top, bottom, shine, inset):
+    """A raised face: a rim, a gradient from top to bottom, and a light line under the top edge
+    that stops inset pixels from either side."""
+    c = Canvas(w, h)
+    c.rounded_rect(0, 0, w, h, radius, rim)
+    c.rounded_rect(1, 1, w - 2, h - 2, radius - 1, vgradient(1, h - 1, [(0, hex_rgb(top)),
+                                                                         (1, hex_rgb(bottom))]))
+    c.rect(inset, 2, w - 2 * inset, 1, shine)
+    save_image(c, name)
+
+
 def active_buttons():
     """120 x 36 faces: dark grey when off, the editors' orange when on."""
-    c = Canvas(120, 36)
-    c.rounded_rect(0, 0, 120, 36, 6, EDGE)
-    c.rounded_rect(1, 1, 118, 34, 5, vgradient(1, 35, [(0, hex_rgb('#4a4b4f')),
-                                                        (1, hex_rgb('#2c2d30'))]))
-    c.rect(6, 2, 108, 1, hex_rgb('#5c5d61'))
-    save_image(c, 'aec/ACTIVE-OFF.png')
-    c = Canvas(120, 36)
-    c.rounded_rect(0, 0, 120, 36, 6, hex_rgb('#8a4a12'))
-    c.rounded_rect(1, 1, 118, 34, 5, vgradient(1, 35, [(0, hex_rgb('#ffa04a')),
-                                                        (1, hex_rgb('#ed7932'))]))
-    c.rect(6, 2, 108, 1, hex_rgb('#ffc08a'))
-    save_image(c, 'aec/ACTIVE-ON.png')
+    button_face('aec/ACTIVE-OFF.png', 120, 36, 6, EDGE, '#4a4b4f', '#2c2d30', hex_rgb('#5c5d61'), 6)
+    button_face('aec/ACTIVE-ON.png', 120, 36, 6, hex_rgb('#8a4a12'), '#ffa04a', '#ed7932',
+                hex_rgb('#ffc08a'), 6)
 
 
 def value_box():
@@ -87,13 +89,9 @@ def item_field():
 
 
 def trigger_button(name, rim, top, bottom):
-    """67 x 26: an input button face with a lighter line under its top edge."""
-    c = Canvas(67, 26)
-    c.rounded_rect(0, 0, 67, 26, 4, hex_rgb(rim))
-    c.rounded_rect(1, 1, 65, 24, 3, vgradient(1, 25, [(0, hex_rgb(top)),
-                                                       (1, hex_rgb(bottom))]))
-    c.rect(4, 2, 59, 1, mix(hex_rgb(top), (255, 255, 255), 0.15))
-    save_image(c, 'ducker/' + name)
+    """67 x 26: an input button face of the ducker."""
+    button_face('ducker/' + name, 67, 26, 4, hex_rgb(rim), top, bottom,
+                mix(hex_rgb(top), (255, 255, 255), 0.15), 4)
 
 
 def main():
