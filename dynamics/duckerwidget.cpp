@@ -61,7 +61,7 @@ void DuckerWidget::mapTriggerButtons()
     for (int key = 0; key < Ui_DuckerWidget::kTriggerButtons; ++key) {
         QPushButton *button = ui->inputBtn[size_t(key)];
         // The Mic inputs stay selectable by a reply or a file, but not by the operator.
-        if (key < 4)
+        if (key < Ui_DuckerWidget::kMicInputs)
             button->hide();
         triggerButtons.insert(key, button);
         // The command is built from all sixteen states, the clicked one already toggled.

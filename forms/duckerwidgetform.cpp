@@ -43,7 +43,6 @@ const char *const kTriggerLabels[Ui_DuckerWidget::kTriggerButtons] = {
     "Mic In1",   "Mic In2",   "Mic In3",   "Mic In4",   "LineIn1-L", "LineIn1-R",
     "LineIn2-L", "LineIn2-R", "LineIn3-L", "LineIn3-R", "HDMI In-L", "HDMI In-R",
     "Dante In1", "Dante In2", "Dante In3", "Dante In4"};
-constexpr int kMicInputs = 4;
 constexpr int kButtonWidth = 67;
 constexpr int kButtonHeight = 26;
 
@@ -51,10 +50,10 @@ constexpr int kButtonHeight = 26;
 // the others in frame_2, odd inputs left and even inputs right, six rows.
 QRect triggerGeometry(int key)
 {
-    if (key < kMicInputs)
+    if (key < Ui_DuckerWidget::kMicInputs)
         return QRect(200, 60 + key * 36, kButtonWidth, kButtonHeight);
-    const int column = (key - kMicInputs) % 2;
-    const int row = (key - kMicInputs) / 2;
+    const int column = (key - Ui_DuckerWidget::kMicInputs) % 2;
+    const int row = (key - Ui_DuckerWidget::kMicInputs) / 2;
     return QRect(12 + column * (kButtonWidth + 14), 10 + row * (kButtonHeight + 10),
                  kButtonWidth, kButtonHeight);
 }

@@ -16,6 +16,8 @@ class Ui_DuckerWidget
 {
 public:
     static constexpr int kTriggerButtons = 16;
+    // Keys 0..3, the Mic inputs: disabled, and hidden by the page.
+    static constexpr int kMicInputs = 4;
 
     QFrame *frame = nullptr;
     QLabel *label_5 = nullptr;
