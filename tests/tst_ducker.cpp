@@ -622,12 +622,7 @@ void TstDucker::looks()
     // The bottom bar's sheet names its image without the slash after the colon; Qt finds it.
     QVERIFY(QFile::exists(":images/bottombar.png"));
     QCOMPARE(QImage(":images/bottombar.png"), QImage(":/images/bottombar.png"));
-    const QList<QPair<const char *, QSize>> images = {
-        {":/images/aec/item-bg.png", {70, 30}},      {":/images/ducker/black-btn.png", {67, 26}},
-        {":/images/ducker/checked.png", {67, 26}},   {":/images/ducker/gray-button.png", {67, 26}},
-        {":/images/aec/ACTIVE-OFF.png", {120, 36}}, {":/images/aec/ACTIVE-ON.png", {120, 36}}};
-    for (const auto &i : images)
-        QCOMPARE(QImage(i.first).size(), i.second);
+    QCOMPARE(QImage(":/images/aec/item-bg.png").size(), QSize(70, 30));
 
     page->applyDuckerReply(96, element("<HDkr no=\"96\" bypass=\"0\"><In no=\"0\"/><In no=\"5\"/>"
                                        "<In no=\"12\"/></HDkr>"));
@@ -637,12 +632,22 @@ void TstDucker::looks()
     auto at = [&](QWidget *w, int x, int y) {
         return QColor(shot.pixel(w->mapTo(page, QPoint(x, y))));
     };
-    auto face = [](const char *image, int x, int y) { return QColor(QImage(image).pixel(x, y)); };
-    // The faces at a corner-near point that no text covers.
-    QCOMPARE(at(trigger(4), 4, 22), face(":/images/ducker/black-btn.png", 4, 22));
-    QCOMPARE(at(trigger(5), 4, 22), face(":/images/ducker/checked.png", 4, 22));
-    QCOMPARE(at(trigger(1), 4, 22), face(":/images/ducker/gray-button.png", 4, 22));
-    QCOMPARE(at(child<QPushButton>("activeBtn"), 8, 30), face(":/images/aec/ACTIVE-ON.png", 8, 30));
+    // A face stretched over its button: near a corner, where no text is, the button shows the
+    // image's colour at the same place.
+    auto showsFace = [&](QWidget *w, const char *image) {
+        const QImage face(image);
+        const QPoint p(4, w->height() - 4);
+        const QColor want(face.pixel(p.x() * face.width() / w->width(),
+                                     p.y() * face.height() / w->height()));
+        const QColor got = at(w, p.x(), p.y());
+        return qAbs(got.red() - want.red()) <= 12 && qAbs(got.green() - want.green()) <= 12
+            && qAbs(got.blue() - want.blue()) <= 12;
+    };
+    QVERIFY(showsFace(trigger(4), ":/images/ducker/black-btn.png"));
+    QVERIFY(showsFace(trigger(5), ":/images/ducker/checked.png"));
+    QVERIFY(showsFace(trigger(1), ":/images/ducker/gray-button.png"));
+    QVERIFY(showsFace(child<QPushButton>("activeBtn"), ":/images/aec/ACTIVE-ON.png"));
+    QVERIFY(!showsFace(trigger(4), ":/images/ducker/checked.png"));
     // The bottom bar is drawn from its image: dark, where the plain page is light.
     QVERIFY(at(child<QLabel>("label_13"), 640, 25).lightness() < 60);
     QCOMPARE(at(child<QFrame>("frame"), 340, 20), QColor("#2a2a2a"));

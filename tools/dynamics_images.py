@@ -2,7 +2,7 @@
 """Draws the images of the block editors (dynamics and delay): the ACTIVE button faces under
 resources/images/aec/, the value box and slider strip under agc/, the gain-reduction scale
 input/grmark.png, the delay editor's panel and display fields under delay/, and the ducker's
-value field aec/item-bg.png and its trigger button faces under ducker/.
+value field aec/item-bg.png.
 Run from anywhere: python3 tools/dynamics_images.py
 """
 
@@ -10,29 +10,26 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from pngdraw import (IMAGES_DIR, Canvas, bar_scale, hex_rgb, mix, save_image,  # noqa: E402
-                     vgradient)
+from pngdraw import Canvas, bar_scale, hex_rgb, save_image, vgradient  # noqa: E402
 
 TICK = hex_rgb('#8a8a8a')
 EDGE = hex_rgb('#0c0c0c')
 
 
-def button_face(name, w, h, radius, rim, top, bottom, shine, inset):
-    """A raised face: a rim, a gradient from top to bottom, and a light line under the top edge
-    that stops inset pixels from either side."""
-    c = Canvas(w, h)
-    c.rounded_rect(0, 0, w, h, radius, rim)
-    c.rounded_rect(1, 1, w - 2, h - 2, radius - 1, vgradient(1, h - 1, [(0, hex_rgb(top)),
-                                                                         (1, hex_rgb(bottom))]))
-    c.rect(inset, 2, w - 2 * inset, 1, shine)
-    save_image(c, name)
-
-
 def active_buttons():
     """120 x 36 faces: dark grey when off, the editors' orange when on."""
-    button_face('aec/ACTIVE-OFF.png', 120, 36, 6, EDGE, '#4a4b4f', '#2c2d30', hex_rgb('#5c5d61'), 6)
-    button_face('aec/ACTIVE-ON.png', 120, 36, 6, hex_rgb('#8a4a12'), '#ffa04a', '#ed7932',
-                hex_rgb('#ffc08a'), 6)
+    c = Canvas(120, 36)
+    c.rounded_rect(0, 0, 120, 36, 6, EDGE)
+    c.rounded_rect(1, 1, 118, 34, 5, vgradient(1, 35, [(0, hex_rgb('#4a4b4f')),
+                                                        (1, hex_rgb('#2c2d30'))]))
+    c.rect(6, 2, 108, 1, hex_rgb('#5c5d61'))
+    save_image(c, 'aec/ACTIVE-OFF.png')
+    c = Canvas(120, 36)
+    c.rounded_rect(0, 0, 120, 36, 6, hex_rgb('#8a4a12'))
+    c.rounded_rect(1, 1, 118, 34, 5, vgradient(1, 35, [(0, hex_rgb('#ffa04a')),
+                                                        (1, hex_rgb('#ed7932'))]))
+    c.rect(6, 2, 108, 1, hex_rgb('#ffc08a'))
+    save_image(c, 'aec/ACTIVE-ON.png')
 
 
 def value_box():
@@ -88,14 +85,7 @@ def item_field():
     save_image(c, 'aec/item-bg.png')
 
 
-def trigger_button(name, rim, top, bottom):
-    """67 x 26: an input button face of the ducker."""
-    button_face('ducker/' + name, 67, 26, 4, hex_rgb(rim), top, bottom,
-                mix(hex_rgb(top), (255, 255, 255), 0.15), 4)
-
-
 def main():
-    os.makedirs(os.path.join(IMAGES_DIR, 'ducker'), exist_ok=True)
     active_buttons()
     value_box()
     slider_strip()
@@ -104,10 +94,6 @@ def main():
     display_field('delay-value-bg.png', 150, 44, '#ed7932')
     display_field('conversion-value-bg.png', 150, 44, '#4a4b4f')
     item_field()
-    # Unchecked near black, checked in the editors' orange, disabled a flat grey.
-    trigger_button('black-btn.png', '#050505', '#2e2f32', '#141416')
-    trigger_button('checked.png', '#8a4a12', '#f58a3c', '#d9661f')
-    trigger_button('gray-button.png', '#3a3a3a', '#5a5a5a', '#4e4e4e')
 
 
 if __name__ == '__main__':
