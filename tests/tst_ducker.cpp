@@ -7,6 +7,7 @@
 #include "support/connectedmainwindow.h"
 #include "support/filedialogstub.h"
 #include "support/modaldialogcloser.h"
+#include "support/pageinput.h"
 #include "support/testfiles.h"
 #include "widgets/cpuload.h"
 
@@ -26,7 +27,7 @@
 
 namespace {
 
-using Bytes = QList<QByteArray>;
+using Bytes = QByteArrayList;
 using Keys = QList<int>;
 
 const QByteArray kStart = "<HDkr no=\"96\" bypass=\"1\" atktm=\"100\" rlstm=\"2000\" thrd=\"-20\" "
@@ -37,7 +38,7 @@ QByteArray cpuReports(int percent)
 {
     QByteArray out;
     for (int i = 0; i < kCpuLoadSampleLimit; ++i)
-        out += "<HCpu clk=\"" + QByteArray::number(percent * 18000) + "\"></HCpu>";
+        out += "<HCpu clk=\"" + QByteArray::number(percent * kCpuLoadPerPercent) + "\"></HCpu>";
     return out;
 }
 
@@ -63,7 +64,7 @@ void setCpuLoad(int percent)
 {
     clearCpuLoadSamples();
     for (int i = 0; i < kCpuLoadSampleLimit; ++i)
-        appendCpuLoadSample(percent * 18000);
+        appendCpuLoadSample(percent * kCpuLoadPerPercent);
 }
 
 } // namespace
@@ -108,9 +109,7 @@ private:
     QPushButton *trigger(int key) const { return page->triggerButtons.value(key); }
     Keys checkedKeys() const;
     QDomElement element(const QString &xml);
-    Bytes sentBytes() const;
     static void drag(QSlider *slider, int to);
-    void type(QSpinBox *box, const QString &text);
     void checkShown();
 
     DuckerWidget *page = nullptr;
@@ -150,14 +149,6 @@ QDomElement TstDucker::element(const QString &xml)
     return doc.documentElement();
 }
 
-Bytes TstDucker::sentBytes() const
-{
-    Bytes out;
-    for (const QList<QVariant> &call : *sent)
-        out << call.first().toByteArray();
-    return out;
-}
-
 // The operator's drag: every position on the way, then the release.
 void TstDucker::drag(QSlider *slider, int to)
 {
@@ -166,14 +157,6 @@ void TstDucker::drag(QSlider *slider, int to)
     for (int p = slider->value() + step; p != to + step; p += step)
         slider->setSliderPosition(p);
     slider->setSliderDown(false);
-}
-
-void TstDucker::type(QSpinBox *box, const QString &text)
-{
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClicks(box, text);
-    QTest::keyClick(box, Qt::Key_Return);
 }
 
 // Every box and slider shows its member, and ACTIVE the inverse of bypass.
@@ -275,7 +258,7 @@ void TstDucker::operatorActions()
     } else if (verb == "drag") {
         drag(child<QSlider>(qPrintable(words[1] + "Slider")), words[2].toInt());
     } else if (verb == "type") {
-        type(child<QSpinBox>(qPrintable(words[1] + "SpinBox")), words[2]);
+        typeInto(child<QSpinBox>(qPrintable(words[1] + "SpinBox")), words[2]);
     } else if (verb == "key") {
         QSpinBox *box = child<QSpinBox>(qPrintable(words[1] + "SpinBox"));
         box->setFocus();
@@ -287,7 +270,7 @@ void TstDucker::operatorActions()
             QTest::keyClick(slider, key);
         QCOMPARE(slider->value(), 100);
     }
-    QCOMPARE(sentBytes(), bytes);
+    QCOMPARE(spiedCommands(*sent), bytes);
     checkShown();
 }
 
@@ -375,7 +358,7 @@ void TstDucker::setDuckerActiveAlwaysSends()
     QCOMPARE(closer.count(), 0);
     const QByteArray on = "<HDkr no=\"96\" bypass=\"0\" atktm=\"100\" rlstm=\"2000\" thrd=\"-20\" "
                           "lvl=\"-20\"><In no=\"13\"></In></HDkr>\n";
-    QCOMPARE(sentBytes(), Bytes({kStart + "<In no=\"13\"></In></HDkr>\n", on, on}));
+    QCOMPARE(spiedCommands(*sent), Bytes({kStart + "<In no=\"13\"></In></HDkr>\n", on, on}));
     QVERIFY(!page->bypass);
     QVERIFY(child<QPushButton>("activeBtn")->isChecked());
     QVERIFY(page->sendEnabled);
@@ -418,7 +401,7 @@ void TstDucker::activeGuard()
         QTest::mouseClick(active, Qt::LeftButton);
         QVERIFY(!active->isChecked());
     }
-    QCOMPARE(sentBytes(),
+    QCOMPARE(spiedCommands(*sent),
              Bytes{accepted ? QByteArray("<HDkr no=\"96\" bypass=\"0\" atktm=\"100\" rlstm=\"2000\" "
                                          "thrd=\"-20\" lvl=\"-20\"></HDkr>\n")
                             : kStart + "</HDkr>\n"});
@@ -491,7 +474,7 @@ void TstDucker::readsTheDuckElement()
         page->applyDuckerReply(96, element(before));
     const QByteArray was = page->buildDuckerCommand().toUtf8();
     page->readDuckerConfig(element(duck));
-    QCOMPARE(sentBytes(), bytes);
+    QCOMPARE(spiedCommands(*sent), bytes);
     QCOMPARE(page->buildDuckerCommand().toUtf8(), bytes.isEmpty() ? was : bytes.first());
     checkShown();
     QVERIFY(page->sendEnabled);
