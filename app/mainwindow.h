@@ -148,6 +148,7 @@ private:
     friend class TstDispatchCorpus;
     friend class TstOutput;
     friend class TstOutputBlocks;
+    friend class TstDucker;
     friend class BenchDispatch;
     friend class ConnectedMainWindow;
 
