@@ -149,6 +149,7 @@ private:
     friend class TstOutput;
     friend class TstOutputBlocks;
     friend class TstInputFilters;
+    friend class TstDucker;
     friend class BenchDispatch;
     friend class ConnectedMainWindow;
 

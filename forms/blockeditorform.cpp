@@ -11,6 +11,23 @@
 #include <QSlider>
 #include <QSpinBox>
 
+// The slider handle and the filled part of the groove, and the ACTIVE faces: the same in the
+// channel block editors and the ducker.
+#define SLIDER_HANDLE_RULES \
+    "QSlider::handle:horizontal\n{\n\tborder: 0px;\n" \
+    "\tborder-image: url(:/images/delay/thumb.png);\n\twidth: 18px;\n" \
+    "\tmargin: -6px -9px -6px -9px;\n}\n" \
+    "QSlider::sub-page:horizontal\n{\n\tborder: 0px;\n\tmargin: 0px 0px 0px 9px;\n" \
+    "\tborder-radius: 3px;\n\tborder-image: url(:/images/delay/trace-full.png);\n}\n"
+
+#define ACTIVE_BUTTON_RULES \
+    "QPushButton#activePushBtn, QPushButton#activeBtn, QPushButton#hpActiveBtn,\n" \
+    "QPushButton#lpActiveBtn\n{\n\tfont-size: 18px;\n" \
+    "\tcolor: #ededed;\n\tborder-image: url(:/images/aec/ACTIVE-OFF.png);\n}\n" \
+    "QPushButton#activePushBtn:checked, QPushButton#activeBtn:checked,\n" \
+    "QPushButton#hpActiveBtn:checked, QPushButton#lpActiveBtn:checked\n{\n" \
+    "\tcolor: #101010;\n\tborder-image: url(:/images/aec/ACTIVE-ON.png);\n}\n"
+
 const char kBlockEditorStyle[] =
     "QLabel\n{\n\tcolor: #ededed;\n\tfont-size: 14px;\n}\n"
     "QLabel#titlLabel, QLabel#titleLabel\n{\n\tfont-size: 18px;\n"
@@ -21,20 +38,17 @@ const char kBlockEditorStyle[] =
     "QSlider\n{\n\tborder-image: url(:/images/agc/slider.png);\n}\n"
     "QSlider::groove:horizontal\n{\n\tborder: 0px;\n\theight: 6px;\n\tmargin: 0px 9px;\n"
     "\tborder-radius: 3px;\n\tbackground-color: #181818;\n}\n"
-    "QSlider::handle:horizontal\n{\n\tborder: 0px;\n"
-    "\tborder-image: url(:/images/delay/thumb.png);\n\twidth: 18px;\n"
-    "\tmargin: -6px -9px -6px -9px;\n}\n"
-    "QSlider::sub-page:horizontal\n{\n\tborder: 0px;\n\tmargin: 0px 0px 0px 9px;\n"
-    "\tborder-radius: 3px;\n\tborder-image: url(:/images/delay/trace-full.png);\n}\n"
-    "QPushButton#activePushBtn, QPushButton#activeBtn, QPushButton#hpActiveBtn,\n"
-    "QPushButton#lpActiveBtn\n{\n\tfont-size: 18px;\n"
-    "\tcolor: #ededed;\n\tborder-image: url(:/images/aec/ACTIVE-OFF.png);\n}\n"
-    "QPushButton#activePushBtn:checked, QPushButton#activeBtn:checked,\n"
-    "QPushButton#hpActiveBtn:checked, QPushButton#lpActiveBtn:checked\n{\n"
-    "\tcolor: #101010;\n\tborder-image: url(:/images/aec/ACTIVE-ON.png);\n}\n"
+    SLIDER_HANDLE_RULES
+    ACTIVE_BUTTON_RULES
     "QProgressBar#grProgressBar\n{\n\tborder: none;\n\tbackground-color: #ed7932;\n}\n"
     "QProgressBar#grProgressBar::chunk\n{\n\tbackground-color: #434343;\n}\n"
     "QFrame#line\n{\n\tbackground-color: #000000;\n\tborder: none;\n}\n";
+
+const char kSliderHandleStyle[] = SLIDER_HANDLE_RULES;
+const char kActiveButtonStyle[] = ACTIVE_BUTTON_RULES;
+
+#undef SLIDER_HANDLE_RULES
+#undef ACTIVE_BUTTON_RULES
 
 QFont blockEditorFont()
 {

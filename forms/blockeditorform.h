@@ -24,6 +24,10 @@ class QWidget;
 // activeBtn, and the crossover's hpActiveBtn and lpActiveBtn), the gain-reduction bar (grProgressBar) and the title (titlLabel, titleLabel)
 // with its rule (label_5). An editor appends its own panels' rules.
 extern const char kBlockEditorStyle[];
+// Parts of it that the ducker's own sheet shares: the slider handle with the filled groove, and
+// the ACTIVE faces of activePushBtn and activeBtn.
+extern const char kSliderHandleStyle[];
+extern const char kActiveButtonStyle[];
 
 QFont blockEditorFont();
 

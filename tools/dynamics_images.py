@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Draws the images of the block editors (dynamics and delay): the ACTIVE button faces under
 resources/images/aec/, the value box, slider strip and check box faces under agc/, the
-gain-reduction scale input/grmark.png and the delay editor's panel and display fields under
-delay/.
+gain-reduction scale input/grmark.png, the delay editor's panel and display fields under
+delay/, and the ducker's value field aec/item-bg.png.
 Run from anywhere: python3 tools/dynamics_images.py
 """
 
@@ -88,6 +88,16 @@ def display_field(name, w, h, rim):
     save_image(c, 'delay/' + name)
 
 
+def item_field():
+    """70 x 30: the field behind a ducker value box, a faint light rim at the foot."""
+    c = Canvas(70, 30)
+    c.rounded_rect(0, 0, 70, 30, 5, EDGE)
+    c.rounded_rect(1, 1, 68, 28, 4, vgradient(1, 29, [(0, hex_rgb('#141415')),
+                                                       (1, hex_rgb('#1f1f21'))]))
+    c.rect(5, 28, 60, 1, hex_rgb('#3a3a3c'))
+    save_image(c, 'aec/item-bg.png')
+
+
 def main():
     active_buttons()
     value_box()
@@ -97,6 +107,7 @@ def main():
     delay_panel()
     display_field('delay-value-bg.png', 150, 44, '#ed7932')
     display_field('conversion-value-bg.png', 150, 44, '#4a4b4f')
+    item_field()
 
 
 if __name__ == '__main__':
