@@ -1,5 +1,6 @@
 #pragma once
 
+#include "channels/blockpages.h"
 #include "channels/channelparams.h"
 
 #include <QByteArray>
@@ -8,7 +9,13 @@
 #include <QMap>
 #include <QWidget>
 
+class AgcWidget;
+class CompressorWidget;
 class DspMoudle;
+class ExpanderWidget;
+class GraphicEQ;
+class HpFilter;
+class LpFilter;
 class QButtonGroup;
 class Ui_Input;
 
@@ -80,6 +87,13 @@ signals:
     void setMuteSignal(int channel, bool mute);
     void levelChangedSignal(int channel, double dB);
 
+public slots:
+    // The editors' setActive: the overview's indicator of the block follows.
+    void setGraphicActiveSlot(int channel, bool on);
+    void setExpanderActiveSlot(int channel, bool on);
+    void setCompressorActiveSlot(int channel, bool on);
+    void setAgcActiveSlot(int channel, bool on);
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -105,9 +119,14 @@ private slots:
 
 private:
     friend class TstInput;
+    friend class TstInputBlocks;
+    friend class TstInputFilters;
 
     void initChannels();
     void fillChannelCombo();
+    void createBlockEditors();
+    void connectBlockEditors();
+    void openBlock(int channel, BlockEditor *editor);
     void formPageGroup();
     void refreshStrip(int channel, bool send);
     void refreshGenerator(int channel, bool send);
@@ -123,4 +142,12 @@ private:
     int currentChannel = 0;
     // Set while a generator box moves its slider (also when a refresh or reply sets the box).
     bool boxMovingSlider = false;
+    ExpanderWidget *expanderWidget = nullptr;
+    // In no stack and owned by the page: bound to input 1 for the page's life.
+    GraphicEQ *graphicEQ = nullptr;
+    LpFilter *lpFilter = nullptr;
+    CompressorWidget *compressorWidget = nullptr;
+    AgcWidget *agcWidget = nullptr;
+    HpFilter *hpFilter = nullptr;
+    BlockPages<InputChannel> blockPages{channels, currentChannel};
 };
