@@ -169,7 +169,9 @@ void Ui_Input::setupUi(QWidget *Input)
 
     stackedWidget = new QStackedWidget(Input);
     stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
-    inputPage = new QWidget();
+    // Made inside the stack it joins: a page moved there once filled has its styled widgets
+    // restyled.
+    inputPage = new QWidget(stackedWidget);
     inputPage->setObjectName(QStringLiteral("inputPage"));
 
     // The strip.
