@@ -1,6 +1,7 @@
 #include "forms/dspmoudleform.h"
 
 #include "forms/formsheet.h"
+#include "forms/slotsbyname.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -250,7 +251,8 @@ void Ui_DspMoudle::setupUi(QWidget *DspMoudle)
     scrollArea_2->setWidget(scrollAreaWidgetContents_2);
 
     retranslateUi(DspMoudle);
-    QMetaObject::connectSlotsByName(DspMoudle);
+    // Hundreds of slots and widgets: Qt's own search compares every pair.
+    FormSlots::connectSlotsByName(DspMoudle);
 }
 
 void Ui_DspMoudle::retranslateUi(QWidget *DspMoudle)

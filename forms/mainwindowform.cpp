@@ -1,6 +1,7 @@
 #include "forms/mainwindowform.h"
 
 #include "forms/formsheet.h"
+#include "forms/slotsbyname.h"
 #include "widgets/metergraph.h"
 
 #include <QAbstractSpinBox>
@@ -338,7 +339,8 @@ void Ui_MainWindow::setupUi(QMainWindow *window)
     window->addToolBar(Qt::TopToolBarArea, mainToolBar);
 
     retranslateUi(window);
-    QMetaObject::connectSlotsByName(window);
+    // Hundreds of slots and widgets: Qt's own search compares every pair.
+    FormSlots::connectSlotsByName(window);
 }
 
 void Ui_MainWindow::setupMeters()

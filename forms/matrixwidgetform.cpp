@@ -1,6 +1,7 @@
 #include "forms/matrixwidgetform.h"
 
 #include "forms/formsheet.h"
+#include "forms/slotsbyname.h"
 
 #include <QAbstractSpinBox>
 #include <QCoreApplication>
@@ -233,7 +234,8 @@ void Ui_MatrixWidget::setupUi(QWidget *MatrixWidget)
     sheet.apply(MatrixWidget);
 
     retranslateUi(MatrixWidget);
-    QMetaObject::connectSlotsByName(MatrixWidget);
+    // Hundreds of slots and widgets: Qt's own search compares every pair.
+    FormSlots::connectSlotsByName(MatrixWidget);
 }
 
 void Ui_MatrixWidget::retranslateUi(QWidget *MatrixWidget)
