@@ -166,7 +166,8 @@ void MainWindow::createLinkWorker()
     connect(linkThread, &QThread::finished, linkWorker, &QObject::deleteLater);  // W2
     connect(this, &MainWindow::initDev, linkWorker, &DoWork::initDevSlot);       // W3
     emit initDev();
-    connect(linkWorker, &DoWork::getInfo, this, &MainWindow::getInfoSlot);       // W4
+    // The replies come in batches, one queued call per socket read at most (W4).
+    connect(linkWorker, &DoWork::repliesReady, this, &MainWindow::takeRepliesSlot);
     connect(this, &MainWindow::sendCmdSignal, linkWorker, &DoWork::sendCmd);     // W5
 
     netControl = new qDlgNetControl(linkWorker, DeviceInfo(), nullptr);

@@ -4,6 +4,7 @@
 
 #include <QEventLoop>
 #include <QHostAddress>
+#include <QMetaMethod>
 #include <QMutexLocker>
 #include <QTcpSocket>
 #include <QThread>
@@ -177,6 +178,7 @@ void DoWork::initDevSlot()
     connect(m_socket, SIGNAL(disconnected()), this, SLOT(disconnectedSlot()));
     connect(m_socket, SIGNAL(error(QAbstractSocket::SocketError)), this,
             SLOT(connectErrorSlot(QAbstractSocket::SocketError)));
+    m_socket->setReadBufferSize(readBufferBytes);
 
     m_keepAliveTimer = new QTimer;
     connect(m_keepAliveTimer, SIGNAL(timeout()), this, SLOT(on_timeLiveCheck()));
@@ -316,6 +318,9 @@ void DoWork::connectErrorSlot(QAbstractSocket::SocketError)
 
 void DoWork::on_readClient()
 {
+    // A full reply queue: the bytes stay in the socket until the GUI thread has caught up.
+    if (m_readingStopped)
+        return;
     if (!m_socket || m_socket->bytesAvailable() <= 0)
         return;
     const QByteArray bytes = m_socket->readAll();
@@ -332,10 +337,41 @@ void DoWork::on_timeLiveCheck()
     m_idle = true;
 }
 
+void DoWork::resumeReading()
+{
+    m_readingStopped = false;
+    on_readClient();
+}
+
 void DoWork::processReceived(const QByteArray &bytes)
 {
     QMutexLocker lock(&m_mutex);
+    static const QMetaMethod ready = QMetaMethod::fromSignal(&DoWork::repliesReady);
+    m_queueing = isSignalConnected(ready);
     frame(bytes);
+    if (m_batch.isEmpty())
+        return;
+    const ReplyQueue::PushResult pushed = m_replies.push(m_batch);
+    m_readingStopped = pushed.full;
+    // Queued to the listener's thread: the emission only posts it.
+    if (pushed.notify)
+        emit repliesReady();
+}
+
+QStringList DoWork::takeReplies(int max)
+{
+    bool resume = false;
+    QStringList taken = m_replies.take(max, &resume);
+    if (resume)
+        QMetaObject::invokeMethod(this, &DoWork::resumeReading, Qt::QueuedConnection);
+    return taken;
+}
+
+void DoWork::handOn(QString element)
+{
+    emit getInfo(element);
+    if (m_queueing)
+        m_batch.append(std::move(element));
 }
 
 // Decodes one read. A multi-byte character that a read cuts in two is kept back and decoded
@@ -490,7 +526,7 @@ void DoWork::frame(const QByteArray &bytes)
 
         const int length = p - f + 1;
         if (length <= maxElementChars && nestingDepth(s + f, length, maxElementDepth) <= maxElementDepth)
-            emit getInfo(work.mid(f, length));
+            handOn(work.mid(f, length));
         begin = p + 1;
     }
 }
