@@ -152,6 +152,7 @@ private:
     friend class TstOutputBlocks;
     friend class TstDucker;
     friend class BenchDispatch;
+    friend class BenchFlood;
     friend class ConnectedMainWindow;
 
     // Construction steps, in the order the constructor runs them.

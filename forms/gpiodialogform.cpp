@@ -336,9 +336,7 @@ void Ui_GpioDialog::setupUi(QDialog *dialog)
         {&page_4, "page_4", &label_3, "label_3", &settingTypeComboBox, "settingTypeComboBox"},
     };
     for (const TypePage &t : typePages) {
-        // Made inside the stack it joins: moved there once filled, its styled widgets would be
-        // restyled.
-        *t.page = new QWidget(typeStackedWidget);
+        *t.page = new QWidget();
         (*t.page)->setObjectName(QLatin1String(t.pageName));
         *t.label = b.make<QLabel>(*t.page, t.labelName, QRect(10, 10, 101, 21));
         (*t.label)->setStyleSheet(QLatin1String(kTypeLabelSheet));

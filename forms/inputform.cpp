@@ -169,9 +169,7 @@ void Ui_Input::setupUi(QWidget *Input)
 
     stackedWidget = new QStackedWidget(Input);
     stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
-    // Made inside the stack it joins: a page moved there once filled has its styled widgets
-    // restyled.
-    inputPage = new QWidget(stackedWidget);
+    inputPage = new QWidget();
     inputPage->setObjectName(QStringLiteral("inputPage"));
 
     // The strip.

@@ -81,9 +81,7 @@ void Ui_Output::setupUi(QWidget *form)
     stackFont.setFamily(QStringLiteral("Arial Unicode MS"));
     stackedWidget->setFont(stackFont);
 
-    // Made inside the stack it joins: a page moved there once filled has its styled widgets
-    // restyled.
-    outputPage = new QWidget(stackedWidget);
+    outputPage = new QWidget();
     outputPage->setObjectName(QStringLiteral("outputPage"));
     contentFrame = new QFrame(outputPage);
     contentFrame->setObjectName(QStringLiteral("contentFrame"));
