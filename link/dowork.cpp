@@ -379,7 +379,7 @@ void DoWork::handOn(QString element)
 // read carries, so nothing is kept back past one.
 QString DoWork::decodeUtf8(const QByteArray &bytes, bool endsAtNul)
 {
-    QByteArray data = m_utf8Tail + bytes;
+    QByteArray data = m_utf8Tail.isEmpty() ? bytes : m_utf8Tail + bytes;
     m_utf8Tail.clear();
     if (!endsAtNul) {
         // Look back at most three bytes for the lead byte of an unfinished sequence.
@@ -451,8 +451,12 @@ void DoWork::frame(const QByteArray &bytes)
     int gt = 0;
     countBrackets(decoded.constData(), 0, decoded.size(), &lt, &gt);
     QString work;
-    work.swap(m_receiveBuffer);
-    work.append(decoded);
+    if (m_receiveBuffer.isEmpty()) {
+        work = decoded; // nothing held back: no copy
+    } else {
+        work.swap(m_receiveBuffer);
+        work.append(decoded);
+    }
     lt += m_bufferLt;
     gt += m_bufferGt;
     Resume resume = m_resume;
@@ -501,6 +505,8 @@ void DoWork::frame(const QByteArray &bytes)
 
         const QChar *name = s + f + 1;
         int p = g;
+        // Whether a tag lies inside the element; resumed, it may have passed one already.
+        bool inner = at.tagEnd >= 0;
         for (;;) {
             if (h < 0) {
                 h = indexOf(s, QLatin1Char('<'), qMax(p + 1, scanned), end);
@@ -522,10 +528,13 @@ void DoWork::frame(const QByteArray &bytes)
             h = -1;
             if (closing)
                 break;
+            inner = true;
         }
 
+        // Without a tag inside, the element is one level deep: no need to count.
         const int length = p - f + 1;
-        if (length <= maxElementChars && nestingDepth(s + f, length, maxElementDepth) <= maxElementDepth)
+        if (length <= maxElementChars
+            && (!inner || nestingDepth(s + f, length, maxElementDepth) <= maxElementDepth))
             handOn(work.mid(f, length));
         begin = p + 1;
     }

@@ -51,22 +51,26 @@ QByteArray levelReply(int channel, int step)
 class Flooder : public QObject
 {
 public:
-    QTcpServer server;
+    // Made in the flooder's thread, by listen().
+    QTcpServer *server = nullptr;
     QTcpSocket *peer = nullptr;
-    QTimer tick;
+    QTimer *tick = nullptr;
     qint64 sent = 0;
     qint64 skipped = 0;
     int step = 0;
 
     bool listen()
     {
-        connect(&server, &QTcpServer::newConnection, this, [this] { peer = server.nextPendingConnection(); });
-        return server.listen(QHostAddress::LocalHost);
+        server = new QTcpServer(this);
+        tick = new QTimer(this);
+        connect(server, &QTcpServer::newConnection, this,
+                [this] { peer = server->nextPendingConnection(); });
+        return server->listen(QHostAddress::LocalHost);
     }
     void start()
     {
-        tick.setTimerType(Qt::PreciseTimer);
-        connect(&tick, &QTimer::timeout, this, [this] {
+        tick->setTimerType(Qt::PreciseTimer);
+        connect(tick, &QTimer::timeout, this, [this] {
             if (!peer)
                 return;
             const int count = kRatePerSecond * kTickMs / 1000;
@@ -81,11 +85,11 @@ public:
             peer->write(chunk);
             sent += count;
         });
-        tick.start(kTickMs);
+        tick->start(kTickMs);
     }
     void stopWithLastLevels()
     {
-        tick.stop();
+        tick->stop();
         QByteArray last;
         for (int k = 0; k < 32; ++k)
             last += "<HLevCtrl no=\"" + QByteArray::number(kChannels[k]) + "\">-" +
@@ -120,7 +124,7 @@ void BenchFlood::levelFlood()
     bool listening = false;
     QMetaObject::invokeMethod(unit, [&] { listening = unit->listen(); }, Qt::BlockingQueuedConnection);
     QVERIFY(listening);
-    const quint16 port = unit->server.serverPort();
+    const quint16 port = unit->server->serverPort();
     DoWork *worker = window.linkWorker;
     QMetaObject::invokeMethod(worker, [worker, port] {
         worker->TCPConnect(QStringLiteral("127.0.0.1"), port);
