@@ -108,10 +108,12 @@ void Input::formPageGroup()
 
 // The block editors of the shown input, each at its stack page: bound to input 1 and loaded
 // at once, and shown by its page button for the shown input.
+// The stack's editors are made inside it: moved there once built, an editor would be restyled
+// whole.
 void Input::createBlockEditors()
 {
     blockPages.setStack(ui->stackedWidget);
-    expanderWidget = new ExpanderWidget;
+    expanderWidget = new ExpanderWidget(ui->stackedWidget);
     blockPages.add(expanderWidget, &InputChannel::expander, 1, ui->expanderBtn);
     // No control shows the graphic equaliser or the filters: bound to input 1, they follow
     // the unit's replies and the page's block switches.
@@ -119,9 +121,9 @@ void Input::createBlockEditors()
     blockPages.add(graphicEQ, &InputChannel::geq);
     lpFilter = new LpFilter;
     blockPages.add(lpFilter, &InputChannel::lpf);
-    compressorWidget = new CompressorWidget;
+    compressorWidget = new CompressorWidget(ui->stackedWidget);
     blockPages.add(compressorWidget, &InputChannel::compressor, 3, ui->compressorBtn);
-    agcWidget = new AgcWidget;
+    agcWidget = new AgcWidget(ui->stackedWidget);
     blockPages.add(agcWidget, &InputChannel::agc, 4, ui->agcBtn);
     hpFilter = new HpFilter;
     blockPages.add(hpFilter, &InputChannel::hpf);
