@@ -7,6 +7,10 @@ constexpr int kFaderMinPosition = 0;
 constexpr int kFaderZeroDbPosition = 200;
 constexpr int kFaderMaxPosition = 320;
 
+// The range of every level box, in dB.
+constexpr double kLevelMinDb = -100.0;
+constexpr double kLevelMaxDb = 12.0;
+
 // A level box follows a level only when they differ by more than this (dB).
 constexpr double kLevelDeadBandDb = 0.05;
 
