@@ -20,7 +20,7 @@ struct AutomixChannel
 {
     double level = 0;
     bool mute = false;
-    int pry = 5;
+    int pry = 5;           // 0..10, the priority box's range
     bool autoMode = false; // in the automatic mix; false means a local input
 };
 
@@ -69,6 +69,8 @@ private:
     void initAutomixModel();
     void refreshAll();
     void followOutputSlider(double dB);
+    void readInputConfig(int input, const QDomElement &in);
+    static int readPriority(const QString &text, int current);
 
     Ui_AutoMixter *ui;
     double outputLevel = 0;
@@ -82,4 +84,5 @@ private:
     QMap<int, QLineEdit *> nameEdits;
     bool sendEnabled = true;
     bool boxMovingSlider = false; // a level box is moving its own fader
+    bool showingRecord = false;   // a level box is being set to show a stored level
 };

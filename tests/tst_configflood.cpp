@@ -1,0 +1,137 @@
+#include <QtTest>
+
+#include "app/configfile.h"
+#include "app/mainwindow.h"
+#include "settings/gpiodialog.h"
+#include "support/connectedmainwindow.h"
+#include "support/filedialogstub.h"
+#include "support/modaldialogcloser.h"
+#include "support/testfiles.h"
+
+// A configuration file that repeats a channel, a group, a pin or a whole section makes the
+// program send no more than a full valid file of its kind: one element per key is applied,
+// the last. In the real main window against the fake unit.
+class TstConfigFlood : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void repeatsSendOnce_data();
+    void repeatsSendOnce();
+    void lampsOncePerPin();
+
+private:
+    QByteArray open(const QByteArray &children);
+
+    ConnectedMainWindow *rig = nullptr;
+    FileDialogStub *dialogs = nullptr;
+    int files = 0;
+};
+
+namespace {
+
+// As many copies of the piece as the file's limits on size and elements allow beside the
+// root and the section.
+QByteArray flood(const QByteArray &piece, int elementsInPiece = 1)
+{
+    const int byElements = (ConfigFile::kMaxElements - 10) / elementsInPiece;
+    const int bySize = int((ConfigFile::kMaxFileSize - 1024) / piece.size());
+    return piece.repeated(qMin(byElements, bySize));
+}
+
+QByteArray allDestinations(const QByteArray &first)
+{
+    QByteArray bytes = first;
+    for (int d = 101; d <= 115; ++d)
+        bytes += QStringLiteral("<HMmx no=\"%1\"></HMmx>\n").arg(d).toUtf8();
+    return bytes;
+}
+
+} // namespace
+
+void TstConfigFlood::initTestCase()
+{
+    rig = new ConnectedMainWindow;
+    dialogs = new FileDialogStub;
+    QVERIFY(rig->connect());
+    rig->drainLink();
+}
+
+void TstConfigFlood::cleanupTestCase()
+{
+    delete dialogs;
+    delete rig;
+}
+
+QByteArray TstConfigFlood::open(const QByteArray &children)
+{
+    const QString path = rig->filePath(QStringLiteral("flood%1.xml").arg(++files));
+    if (!writeFileBytes(path, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<config>" + children
+                                  + "</config>\n"))
+        return "file not written";
+    dialogs->setOpenFileName(path);
+    ModalDialogCloser closer;
+    QMetaObject::invokeMethod(rig->window(), "openConfigSlot");
+    if (closer.count() != 0)
+        return "refused: " + closer.lastText().toUtf8();
+    return rig->drainLink();
+}
+
+void TstConfigFlood::repeatsSendOnce_data()
+{
+    QTest::addColumn<QByteArray>("children");
+    QTest::addColumn<QByteArray>("sent");
+    QTest::newRow("one automixer input without its number, over and over")
+        << "<AM><Ins>" + flood("<In auto=\"1\"/>") + "</Ins></AM>"
+        << QByteArray("<HAmx><In no=\"0\" mu=\"0\" pry=\"5\">0</Input></HAmx>\n");
+    QTest::newRow("automixer inputs and output level repeated, the last of each wins")
+        << "<AM>" + flood("<lvl>-3</lvl><Ins><In no=\"4\" auto=\"1\" level=\"-1\"/>"
+                          "<In no=\"3\" level=\"-2\"/></Ins>", 4)
+               + "<lvl>-4</lvl></AM>"
+        << QByteArray("<HAmx><In no=\"0\" mu=\"0\" pry=\"5\">0</Input>"
+                      "<In no=\"4\" mu=\"0\" pry=\"5\">-1</Input></HAmx>\n"
+                      "<HAmx><In no=\"0\" mu=\"0\" pry=\"5\">0</Input>"
+                      "<In no=\"4\" mu=\"0\" pry=\"5\">-1</Input></HAmx>\n"
+                      "<HLevCtrl no=\"96\">-4</HLevCtrl>\n");
+    QTest::newRow("one group without its number, over and over")
+        << "<HGroup>" + flood("<group lvl=\"1\"/>") + "</HGroup>"
+        << QByteArray("<HGroup no=\"0\" mu=\"0\" lvl=\"1\"></HGroup>\n");
+    QTest::newRow("one matrix destination, over and over")
+        << "<matrix>" + flood("<channel no=\"100\"><In no=\"2\">-3</In></channel>", 2)
+               + "</matrix>"
+        << allDestinations("<HMmx no=\"100\"><In no=\"2\">-3</Input></HMmx>\n");
+    QTest::newRow("the matrix section, as often as the root may hold children")
+        << QByteArray("<matrix><channel no=\"100\"><In no=\"1\">-2</In></channel></matrix>")
+               .repeated(ConfigFile::kMaxRootChildren)
+        << allDestinations("<HMmx no=\"100\"><In no=\"1\">-2</Input></HMmx>\n");
+}
+
+void TstConfigFlood::repeatsSendOnce()
+{
+    QFETCH(QByteArray, children);
+    QFETCH(QByteArray, sent);
+    QCOMPARE(open(children), sent);
+}
+
+// Each pin's lamp is reported once for the file and once as it is sent, however often the
+// file names the pin.
+void TstConfigFlood::lampsOncePerPin()
+{
+    QSignalSpy lamps(rig->window()->findChild<GpioDialog *>(), &GpioDialog::gpioStatusChanged);
+    QByteArray sent;
+    for (int pin = 0; pin < 8; ++pin)
+        sent += pin == 3 ? QByteArray("<HGpio no=\"3\" opt=\"2\" type=\"3\"></HGpio>\n")
+                         : QStringLiteral("<HGpio no=\"%1\" opt=\"0\" type=\"0\">1</HGpio>\n")
+                               .arg(pin)
+                               .toUtf8();
+    QCOMPARE(open("<gpio>" + flood("<HGpio no=\"3\" opt=\"2\" type=\"3\"/>")
+                  + "</gpio>"),
+             sent);
+    QCOMPARE(lamps.count(), 1 + 8);
+}
+
+QTEST_MAIN(TstConfigFlood)
+#include "tst_configflood.moc"
