@@ -20,4 +20,5 @@ protected:
 
 private:
     QPixmap meterPixmap;
+    QPixmap scaledPixmap; // meterPixmap at the widget's size, made again from it on a resize
 };
