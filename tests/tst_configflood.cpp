@@ -4,9 +4,6 @@
 #include "app/mainwindow.h"
 #include "settings/gpiodialog.h"
 #include "support/connectedmainwindow.h"
-#include "support/filedialogstub.h"
-#include "support/modaldialogcloser.h"
-#include "support/testfiles.h"
 
 // A configuration file that repeats a channel, a group, a pin or a whole section makes the
 // program send no more than a full valid file of its kind: one element per key is applied,
@@ -24,11 +21,7 @@ private slots:
     void lampsOncePerPin();
 
 private:
-    QByteArray open(const QByteArray &children);
-
     ConnectedMainWindow *rig = nullptr;
-    FileDialogStub *dialogs = nullptr;
-    int files = 0;
 };
 
 namespace {
@@ -55,29 +48,13 @@ QByteArray allDestinations(const QByteArray &first)
 void TstConfigFlood::initTestCase()
 {
     rig = new ConnectedMainWindow;
-    dialogs = new FileDialogStub;
     QVERIFY(rig->connect());
     rig->drainLink();
 }
 
 void TstConfigFlood::cleanupTestCase()
 {
-    delete dialogs;
     delete rig;
-}
-
-QByteArray TstConfigFlood::open(const QByteArray &children)
-{
-    const QString path = rig->filePath(QStringLiteral("flood%1.xml").arg(++files));
-    if (!writeFileBytes(path, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<config>" + children
-                                  + "</config>\n"))
-        return "file not written";
-    dialogs->setOpenFileName(path);
-    ModalDialogCloser closer;
-    QMetaObject::invokeMethod(rig->window(), "openConfigSlot");
-    if (closer.count() != 0)
-        return "refused: " + closer.lastText().toUtf8();
-    return rig->drainLink();
 }
 
 void TstConfigFlood::repeatsSendOnce_data()
@@ -113,7 +90,7 @@ void TstConfigFlood::repeatsSendOnce()
 {
     QFETCH(QByteArray, children);
     QFETCH(QByteArray, sent);
-    QCOMPARE(open(children), sent);
+    QCOMPARE(rig->openConfig(children), sent);
 }
 
 // Each pin's lamp is reported once for the file and once as it is sent, however often the
@@ -127,7 +104,7 @@ void TstConfigFlood::lampsOncePerPin()
                          : QStringLiteral("<HGpio no=\"%1\" opt=\"0\" type=\"0\">1</HGpio>\n")
                                .arg(pin)
                                .toUtf8();
-    QCOMPARE(open("<gpio>" + flood("<HGpio no=\"3\" opt=\"2\" type=\"3\"/>")
+    QCOMPARE(rig->openConfig("<gpio>" + flood("<HGpio no=\"3\" opt=\"2\" type=\"3\"/>")
                   + "</gpio>"),
              sent);
     QCOMPARE(lamps.count(), 1 + 8);

@@ -5,9 +5,6 @@
 #include "groups/hgroupmanager.h"
 #include "matrix/matrixwidget.h"
 #include "support/connectedmainwindow.h"
-#include "support/filedialogstub.h"
-#include "support/modaldialogcloser.h"
-#include "support/testfiles.h"
 #include "widgets/metergraph.h"
 
 #include <QDomDocument>
@@ -16,11 +13,11 @@
 #include <QSlider>
 #include <QToolButton>
 
-// Hostile numbers in configuration files and replies, on every page that takes levels, in
-// the real main window against the fake unit. Whatever the text, what the unit receives, what
-// the page shows and what the next save writes is a finite value inside the control's range:
-// a number that is not finite changes nothing, one beyond the range is held at its end, and a
-// value inside the range is kept as it came.
+// Hostile numbers in configuration files and replies, on the pages that take levels from
+// both (automixer, matrix, groups), in the real main window against the fake unit. Whatever
+// the text, what the unit receives, what the page shows and what the next save writes is a
+// finite value inside the control's range: a number that is not finite changes nothing, one
+// beyond the range is held at its end, and a value inside the range is kept as it came.
 class TstHostileValues : public QObject
 {
     Q_OBJECT
@@ -50,10 +47,21 @@ private:
     // The columns every table shares: the hostile text and what stands afterwards.
     static void hostileLevels();
     // A level as the level boxes show it, at one decimal.
-    static QString shown(const QString &level) { return QString::asprintf("%.1f", level.toDouble()); }
+    static QString shown(const QString &level)
+    {
+        return QString::asprintf("%.1f", level.toDouble());
+    }
 
-    QByteArray openFile(const QByteArray &children);
+    QByteArray openFile(const QByteArray &children) { return rig->openConfig(children); }
     QDomElement savedSection(const QString &tag);
+    // The command of input group B (1), without members.
+    static QByteArray groupCommand(int mute, int level)
+    {
+        return QStringLiteral("<HGroup no=\"1\" mu=\"%1\" lvl=\"%2\"></HGroup>\n")
+            .arg(mute)
+            .arg(level)
+            .toUtf8();
+    }
     // Plays the replies, then one that moves a meter, and waits until that one is applied:
     // the replies before it have been applied, too.
     void playReplies(const QByteArray &replies);
@@ -66,12 +74,10 @@ private:
     }
 
     ConnectedMainWindow *rig = nullptr;
-    FileDialogStub *dialogs = nullptr;
     AutoMixter *am = nullptr;
     MatrixWidget *matrix = nullptr;
     HGroupManager *groups = nullptr;
     QDomDocument saved; // the last file saved
-    int files = 0;
     int meterMarks = 0;
 };
 
@@ -79,7 +85,6 @@ private:
 void TstHostileValues::initTestCase()
 {
     rig = new ConnectedMainWindow;
-    dialogs = new FileDialogStub;
     QVERIFY(rig->connect());
     am = rig->window()->findChild<AutoMixter *>();
     matrix = rig->window()->findChild<MatrixWidget *>();
@@ -90,7 +95,6 @@ void TstHostileValues::initTestCase()
 
 void TstHostileValues::cleanupTestCase()
 {
-    delete dialogs;
     delete rig;
 }
 
@@ -109,33 +113,17 @@ void TstHostileValues::hostileLevels()
     QTest::newRow("not a number") << "loud" << "0";
 }
 
-QByteArray TstHostileValues::openFile(const QByteArray &children)
-{
-    const QString path = rig->filePath(QStringLiteral("open%1.xml").arg(++files));
-    if (!writeFileBytes(path, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<config>" + children
-                                  + "</config>\n"))
-        return "file not written";
-    dialogs->setOpenFileName(path);
-    ModalDialogCloser closer;
-    QMetaObject::invokeMethod(rig->window(), "openConfigSlot");
-    if (closer.count() != 0)
-        return "refused: " + closer.lastText().toUtf8();
-    return rig->drainLink();
-}
-
 QDomElement TstHostileValues::savedSection(const QString &tag)
 {
-    const QString path = rig->filePath(QStringLiteral("saved%1.xml").arg(++files));
-    dialogs->setSaveFileName(path);
-    QMetaObject::invokeMethod(rig->window(), "saveConfigSlot");
-    saved.setContent(readFileBytes(path));
+    saved.setContent(rig->saveConfig());
     return saved.documentElement().firstChildElement(tag);
 }
 
 void TstHostileValues::playReplies(const QByteArray &replies)
 {
     const int mark = -(++meterMarks % 50);
-    QVERIFY(rig->unit()->send(replies + QStringLiteral("<HAmx no=\"5\" rms=\"%1\"></HAmx>").arg(mark).toUtf8()));
+    const QString meter = QStringLiteral("<HAmx no=\"5\" rms=\"%1\"></HAmx>").arg(mark);
+    QVERIFY(rig->unit()->send(replies + meter.toUtf8()));
     QTRY_COMPARE(child<MeterGraph>(am, QStringLiteral("input5MeterWidget"))->level, mark);
 }
 
@@ -269,7 +257,7 @@ void TstHostileValues::groupFromFile()
     // The unit takes whole dB; the file keeps the fraction.
     const int whole = int(level.toDouble());
     QCOMPARE(openFile("<HGroup><group no=\"1\" lvl=\"" + text.toUtf8() + "\"/></HGroup>"),
-             QStringLiteral("<HGroup no=\"1\" mu=\"0\" lvl=\"%1\"></HGroup>\n").arg(whole).toUtf8());
+             groupCommand(0, whole));
     QDomElement group = savedSection("HGroup").firstChildElement("group");
     while (group.attribute("no") != "1")
         group = group.nextSiblingElement("group");
@@ -300,8 +288,7 @@ void TstHostileValues::groupFromReply()
     QCOMPARE(groups->group(1)->level, double(level));
     QCOMPARE(child<QDoubleSpinBox>(groups, "INBDoubleSpinBox")->value(), double(level));
     child<QPushButton>(groups, "muteINBBtn")->click();
-    QCOMPARE(rig->drainLink(),
-             QStringLiteral("<HGroup no=\"1\" mu=\"1\" lvl=\"%1\"></HGroup>\n").arg(level).toUtf8());
+    QCOMPARE(rig->drainLink(), groupCommand(1, level));
 }
 
 QTEST_MAIN(TstHostileValues)

@@ -30,9 +30,17 @@ public:
     // it got apart from the marker and keep-alives; the unit's record is emptied.
     QByteArray drainLink();
 
+    // Writes a configuration file of these children under the root "config", opens it as the
+    // operator would (answering the file dialog) and returns what the unit then received;
+    // "refused: <message>" when the window refused the file.
+    QByteArray openConfig(const QByteArray &children);
+    // Saves the configuration as the operator would and returns the file's bytes.
+    QByteArray saveConfig();
+
 private:
     TempWorkDir m_workDir;
     MainWindow *m_window = nullptr;
     FakeUnit *m_unit = nullptr;
     int m_markers = 0;
+    int m_files = 0;
 };
