@@ -147,6 +147,8 @@ private:
     friend class TstMainWindowMatrix;
     friend class TstDispatchCorpus;
     friend class TstOutput;
+    friend class TstOutputBlocks;
+    friend class TstDucker;
     friend class BenchDispatch;
     friend class ConnectedMainWindow;
 

@@ -2,6 +2,10 @@
 
 #include "channels/channelcommands.h"
 #include "channels/pagelayout.h"
+#include "dynamics/agcwidget.h"
+#include "dynamics/blockreply.h"
+#include "dynamics/compressorwidget.h"
+#include "dynamics/expanderwidget.h"
 #include "forms/inputform.h"
 #include "overview/dspmoudle.h"
 
@@ -52,6 +56,8 @@ Input::Input(QWidget *parent)
     ui->setupUi(this);
     initChannels();
     fillChannelCombo();
+    createBlockEditors();
+    connectBlockEditors();
     formPageGroup();
     ui->frequencySlider->setMaximum(kFrequencySliderMax);
     placeGeneratorSliders();
@@ -90,10 +96,51 @@ void Input::formPageGroup()
     for (QPushButton *b :
          {ui->inputBtn, ui->expanderBtn, ui->graphicEQBtn, ui->compressorBtn, ui->agcBtn})
         pageGroup->addButton(b);
-    // The block pages have no editors in this build; their buttons stay off.
-    for (QPushButton *b : {ui->expanderBtn, ui->graphicEQBtn, ui->compressorBtn, ui->agcBtn})
-        b->setEnabled(false);
+    // The equaliser page has no editor in this build; its button stays off.
+    ui->graphicEQBtn->setEnabled(false);
     ui->inputBtn->setChecked(true);
+}
+
+// The block editors of the shown input, each at its stack page: bound to input 1 and loaded
+// at once, and shown by its page button for the shown input.
+void Input::createBlockEditors()
+{
+    blockPages.setStack(ui->stackedWidget);
+    expanderWidget = new ExpanderWidget;
+    blockPages.add(expanderWidget, &InputChannel::expander, 1, ui->expanderBtn);
+    compressorWidget = new CompressorWidget;
+    blockPages.add(compressorWidget, &InputChannel::compressor, 3, ui->compressorBtn);
+    agcWidget = new AgcWidget;
+    blockPages.add(agcWidget, &InputChannel::agc, 4, ui->agcBtn);
+}
+
+void Input::connectBlockEditors()
+{
+    connect(expanderWidget, &ExpanderWidget::sendCmdSignal, this, &Input::sendCmdSignal);
+    connect(expanderWidget, &ExpanderWidget::setActive, this, &Input::setExpanderActiveSlot);
+    connect(compressorWidget, &CompressorWidget::sendCmdSignal, this, &Input::sendCmdSignal);
+    connect(compressorWidget, &CompressorWidget::setActive, this,
+            &Input::setCompressorActiveSlot);
+    connect(agcWidget, &AgcWidget::sendCmdSignal, this, &Input::sendCmdSignal);
+    connect(agcWidget, &AgcWidget::setActive, this, &Input::setAgcActiveSlot);
+}
+
+void Input::setExpanderActiveSlot(int channel, bool on)
+{
+    if (overview)
+        overview->setExpActiveBtn(channel, on);
+}
+
+void Input::setCompressorActiveSlot(int channel, bool on)
+{
+    if (overview)
+        overview->setCompActiveBtn(channel, on);
+}
+
+void Input::setAgcActiveSlot(int channel, bool on)
+{
+    if (overview)
+        overview->setAgcActiveBtn(channel, on);
 }
 
 const InputChannel *Input::channelRecord(int channel) const
@@ -206,16 +253,69 @@ void Input::selectChannel(int channel)
 }
 
 void Input::openEqualizer(int) {}
-void Input::openExpander(int) {}
-void Input::openCompressor(int) {}
-void Input::openAgc(int) {}
+
+// The overview's open request: the input selected, its editor shown for it.
+void Input::openBlock(int channel, BlockEditor *editor)
+{
+    if (!channels.contains(channel))
+        return;
+    selectChannel(channel);
+    blockPages.open(editor);
+}
+
+void Input::openExpander(int channel)
+{
+    openBlock(channel, expanderWidget);
+}
+
+void Input::openCompressor(int channel)
+{
+    openBlock(channel, compressorWidget);
+}
+
+void Input::openAgc(int channel)
+{
+    openBlock(channel, agcWidget);
+}
+
 void Input::openLpFilter(int) {}
 void Input::openHpFilter(int) {}
 
 void Input::setEqualizerActive(int, bool) {}
-void Input::setExpanderActive(int, bool) {}
-void Input::setCompressorActive(int, bool) {}
-void Input::setAgcActive(int, bool) {}
+
+// The overview's switches: the record takes the switch, the block's command of that record
+// goes out whatever any gate holds, and the shown editor follows. The overview's own button
+// already shows the new state.
+void Input::setExpanderActive(int channel, bool on)
+{
+    auto it = channels.find(channel);
+    if (it == channels.end())
+        return;
+    it->expander.opt = on ? 1 : 0;
+    expanderWidget->sendExpanderCommand(it->expander);
+    blockPages.reload(expanderWidget, channel);
+}
+
+void Input::setCompressorActive(int channel, bool on)
+{
+    auto it = channels.find(channel);
+    if (it == channels.end())
+        return;
+    it->compressor.opt = on ? 1 : 0;
+    compressorWidget->sendCompressorCommand(it->compressor);
+    blockPages.reload(compressorWidget, channel);
+}
+
+void Input::setAgcActive(int channel, bool on)
+{
+    auto it = channels.find(channel);
+    if (it == channels.end())
+        return;
+    it->agc.opt = on ? 1 : 0;
+    agcWidget->sendAgcCommand(it->agc);
+    blockPages.reload(agcWidget, channel);
+}
+
 void Input::setLpFilterActive(int, bool) {}
 void Input::setHpFilterActive(int, bool) {}
 
@@ -444,6 +544,8 @@ void Input::on_chanComboBox_activated(int index)
     if (ui->stackedWidget->currentIndex() == 0) {
         refreshStrip(index, false);
         refreshGenerator(index, false);
+    } else {
+        blockPages.followChannel();
     }
 }
 
@@ -510,9 +612,71 @@ void Input::applyGeqReply(int, QDomElement) {}
 void Input::applyPeqReply(int, QDomElement) {}
 void Input::applyHpfReply(int, QDomElement) {}
 void Input::applyLpfReply(int, QDomElement) {}
-void Input::applyExpanderReply(int, QDomElement) {}
-void Input::applyCompressorReply(int, QDomElement) {}
-void Input::applyAgcReply(int, QDomElement) {}
+
+// A meter report ("gr", or "Irms" for the AGC) feeds the shown input's meters and leaves the
+// record alone; a parameter report changes the record, the overview's indicator and the shown
+// editor. Nothing is sent.
+void Input::applyExpanderReply(int channel, QDomElement reply)
+{
+    if (reply.tagName() != QLatin1String("HExp"))
+        return;
+    auto it = channels.find(channel);
+    if (it == channels.end())
+        return;
+    if (reply.hasAttribute(QStringLiteral("gr"))) {
+        if (channel == currentChannel)
+            expanderWidget->setGainReduction(
+                replyGainReduction(reply.attribute(QStringLiteral("gr"))));
+        return;
+    }
+    expanderWidget->readExpanderReply(reply, it->expander);
+    if (overview)
+        overview->setExpActiveBtn(channel, it->expander.opt != 0);
+    blockPages.reload(expanderWidget, channel);
+}
+
+void Input::applyCompressorReply(int channel, QDomElement reply)
+{
+    if (reply.tagName() != QLatin1String("HCom"))
+        return;
+    auto it = channels.find(channel);
+    if (it == channels.end())
+        return;
+    if (reply.hasAttribute(QStringLiteral("gr"))) {
+        if (channel != currentChannel)
+            return;
+        compressorWidget->setGainReduction(
+            replyGainReduction(reply.attribute(QStringLiteral("gr"))));
+        if (reply.hasAttribute(QStringLiteral("rms")))
+            compressorWidget->setMeterLevel(replyInt(reply.attribute(QStringLiteral("rms"))));
+        return;
+    }
+    compressorWidget->readCompressorReply(reply, it->compressor);
+    if (overview)
+        overview->setCompActiveBtn(channel, it->compressor.opt != 0);
+    blockPages.reload(compressorWidget, channel);
+}
+
+void Input::applyAgcReply(int channel, QDomElement reply)
+{
+    if (reply.tagName() != QLatin1String("HAgc"))
+        return;
+    auto it = channels.find(channel);
+    if (it == channels.end())
+        return;
+    if (reply.hasAttribute(QStringLiteral("Irms"))) {
+        if (channel != currentChannel)
+            return;
+        agcWidget->setInputMeterLevel(replyInt(reply.attribute(QStringLiteral("Irms"))));
+        if (reply.hasAttribute(QStringLiteral("Orms")))
+            agcWidget->setOutputMeterLevel(replyInt(reply.attribute(QStringLiteral("Orms"))));
+        return;
+    }
+    agcWidget->readAgcReply(reply, it->agc);
+    if (overview)
+        overview->setAgcActiveBtn(channel, it->agc.opt != 0);
+    blockPages.reload(agcWidget, channel);
+}
 
 // --- page events ------------------------------------------------------------------------
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "channels/blockpages.h"
 #include "channels/channelparams.h"
 
 #include <QByteArray>
@@ -8,7 +9,10 @@
 #include <QMap>
 #include <QWidget>
 
+class AgcWidget;
+class CompressorWidget;
 class DspMoudle;
+class ExpanderWidget;
 class QButtonGroup;
 class Ui_Input;
 
@@ -80,6 +84,12 @@ signals:
     void setMuteSignal(int channel, bool mute);
     void levelChangedSignal(int channel, double dB);
 
+public slots:
+    // The editors' setActive: the overview's indicator of the block follows.
+    void setExpanderActiveSlot(int channel, bool on);
+    void setCompressorActiveSlot(int channel, bool on);
+    void setAgcActiveSlot(int channel, bool on);
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -105,9 +115,13 @@ private slots:
 
 private:
     friend class TstInput;
+    friend class TstInputBlocks;
 
     void initChannels();
     void fillChannelCombo();
+    void createBlockEditors();
+    void connectBlockEditors();
+    void openBlock(int channel, BlockEditor *editor);
     void formPageGroup();
     void refreshStrip(int channel, bool send);
     void refreshGenerator(int channel, bool send);
@@ -123,4 +137,8 @@ private:
     int currentChannel = 0;
     // Set while a generator box moves its slider (also when a refresh or reply sets the box).
     bool boxMovingSlider = false;
+    ExpanderWidget *expanderWidget = nullptr;
+    CompressorWidget *compressorWidget = nullptr;
+    AgcWidget *agcWidget = nullptr;
+    BlockPages<InputChannel> blockPages{channels, currentChannel};
 };

@@ -2,6 +2,9 @@
 
 #include "channels/channelcommands.h"
 #include "channels/pagelayout.h"
+#include "dynamics/blockreply.h"
+#include "dynamics/delaywidget.h"
+#include "dynamics/limiter.h"
 #include "forms/outputform.h"
 #include "overview/dspmoudle.h"
 
@@ -16,7 +19,7 @@
 namespace {
 
 // A reply's number; what does not parse counts as 0.
-int replyInt(const QString &text)
+int replyNumber(const QString &text)
 {
     return text.toInt();
 }
@@ -29,14 +32,16 @@ Output::Output(QWidget *parent)
 {
     ui->setupUi(this);
     initChannels();
+    createBlockPages();
+    connectBlockPages();
 
     pageButtons = new QButtonGroup(this);
     pageButtons->setExclusive(true);
     for (QPushButton *b :
          {ui->outputBtn, ui->twoWayBtn, ui->graphicEQBtn, ui->delayBtn, ui->limiterBtn})
         pageButtons->addButton(b);
-    // The block pages have no editors in this build; their buttons stay off.
-    for (QPushButton *b : {ui->twoWayBtn, ui->graphicEQBtn, ui->delayBtn, ui->limiterBtn})
+    // The 2-way and equaliser pages have no editors in this build; their buttons stay off.
+    for (QPushButton *b : {ui->twoWayBtn, ui->graphicEQBtn})
         b->setEnabled(false);
     ui->outputBtn->setChecked(true);
     ui->channelFrame->hide();
@@ -63,6 +68,37 @@ void Output::initChannels()
         c.geq.chan = c.peq.chan = c.delay.chan = c.limiter.chan = ch;
         channels.insert(ch, c);
     }
+}
+
+// The block editors of the shown output, in the order of their stack pages: each is bound to
+// output 1 and loaded at once, and its page button shows it for the shown output.
+void Output::createBlockPages()
+{
+    blockPages.setStack(ui->stackedWidget);
+    delayWidget = new DelayWidget;
+    blockPages.add(delayWidget, &OutputChannel::delay, 3, ui->delayBtn);
+    limiter = new Limiter;
+    blockPages.add(limiter, &OutputChannel::limiter, 4, ui->limiterBtn);
+}
+
+void Output::connectBlockPages()
+{
+    connect(delayWidget, &DelayWidget::sendCmdSignal, this, &Output::sendCmdSignal);
+    connect(delayWidget, &DelayWidget::setActive, this, &Output::setDelayActiveSlot);
+    connect(limiter, &Limiter::sendCmdSignal, this, &Output::sendCmdSignal);
+    connect(limiter, &Limiter::setActive, this, &Output::setLimiterActiveSlot);
+}
+
+void Output::setDelayActiveSlot(int channel, bool on)
+{
+    if (overview)
+        overview->setDelayActiveBtn(channel, on);
+}
+
+void Output::setLimiterActiveSlot(int channel, bool on)
+{
+    if (overview)
+        overview->setLimActiveBtn(channel, on);
 }
 
 void Output::setDspMoudle(DspMoudle *page)
@@ -206,6 +242,8 @@ void Output::on_chanComboBox_activated(int index)
     selectChannel(currentChannel);
     if (ui->stackedWidget->currentIndex() == 0)
         refreshStrip(currentChannel, false);
+    else
+        blockPages.followChannel();
 }
 
 void Output::applyChannelReply(int no, const QDomElement &element)
@@ -215,27 +253,27 @@ void Output::applyChannelReply(int no, const QDomElement &element)
     if (no == 999) {
         // The unit's all-outputs mute: only the toolbar's Mute action follows it.
         if (element.hasAttribute(QStringLiteral("mu")))
-            emit setMuteAllSignal(replyInt(element.attribute(QStringLiteral("mu"))) != 0);
+            emit setMuteAllSignal(replyNumber(element.attribute(QStringLiteral("mu"))) != 0);
         return;
     }
     sendEnabled = false;
     auto it = channels.find(no);
     if (it != channels.end()) {
-        it->gain = replyInt(element.text());
+        it->gain = replyNumber(element.text());
         if (element.hasAttribute(QStringLiteral("phpow")))
-            it->phantom = replyInt(element.attribute(QStringLiteral("phpow"))) != 0;
+            it->phantom = replyNumber(element.attribute(QStringLiteral("phpow"))) != 0;
         if (element.hasAttribute(QStringLiteral("Aec")))
-            it->aec = replyInt(element.attribute(QStringLiteral("Aec")));
+            it->aec = replyNumber(element.attribute(QStringLiteral("Aec")));
         if (element.hasAttribute(QStringLiteral("Ans")))
-            it->ans = replyInt(element.attribute(QStringLiteral("Ans")));
+            it->ans = replyNumber(element.attribute(QStringLiteral("Ans")));
         if (element.hasAttribute(QStringLiteral("mu"))) {
-            it->mute = replyInt(element.attribute(QStringLiteral("mu"))) != 0;
+            it->mute = replyNumber(element.attribute(QStringLiteral("mu"))) != 0;
             if (overview)
                 overview->setMuteBtn(no, it->mute);
             emit setMuteSignal(no, it->mute);
         }
         if (element.hasAttribute(QStringLiteral("invrt")))
-            it->invert = replyInt(element.attribute(QStringLiteral("invrt"))) != 0;
+            it->invert = replyNumber(element.attribute(QStringLiteral("invrt"))) != 0;
         if (no == currentChannel)
             refreshStrip(no, false);
     }
@@ -258,20 +296,87 @@ void Output::changeEvent(QEvent *event)
 
 void Output::openTwoWay(int) {}
 void Output::openEqualizer(int) {}
-void Output::openDelay(int) {}
-void Output::openLimiter(int) {}
+
+void Output::openDelay(int channel)
+{
+    if (!channels.contains(channel))
+        return;
+    selectChannel(channel);
+    blockPages.open(delayWidget);
+}
+
+void Output::openLimiter(int channel)
+{
+    if (!channels.contains(channel))
+        return;
+    selectChannel(channel);
+    blockPages.open(limiter);
+}
 
 void Output::setTwoWayActive(int, bool) {}
 void Output::setEqualizerActive(int, bool) {}
-void Output::setDelayActive(int, bool) {}
-void Output::setLimiterActive(int, bool) {}
+
+// The overview's switches: the record takes the switch, the block's command of that record
+// goes out whatever any gate holds, and the shown editor follows. The overview's own button
+// already shows the new state.
+void Output::setDelayActive(int channel, bool on)
+{
+    auto it = channels.find(channel);
+    if (it == channels.end())
+        return;
+    it->delay.bypass = !on;
+    delayWidget->sendDelayCommand(it->delay);
+    blockPages.reload(delayWidget, channel);
+}
+
+void Output::setLimiterActive(int channel, bool on)
+{
+    auto it = channels.find(channel);
+    if (it == channels.end())
+        return;
+    it->limiter.opt = on ? 1 : 0;
+    limiter->sendLimiterCommand(it->limiter);
+    blockPages.reload(limiter, channel);
+}
 
 void Output::applyGeqReply(int, const QDomElement &) {}
 void Output::applyPeqReply(int, const QDomElement &) {}
 void Output::applyHpfReply(int, const QDomElement &) {}
 void Output::applyLpfReply(int, const QDomElement &) {}
-void Output::applyDelayReply(int, const QDomElement &) {}
-void Output::applyLimiterReply(int, const QDomElement &) {}
+void Output::applyDelayReply(int no, const QDomElement &element)
+{
+    if (element.tagName() != QLatin1String("HDly"))
+        return;
+    auto it = channels.find(no);
+    if (it == channels.end())
+        return;
+    delayWidget->readDelayReply(element, it->delay);
+    if (overview)
+        overview->setDelayActiveBtn(no, !it->delay.bypass);
+    blockPages.reload(delayWidget, no);
+}
+
+void Output::applyLimiterReply(int no, const QDomElement &element)
+{
+    if (element.tagName() != QLatin1String("HLmt"))
+        return;
+    auto it = channels.find(no);
+    if (it == channels.end())
+        return;
+    if (element.hasAttribute(QStringLiteral("gr"))) {
+        // A meter report: only the shown output's meters take it.
+        if (no != currentChannel)
+            return;
+        limiter->setGainReduction(replyGainReduction(element.attribute(QStringLiteral("gr"))));
+        if (element.hasAttribute(QStringLiteral("rms")))
+            limiter->setMeterLevel(replyInt(element.attribute(QStringLiteral("rms"))));
+        return;
+    }
+    limiter->readLimiterReply(element, it->limiter);
+    if (overview)
+        overview->setLimActiveBtn(no, it->limiter.opt != 0);
+    blockPages.reload(limiter, no);
+}
 
 void Output::writeOutputConfig(QDomDocument &doc, QDomElement &output)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "channels/blockpages.h"
 #include "channels/channelparams.h"
 
 #include <QByteArray>
@@ -9,7 +10,9 @@
 #include <QString>
 #include <QWidget>
 
+class DelayWidget;
 class DspMoudle;
+class Limiter;
 class QButtonGroup;
 class Ui_Output;
 
@@ -70,6 +73,11 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
 
+public slots:
+    // The editors' setActive: the overview's indicator of the block follows.
+    void setDelayActiveSlot(int channel, bool on);
+    void setLimiterActiveSlot(int channel, bool on);
+
 private slots:
     void on_outputBtn_toggled(bool checked);
     void on_muteBtn_clicked(bool checked);
@@ -80,14 +88,20 @@ private slots:
 
 private:
     friend class TstOutput;
+    friend class TstOutputBlocks;
 
     void initChannels();
+    void createBlockPages();
+    void connectBlockPages();
     void muteClicked(bool checked);
     void invertClicked(bool checked);
 
     Ui_Output *ui = nullptr;
     QMap<int, OutputChannel> channels;
     DspMoudle *overview = nullptr;
+    DelayWidget *delayWidget = nullptr;
+    Limiter *limiter = nullptr;
     QButtonGroup *pageButtons = nullptr;
     int currentChannel = 100;
+    BlockPages<OutputChannel> blockPages{channels, currentChannel};
 };

@@ -217,8 +217,9 @@ void Ui_Input::setupUi(QWidget *Input)
     ngLevelScaleLabel = makeScale(frame, "ngLevelScaleLabel", QRect(520, 175, 50, 250),
                                   ":/images/input/levelscale.png");
 
-    // Page buttons and channel selector.
-    sideFrame = makeFrame(inputPage, "sideFrame", QRect(1070, 5, 160, 440));
+    // Page buttons and channel selector, where the strip page puts them, but over every page
+    // of the stack, so that they stay at hand while a block editor is shown.
+    sideFrame = makeFrame(Input, "sideFrame", QRect(1075, 10, 160, 440));
     int y = 10;
     for (const PageButtonSpec &spec : kPageButtons) {
         this->*spec.member =

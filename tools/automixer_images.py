@@ -8,8 +8,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from pngdraw import (Canvas, ORANGE, hex_rgb, save_image, small_text, small_width,  # noqa: E402
-                     vgradient)
+from pngdraw import (Canvas, ORANGE, bar_scale, hex_rgb, save_image, small_text,  # noqa: E402
+                     small_width, vgradient)
 
 GROOVE = hex_rgb('#111111')
 TICK = hex_rgb('#8a8a8a')
@@ -55,13 +55,8 @@ def name_field():
 
 def meter_scale():
     """40 x 264: labels 0 .. -100 down the left, a dark bar on the right."""
-    c = Canvas(40, 264)
-    c.rect(29, 0, 11, 264, hex_rgb('#151515'))
-    labels = ['0', '-12', '-24', '-36', '-48', '-60', '-72', '-84', '-100']
-    for i, label in enumerate(labels):
-        y = 2 + i * 258 // 8 if i < 8 else 259
-        c.rect(24, y, 4, 1, TICK)
-        small_text(c, 22 - small_width(label), min(y - 2, 258), label, TICK)
+    c = bar_scale(['0', '-12', '-24', '-36', '-48', '-60', '-72', '-84', '-100'], 2, 258, TICK,
+                  hex_rgb('#151515'))
     save_image(c, 'input/metermark.png')
 
 

@@ -229,6 +229,19 @@ def small_width(s, scale=1):
     return 4 * scale * len(s) - scale
 
 
+def bar_scale(labels, top, span, tick, bar):
+    """40 x 264: a meter's scale, labels down the left from y top over span (the last at the
+    bottom), a dark bar on the right that the meter or bar covers."""
+    c = Canvas(40, 264)
+    c.rect(29, 0, 11, 264, bar)
+    last = len(labels) - 1
+    for i, label in enumerate(labels):
+        y = top + i * span // last if i < last else 259
+        c.rect(24, y, 4, 1, tick)
+        small_text(c, 22 - small_width(label), min(max(y - 2, 0), 258), label, tick)
+    return c
+
+
 # -- the program's images -------------------------------------------------------------------
 IMAGES_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'resources', 'images')
 

@@ -5,6 +5,7 @@
 #include "link/dowork.h"
 #include "modaldialogcloser.h"
 #include "testfiles.h"
+#include "widgets/cpuload.h"
 
 #include <QString>
 #include <QTest>
@@ -71,4 +72,15 @@ QByteArray ConnectedMainWindow::saveConfig()
     dialogs.setSaveFileName(path);
     QMetaObject::invokeMethod(m_window, "saveConfigSlot");
     return readFileBytes(path);
+}
+
+bool ConnectedMainWindow::reportCpuLoad(int percent)
+{
+    const QByteArray report =
+        "<HCpu clk=\"" + QByteArray::number(percent * kCpuLoadPerPercent) + "\"></HCpu>";
+    if (!m_unit->send(report.repeated(kCpuLoadSampleLimit)))
+        return false;
+    return QTest::qWaitFor([percent] {
+        return cpuLoadSamples.size() == kCpuLoadSampleLimit && averageCpuLoad() == percent;
+    }, 5000);
 }

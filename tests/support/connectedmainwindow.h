@@ -36,6 +36,9 @@ public:
     QByteArray openConfig(const QByteArray &children);
     // Saves the configuration as the operator would and returns the file's bytes.
     QByteArray saveConfig();
+    // The unit reports a CPU load of percent, as many times as the window averages; true once
+    // the window's load figure shows it.
+    bool reportCpuLoad(int percent);
 
 private:
     TempWorkDir m_workDir;

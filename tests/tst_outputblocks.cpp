@@ -1,0 +1,473 @@
+#include <QtTest>
+
+#include "app/mainwindow.h"
+#include "channels/output.h"
+#include "dynamics/delaywidget.h"
+#include "dynamics/limiter.h"
+#include "forms/mainwindowform.h"
+#include "forms/outputform.h"
+#include "overview/dspmoudle.h"
+#include "support/connectedmainwindow.h"
+#include "support/modaldialogcloser.h"
+#include "widgets/cpuload.h"
+#include "widgets/metergraph.h"
+
+#include <QComboBox>
+#include <QDomDocument>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStackedWidget>
+
+// The output page's delay and limiter pages: which editor its buttons and the overview show,
+// for which output, what the overview's switches send, how the unit's HDly and HLmt replies
+// land in the records, the shown editor and the overview; and the same through the real main
+// window against the fake unit.
+
+class TstOutputBlocks : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void editorsStartOnOutputOne();
+    void pageButtonsShowTheirEditor();
+    void channelChangeRebindsOnlyTheShownEditor();
+    void openWhileShownRebindsWithoutSwitching();
+    void overviewSwitches_data();
+    void overviewSwitches();
+    void replies_data();
+    void replies();
+    void meterReports_data();
+    void meterReports();
+    void replyReloadsTheShownEditorOnly();
+
+    void endToEndOverviewSwitchSendsTheRecord_data();
+    void endToEndOverviewSwitchSendsTheRecord();
+    void endToEndRepliesSendNothing();
+    void endToEndActiveGuardFromUnitLoad();
+
+private:
+    QPushButton *button(const char *name) const { return page->findChild<QPushButton *>(name); }
+    QWidget *shown() const { return page->ui->stackedWidget->currentWidget(); }
+    QDomElement element(const QString &xml);
+    template <class T>
+    static T *control(QWidget *editor, const char *name)
+    {
+        for (T *w : editor->findChildren<T *>(QLatin1String(name)))
+            if (w->window() == editor->window())
+                return w;
+        return nullptr;
+    }
+
+    DspMoudle *overview = nullptr;
+    Output *page = nullptr;
+    QSignalSpy *sent = nullptr;
+    QDomDocument doc;
+};
+
+void TstOutputBlocks::init()
+{
+    clearCpuLoadSamples();
+    overview = new DspMoudle;
+    page = new Output;
+    page->setDspMoudle(overview);
+    page->resize(1280, 480);
+    sent = new QSignalSpy(page, &Output::sendCmdSignal);
+}
+
+void TstOutputBlocks::cleanup()
+{
+    delete sent;
+    delete page;
+    delete overview;
+    clearCpuLoadSamples();
+}
+
+QDomElement TstOutputBlocks::element(const QString &xml)
+{
+    doc.setContent(xml);
+    return doc.documentElement();
+}
+
+void TstOutputBlocks::editorsStartOnOutputOne()
+{
+    QCOMPARE(page->delayWidget->channel, 100);
+    QCOMPARE(page->delayWidget->params, &page->channels[100].delay);
+    QCOMPARE(page->limiter->channel, 100);
+    QCOMPARE(page->limiter->params, &page->channels[100].limiter);
+    QCOMPARE(page->delayWidget->parentWidget(), page->ui->stackedWidget);
+    QCOMPARE(page->limiter->parentWidget(), page->ui->stackedWidget);
+    // The 2-way and equaliser editors come before them in the stack once they exist.
+    QVERIFY(page->ui->stackedWidget->indexOf(page->delayWidget)
+            < page->ui->stackedWidget->indexOf(page->limiter));
+    QCOMPARE(shown(), page->ui->outputPage);
+    QCOMPARE(sent->size(), 0);
+}
+
+void TstOutputBlocks::pageButtonsShowTheirEditor()
+{
+    page->channels[100].limiter.thrd = -33.3;
+    QTest::mouseClick(button("limiterBtn"), Qt::LeftButton);
+    QCOMPARE(shown(), page->limiter);
+    QVERIFY(button("limiterBtn")->isChecked());
+    QCOMPARE(control<QDoubleSpinBox>(page->limiter, "thrdDoubleSpinBox")->value(), -33.3);
+    QTest::mouseClick(button("delayBtn"), Qt::LeftButton);
+    QCOMPARE(shown(), page->delayWidget);
+    QVERIFY(!button("limiterBtn")->isChecked());
+    QTest::mouseClick(button("outputBtn"), Qt::LeftButton);
+    QCOMPARE(shown(), page->ui->outputPage);
+    QCOMPARE(sent->size(), 0);
+}
+
+void TstOutputBlocks::channelChangeRebindsOnlyTheShownEditor()
+{
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    page->channels[102].delay.delayTime = 42;
+    QTest::mouseClick(button("delayBtn"), Qt::LeftButton);
+    QComboBox *combo = page->ui->chanComboBox;
+    QTest::keyClick(combo, Qt::Key_Home);
+    QTest::keyClick(combo, Qt::Key_Down);
+    QTest::keyClick(combo, Qt::Key_Down);
+    QCOMPARE(page->currentChannel, 102);
+    QCOMPARE(page->delayWidget->channel, 102);
+    QCOMPARE(page->delayWidget->params, &page->channels[102].delay);
+    QCOMPARE(control<QSlider>(page->delayWidget, "delayTimeSlider")->value(), 42);
+    QCOMPARE(page->limiter->channel, 100);
+    QCOMPARE(control<QLabel>(page->delayWidget, "titleLabel")->text(),
+             QString("DELAY OUTPUT CHANNEL 3"));
+    // Shown now, the limiter follows the selected output.
+    QTest::mouseClick(button("limiterBtn"), Qt::LeftButton);
+    QCOMPARE(page->limiter->channel, 102);
+    QCOMPARE(sent->size(), 0);
+}
+
+void TstOutputBlocks::openWhileShownRebindsWithoutSwitching()
+{
+    page->openLimiter(100);
+    QCOMPARE(shown(), page->limiter);
+    QSignalSpy switched(page->ui->stackedWidget, &QStackedWidget::currentChanged);
+    page->openLimiter(106);
+    QCOMPARE(switched.size(), 0);
+    QCOMPARE(page->currentChannel, 106);
+    QCOMPARE(page->limiter->channel, 106);
+    QCOMPARE(control<QLabel>(page->limiter, "titlLabel")->text(),
+             QString("LIMITER OUTPUT CHANNEL 7"));
+    // An output without a record changes nothing.
+    page->openDelay(130);
+    QCOMPARE(shown(), page->limiter);
+    page->openDelay(111);
+    QCOMPARE(shown(), page->delayWidget);
+    QCOMPARE(page->delayWidget->channel, 111);
+    QCOMPARE(page->ui->chanComboBox->currentIndex(), -1);
+    QCOMPARE(sent->size(), 0);
+}
+
+// The overview's switches: the record takes the switch and that record's command goes out.
+void TstOutputBlocks::overviewSwitches_data()
+{
+    QTest::addColumn<QString>("block");
+    QTest::addColumn<int>("channel");
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("delay on, output 1") << "delay" << 100 << true
+                                        << QByteArray("<HDly no=\"100\" bypass=\"0\">0</HDly>\n");
+    QTest::newRow("delay off, output 16") << "delay" << 115 << false
+                                          << QByteArray("<HDly no=\"115\" bypass=\"1\">0</HDly>\n");
+    QTest::newRow("limiter on, output 4")
+        << "limiter" << 103 << true
+        << QByteArray("<HLmt no=\"103\" opt=\"1\" thrd=\"-200\" rlstm=\"1\"></HLmt>\n");
+    QTest::newRow("limiter off, output 1")
+        << "limiter" << 100 << false
+        << QByteArray("<HLmt no=\"100\" opt=\"0\" thrd=\"-200\" rlstm=\"1\"></HLmt>\n");
+    QTest::newRow("no record") << "limiter" << 130 << true << QByteArray();
+}
+
+void TstOutputBlocks::overviewSwitches()
+{
+    QFETCH(QString, block);
+    QFETCH(int, channel);
+    QFETCH(bool, on);
+    QFETCH(QByteArray, bytes);
+
+    auto *indicator = overview->findChild<QPushButton *>(
+        QStringLiteral("output%1%2ActiveBtn").arg(channel - 99).arg(block == "delay" ? "Delay" : "Lim"));
+    const bool lit = indicator && indicator->isChecked();
+    // The gate of the page's own commands does not hold the public builders back.
+    page->sendEnabled = false;
+    if (block == "delay")
+        page->setDelayActive(channel, on);
+    else
+        page->setLimiterActive(channel, on);
+    page->sendEnabled = true;
+    if (bytes.isEmpty()) {
+        QCOMPARE(sent->size(), 0);
+        QVERIFY(!page->channels.contains(channel));
+        return;
+    }
+    QCOMPARE(sent->size(), 1);
+    QCOMPARE(sent->first().first().toByteArray(), bytes);
+    if (block == "delay")
+        QCOMPARE(page->channels[channel].delay.bypass, !on);
+    else
+        QCOMPARE(page->channels[channel].limiter.opt, on ? 1 : 0);
+    QCOMPARE(indicator->isChecked(), lit);
+}
+
+// Parameter reports: what lands in the record and on the overview; nothing is sent.
+void TstOutputBlocks::replies_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<int>("channel");
+    QTest::addColumn<int>("opt");
+    QTest::addColumn<double>("thrd");
+    QTest::addColumn<int>("rlstm");
+    QTest::addColumn<bool>("bypass");
+    QTest::addColumn<int>("delayTime");
+    QTest::addColumn<bool>("limLit");
+    QTest::addColumn<bool>("delayLit");
+
+    QTest::newRow("HLmt whole") << "<HLmt no=\"101\" opt=\"1\" thrd=\"-355\" rlstm=\"200\"></HLmt>"
+                                << 101 << 1 << -35.5 << 200 << true << 0 << true << false;
+    QTest::newRow("HLmt without opt keeps it and sets the indicator from the record")
+        << "<HLmt no=\"101\" thrd=\"-400\"></HLmt>" << 101 << 0 << -40.0 << 1 << true << 0
+        << false << false;
+    QTest::newRow("HLmt below the range is held to it")
+        << "<HLmt no=\"101\" thrd=\"-9999\" rlstm=\"20000\"></HLmt>" << 101 << 0 << -60.0 << 10000
+        << true << 0 << false << false;
+    QTest::newRow("HLmt nan threshold is unreadable")
+        << "<HLmt no=\"101\" opt=\"2\" thrd=\"nan\"></HLmt>" << 101 << 2 << -20.0 << 1 << true << 0
+        << true << false;
+    QTest::newRow("HLmt finer than the box is kept")
+        << "<HLmt no=\"101\" thrd=\"-234.5\"></HLmt>" << 101 << 0 << -23.45 << 1 << true << 0
+        << false << false;
+    QTest::newRow("HDly on at 250 ms") << "<HDly no=\"101\" bypass=\"0\">250</HDly>" << 101 << 0
+                                       << -20.0 << 1 << false << 250 << false << true;
+    QTest::newRow("HDly without bypass counts as on")
+        << "<HDly no=\"101\">12</HDly>" << 101 << 0 << -20.0 << 1 << false << 12 << false << true;
+    QTest::newRow("HDly without text is 0 ms") << "<HDly no=\"101\" bypass=\"1\"></HDly>" << 101
+                                               << 0 << -20.0 << 1 << true << 0 << false << false;
+    QTest::newRow("HDly beyond 500 ms is held to it")
+        << "<HDly no=\"101\" bypass=\"0\">600</HDly>" << 101 << 0 << -20.0 << 1 << false << 500
+        << false << true;
+    QTest::newRow("another tag changes nothing") << "<HDly no=\"101\" bypass=\"0\">250</HDly>"
+                                                 << -1 << 0 << -20.0 << 1 << true << 0 << false
+                                                 << false;
+}
+
+void TstOutputBlocks::replies()
+{
+    QFETCH(QString, reply);
+    QFETCH(int, channel);
+    QFETCH(int, opt);
+    QFETCH(double, thrd);
+    QFETCH(int, rlstm);
+    QFETCH(bool, bypass);
+    QFETCH(int, delayTime);
+    QFETCH(bool, limLit);
+    QFETCH(bool, delayLit);
+
+    const QDomElement e = element(reply);
+    if (channel < 0) {
+        // The limiter's parser is handed a delay reply: it does nothing.
+        page->applyLimiterReply(101, e);
+        channel = 101;
+    } else if (e.tagName() == "HLmt") {
+        page->applyLimiterReply(channel, e);
+    } else {
+        page->applyDelayReply(channel, e);
+    }
+    const OutputChannel &c = page->channels[channel];
+    QCOMPARE(c.limiter.opt, opt);
+    QCOMPARE(c.limiter.thrd, thrd);
+    QCOMPARE(c.limiter.rlstm, rlstm);
+    QCOMPARE(c.delay.bypass, bypass);
+    QCOMPARE(c.delay.delayTime, delayTime);
+    QCOMPARE(overview->findChild<QPushButton *>("output2LimActiveBtn")->isChecked(), limLit);
+    QCOMPARE(overview->findChild<QPushButton *>("output2DelayActiveBtn")->isChecked(), delayLit);
+    // The other outputs are untouched, no key was added, nothing went out.
+    QCOMPARE(page->channels[100].limiter.thrd, -20.0);
+    QCOMPARE(page->channels.size(), 16);
+    page->applyLimiterReply(130, element("<HLmt no=\"130\" opt=\"1\"></HLmt>"));
+    page->applyDelayReply(99, element("<HDly no=\"99\">3</HDly>"));
+    QCOMPARE(page->channels.size(), 16);
+    QCOMPARE(sent->size(), 0);
+}
+
+// Meter reports: the bar and meter of the shown output only; the record stays.
+void TstOutputBlocks::meterReports_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<int>("bar");
+    QTest::addColumn<int>("meter");
+    QTest::newRow("-120 and a level") << "<HLmt no=\"100\" gr=\"-120\" rms=\"-12\"></HLmt>" << -120
+                                      << -12;
+    QTest::newRow("-450 is held to -300") << "<HLmt no=\"100\" gr=\"-450\"></HLmt>" << -300 << -100;
+    QTest::newRow("12 is held to 0") << "<HLmt no=\"100\" gr=\"12\"></HLmt>" << 0 << -100;
+    QTest::newRow("huge") << "<HLmt no=\"100\" gr=\"-99999999999999\" rms=\"99999999999\"></HLmt>"
+                          << -300 << std::numeric_limits<int>::max();
+    QTest::newRow("with opt: only the meter part")
+        << "<HLmt no=\"100\" gr=\"-30\" opt=\"1\" thrd=\"-100\"></HLmt>" << -30 << -100;
+    QTest::newRow("another output: dropped") << "<HLmt no=\"101\" gr=\"-200\" rms=\"3\"></HLmt>"
+                                             << -90 << -100;
+}
+
+void TstOutputBlocks::meterReports()
+{
+    QFETCH(QString, reply);
+    QFETCH(int, bar);
+    QFETCH(int, meter);
+    const QDomElement e = element(reply);
+    page->applyLimiterReply(e.attribute("no").toInt(), e);
+    QCOMPARE(control<QProgressBar>(page->limiter, "grProgressBar")->value(), bar);
+    QCOMPARE(control<MeterGraph>(page->limiter, "meterWidget")->level, meter);
+    for (int ch : {100, 101}) {
+        QCOMPARE(page->channels[ch].limiter.opt, 0);
+        QCOMPARE(page->channels[ch].limiter.thrd, -20.0);
+    }
+    QVERIFY(!overview->findChild<QPushButton *>("output1LimActiveBtn")->isChecked());
+    QCOMPARE(sent->size(), 0);
+}
+
+void TstOutputBlocks::replyReloadsTheShownEditorOnly()
+{
+    page->openDelay(102);
+    auto *slider = control<QSlider>(page->delayWidget, "delayTimeSlider");
+    page->applyDelayReply(102, element("<HDly no=\"102\" bypass=\"0\">321</HDly>"));
+    QCOMPARE(slider->value(), 321);
+    QVERIFY(control<QPushButton>(page->delayWidget, "activeBtn")->isChecked());
+    // Another output's reply changes its record only.
+    page->applyDelayReply(103, element("<HDly no=\"103\" bypass=\"0\">7</HDly>"));
+    QCOMPARE(slider->value(), 321);
+    QCOMPARE(page->channels[103].delay.delayTime, 7);
+    // The limiter, bound to output 1 behind its hidden page, is not reloaded for output 3.
+    page->applyLimiterReply(102, element("<HLmt no=\"102\" thrd=\"-100\"></HLmt>"));
+    QCOMPARE(page->limiter->channel, 100);
+    QCOMPARE(control<QDoubleSpinBox>(page->limiter, "thrdDoubleSpinBox")->value(), -20.0);
+    QCOMPARE(page->channels[102].limiter.thrd, -10.0);
+    // A switch from the overview reloads the shown editor.
+    page->setDelayActive(102, false);
+    QVERIFY(!control<QPushButton>(page->delayWidget, "activeBtn")->isChecked());
+    QCOMPARE(sent->size(), 1);
+}
+
+// --- through the main window and the fake unit ---------------------------------------------
+
+void TstOutputBlocks::endToEndOverviewSwitchSendsTheRecord_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("LIM of output 3")
+        << "<HLmt no=\"102\" thrd=\"-355\" rlstm=\"250\"></HLmt>" << "output3LimActiveBtn"
+        << QByteArray("<HLmt no=\"102\" opt=\"1\" thrd=\"-355\" rlstm=\"250\"></HLmt>\n");
+    QTest::newRow("DELAY of output 12")
+        << "<HDly no=\"111\" bypass=\"1\">125</HDly>" << "output12DelayActiveBtn"
+        << QByteArray("<HDly no=\"111\" bypass=\"0\">125</HDly>\n");
+}
+
+void TstOutputBlocks::endToEndOverviewSwitchSendsTheRecord()
+{
+    QFETCH(QString, setup);
+    QFETCH(QString, button);
+    QFETCH(QByteArray, bytes);
+
+    ConnectedMainWindow rig;
+    MainWindow *w = rig.window();
+    w->show();
+    QVERIFY(rig.connect());
+    // The unit first reports the block's settings; they travel back in the switch's command.
+    QVERIFY(rig.unit()->send(setup.toUtf8()));
+    auto *indicator = w->overviewPage->findChild<QPushButton *>(button);
+    QTRY_VERIFY(setup.contains("HLmt") ? w->outputPage->channels[102].limiter.rlstm == 250
+                                       : w->outputPage->channels[111].delay.delayTime == 125);
+    QCOMPARE(rig.drainLink(), QByteArray());
+    QTest::mouseClick(indicator, Qt::LeftButton);
+    QVERIFY(indicator->isChecked());
+    QCOMPARE(rig.drainLink(), bytes);
+}
+
+void TstOutputBlocks::endToEndRepliesSendNothing()
+{
+    ConnectedMainWindow rig;
+    MainWindow *w = rig.window();
+    w->show();
+    QVERIFY(rig.connect());
+    w->overviewPage->findChild<QPushButton *>("output4LimBtn")->click();
+    QCOMPARE(w->ui->mainStackedWidget->currentWidget(), w->outputPage);
+    Limiter *limiter = w->outputPage->limiter;
+    QCOMPARE(w->outputPage->ui->stackedWidget->currentWidget(), limiter);
+    QCOMPARE(limiter->channel, 103);
+    auto *bar = control<QProgressBar>(limiter, "grProgressBar");
+
+    // The shown output's meter report moves its bar.
+    QVERIFY(rig.unit()->send("<HLmt no=\"103\" gr=\"-150\" rms=\"-20\"></HLmt>"));
+    QTRY_COMPARE(bar->value(), -150);
+    // Another output's meter report moves nothing; its parameter report changes its record only.
+    QVERIFY(rig.unit()->send("<HLmt no=\"104\" gr=\"-250\"></HLmt>"
+                             "<HLmt no=\"104\" opt=\"1\" thrd=\"-123\" rlstm=\"77\"></HLmt>"));
+    QTRY_COMPARE(w->outputPage->channels[104].limiter.rlstm, 77);
+    QCOMPARE(bar->value(), -150);
+    QCOMPARE(w->outputPage->channels[104].limiter.thrd, -12.3);
+    QCOMPARE(w->outputPage->channels[103].limiter.thrd, -20.0);
+    QCOMPARE(control<QDoubleSpinBox>(limiter, "thrdDoubleSpinBox")->value(), -20.0);
+    // The parameter report lights the overview's LIM indicator of its output.
+    QVERIFY(w->overviewPage->findChild<QPushButton *>("output5LimActiveBtn")->isChecked());
+    QVERIFY(!w->overviewPage->findChild<QPushButton *>("output4LimActiveBtn")->isChecked());
+    // The shown output's parameter report reloads the editor.
+    QVERIFY(rig.unit()->send("<HLmt no=\"103\" opt=\"1\" thrd=\"-444\" rlstm=\"900\"></HLmt>"
+                             "<HDly no=\"103\" bypass=\"0\">40</HDly>"));
+    QTRY_COMPARE(control<QSpinBox>(limiter, "rlstmSpinBox")->value(), 900);
+    QTRY_COMPARE(w->outputPage->channels[103].delay.delayTime, 40);
+    QCOMPARE(control<QSlider>(limiter, "thrdSlider")->value(), -444);
+    QVERIFY(control<QPushButton>(limiter, "activePushBtn")->isChecked());
+    QVERIFY(w->overviewPage->findChild<QPushButton *>("output4LimActiveBtn")->isChecked());
+    QVERIFY(w->overviewPage->findChild<QPushButton *>("output4DelayActiveBtn")->isChecked());
+    QCOMPARE(rig.drainLink(), QByteArray());
+}
+
+void TstOutputBlocks::endToEndActiveGuardFromUnitLoad()
+{
+    ConnectedMainWindow rig;
+    MainWindow *w = rig.window();
+    w->show();
+    QVERIFY(rig.connect());
+    w->ui->outputBtn->click();
+    QTest::mouseClick(w->outputPage->findChild<QPushButton *>("limiterBtn"), Qt::LeftButton);
+    Limiter *limiter = w->outputPage->limiter;
+    auto *active = control<QPushButton>(limiter, "activePushBtn");
+    auto *indicator = w->overviewPage->findChild<QPushButton *>("output1LimActiveBtn");
+    QSignalSpy reported(limiter, &Limiter::setActive);
+
+    QVERIFY(rig.reportCpuLoad(90));
+    {
+        ModalDialogCloser closer;
+        QTest::mouseClick(active, Qt::LeftButton);
+        QCOMPARE(closer.count(), 1);
+        QVERIFY(closer.lastText().contains(
+            "The CPU usage is so high \nthat you can't enable any more DSP modules!"));
+    }
+    QVERIFY(!active->isChecked());
+    QCOMPARE(reported.size(), 0);
+    QVERIFY(!indicator->isChecked());
+    QCOMPARE(w->outputPage->channels[100].limiter.opt, 0);
+    QCOMPARE(rig.drainLink(), QByteArray());
+
+    // 89 per cent: accepted.
+    QVERIFY(rig.reportCpuLoad(89));
+    QTest::mouseClick(active, Qt::LeftButton);
+    QVERIFY(active->isChecked());
+    QCOMPARE(reported.size(), 1);
+    QVERIFY(indicator->isChecked());
+    QCOMPARE(rig.drainLink(),
+             QByteArray("<HLmt no=\"100\" opt=\"1\" thrd=\"-200\" rlstm=\"1\"></HLmt>\n"));
+    clearCpuLoadSamples();
+}
+
+QTEST_MAIN(TstOutputBlocks)
+#include "tst_outputblocks.moc"
