@@ -142,18 +142,13 @@ bool parse(const QString &path, QDomDocument *document, QString *error)
 
 int apply(QDomDocument &document, const QVector<ConfigSection> &sections)
 {
+    QStringList tags;
+    for (const ConfigSection &section : sections)
+        tags << section.tag;
     // A section named twice is read once, from its last copy: its reader sends the owner's
     // whole state, so copies would only repeat it.
-    const QVector<ConfigChildren::Keyed> picked = ConfigChildren::lastPerKey(
-        document.documentElement(), QString(),
-        [&sections](const QDomElement &child) {
-            const QString tag = child.tagName();
-            for (int i = 0; i < sections.size(); ++i)
-                if (sections.at(i).tag == tag)
-                    return i;
-            return -1;
-        },
-        [](int section) { return section >= 0; });
+    const QVector<ConfigChildren::Keyed> picked =
+        ConfigChildren::lastPerTag(document.documentElement(), tags);
     for (const ConfigChildren::Keyed &child : picked) {
         QDomElement element = child.element;
         const ConfigSection &section = sections.at(child.key);

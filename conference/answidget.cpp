@@ -3,6 +3,7 @@
 #include "conference/localinputs.h"
 #include "forms/answidgetform.h"
 #include "overview/dspmoudle.h"
+#include "widgets/configchildren.h"
 #include "widgets/updatesuccessfuldialog.h"
 
 #include <QEvent>
@@ -146,8 +147,11 @@ void AnsWidget::readAnsConfig(QDomDocument &, QDomElement ans)
     if (ans.tagName() != QLatin1String("ANS"))
         return;
     columns->clearInputs();
-    for (QDomElement child = ans.firstChildElement(); !child.isNull();
-         child = child.nextSiblingElement()) {
+    // Each value once, from its last element (widgets/configchildren.h).
+    static const QStringList kTags = {"active", "status", "Ins"};
+    const QVector<ConfigChildren::Keyed> picked = ConfigChildren::lastPerTag(ans, kTags);
+    for (const ConfigChildren::Keyed &each : picked) {
+        const QDomElement &child = each.element;
         const QString tag = child.tagName();
         if (tag == QLatin1String("active")) {
             active = child.text().toInt() != 0;

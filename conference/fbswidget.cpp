@@ -3,6 +3,7 @@
 #include "forms/fbswidgetform.h"
 #include "graphs/responsepresets.h"
 #include "overview/dspmoudle.h"
+#include "widgets/configchildren.h"
 #include "widgets/updatesuccessfuldialog.h"
 
 #include <QComboBox>
@@ -474,7 +475,11 @@ void FbsWidget::readFbsConfig(QDomElement fbs)
 {
     if (fbs.tagName() != QLatin1String("FBS"))
         return;
-    for (QDomElement c = fbs.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
+    // Each value once, from its last element (widgets/configchildren.h).
+    static const QStringList kTags = {"bypass", "iswd", "fix", "rst", "mxdp", "bands"};
+    const QVector<ConfigChildren::Keyed> picked = ConfigChildren::lastPerTag(fbs, kTags);
+    for (const ConfigChildren::Keyed &each : picked) {
+        const QDomElement &c = each.element;
         const QString tag = c.tagName();
         // "chan" is written for the unit's sake; the page's commands always address its own
         // module, whatever a file says.

@@ -80,6 +80,10 @@ void TstConfigFlood::repeatsSendOnce_data()
         << "<matrix>" + flood("<channel no=\"100\"><In no=\"2\">-3</In></channel>", 2)
                + "</matrix>"
         << allDestinations("<HMmx no=\"100\"><In no=\"2\">-3</Input></HMmx>\n");
+    QTest::newRow("the echo canceller's reference level, over and over")
+        << "<AEC>" + flood("<reflevel>-3</reflevel>") + "</AEC>"
+        << QByteArray("<HLevCtrl no=\"196\">-3</HLevCtrl>\n<HAec aec=\"0\" ans=\"0\"></HAec>\n"
+                      "<HMmx no=\"196\"></HMmx>\n");
     QTest::newRow("the matrix section, as often as the root may hold children")
         << QByteArray("<matrix><channel no=\"100\"><In no=\"1\">-2</In></channel></matrix>")
                .repeated(ConfigFile::kMaxRootChildren)

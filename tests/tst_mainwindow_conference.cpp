@@ -281,12 +281,12 @@ void TstMainWindowConference::hostileConfiguration()
     w->openConfigSlot();
     QCOMPARE(closer.count(), 0);
     // Strength, levels out of range and the unreadable level keep what the pages had; an "In"
-    // without a readable number names input 1, as in a reply.
+    // without a readable number names input 1, as in a reply. Of the two "ANS" only the last
+    // is read: the page stays off.
     QCOMPARE(rig->drainLink(),
              QByteArray("<HAec aec=\"2\" ans=\"6\"><In no=\"0\"></In></HAec>\n"
                         "<HMmx no=\"196\"></HMmx>\n"
-                        "<HAns ans=\"6\"></HAns>\n"
-                        "<HAns ans=\"6\"></HAns>\n"));
+                        "<HAns ans=\"0\"></HAns>\n"));
     auto *aec = w->findChild<AecWidget *>();
     QCOMPARE(aec->findChild<QDoubleSpinBox *>("refDoubleSpinBox")->value(), 0.0);
     QCOMPARE(aec->findChild<QSpinBox *>("ansSpinBox")->value(), 6);

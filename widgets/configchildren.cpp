@@ -42,4 +42,11 @@ QVector<Keyed> lastPerKey(const QDomElement &parent, const QString &tag,
     return picked.elements();
 }
 
+QVector<Keyed> lastPerTag(const QDomElement &parent, const QStringList &tags)
+{
+    return lastPerKey(
+        parent, QString(), [&tags](const QDomElement &e) { return tags.indexOf(e.tagName()); },
+        [](int index) { return index >= 0; });
+}
+
 } // namespace ConfigChildren

@@ -3,6 +3,7 @@
 #include <QDomElement>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <functional>
@@ -23,6 +24,11 @@
 //         [this](int no) { return channels.contains(no); });
 //     for (const ConfigChildren::Keyed &child : picked)
 //         ... store child.element into channels[child.key], refresh, send ...
+//
+// A reader of named values ("active", "status", "Ins", ...) takes one child per name:
+//
+//     for (const ConfigChildren::Keyed &child : ConfigChildren::lastPerTag(element, kTags))
+//         ... child.element.tagName() says which ...
 //
 // A reader whose keyed elements lie in several places (children of more than one element,
 // or of different tags) collects them in a LastPerKey itself, in document order.
@@ -57,5 +63,9 @@ private:
 QVector<Keyed> lastPerKey(const QDomElement &parent, const QString &tag,
                           const std::function<int(const QDomElement &)> &key,
                           const std::function<bool(int)> &accept);
+
+// The child elements of parent whose tag (exact case) is one of tags, one per tag; the key
+// is the tag's index in tags.
+QVector<Keyed> lastPerTag(const QDomElement &parent, const QStringList &tags);
 
 } // namespace ConfigChildren
