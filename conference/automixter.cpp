@@ -1,10 +1,10 @@
 #include "conference/automixter.h"
 
+#include "dynamics/blockreply.h"
 #include "forms/automixterform.h"
 #include "widgets/configchildren.h"
 #include "widgets/levelmapping.h"
 #include "widgets/metergraph.h"
-#include "widgets/valuereading.h"
 
 #include <QDoubleSpinBox>
 #include <QEvent>
@@ -275,8 +275,8 @@ void AutoMixter::applyAutomixReply(QDomElement element)
         if (in.hasAttribute(QStringLiteral("mu")))
             it->mute = nonzeroInt(in.attribute(QStringLiteral("mu")));
         if (in.hasAttribute(QStringLiteral("pry")))
-            it->pry = readPriority(in.attribute(QStringLiteral("pry")), it->pry);
-        it->level = ValueReading::level(in.text(), levelsBefore.value(input));
+            it->pry = readPriority(in.attribute(QStringLiteral("pry")));
+        it->level = readLevel(in.text(), levelsBefore.value(input));
         it->autoMode = true;
         refreshInputRow(input);
     }
@@ -289,7 +289,7 @@ void AutoMixter::applyOutputLevelReply(int no, QDomElement element)
     if (element.tagName() != QLatin1String("HLevCtrl") || no != kOutputChannel)
         return;
     sendEnabled = false;
-    followOutputSlider(ValueReading::level(element.text(), outputLevel));
+    followOutputSlider(readLevel(element.text(), outputLevel));
     sendEnabled = true;
 }
 
@@ -334,7 +334,7 @@ void AutoMixter::readAutomixConfig(QDomDocument &, QDomElement element)
     const QVector<ConfigChildren::Keyed> elements = picked.elements();
     for (const ConfigChildren::Keyed &child : elements) {
         if (child.key == kOutputChannel) {
-            outputLevel = ValueReading::level(child.element.text(), outputLevel);
+            outputLevel = readLevel(child.element.text(), outputLevel);
             followOutputSlider(outputLevel);
         } else {
             readInputConfig(child.key, child.element);
@@ -350,7 +350,7 @@ void AutoMixter::readInputConfig(int input, const QDomElement &in)
     if (in.hasAttribute(QStringLiteral("mute")))
         it->mute = nonzeroInt(in.attribute(QStringLiteral("mute")));
     if (in.hasAttribute(QStringLiteral("pry")))
-        it->pry = readPriority(in.attribute(QStringLiteral("pry")), it->pry);
+        it->pry = readPriority(in.attribute(QStringLiteral("pry")));
     if (in.hasAttribute(QStringLiteral("auto"))) {
         it->autoMode = nonzeroInt(in.attribute(QStringLiteral("auto")));
         emit setLocalInSignal(input, !it->autoMode);
@@ -358,15 +358,15 @@ void AutoMixter::readInputConfig(int input, const QDomElement &in)
     // The receivers of the signal run inside it; look the record up again.
     if (in.hasAttribute(QStringLiteral("level"))) {
         AutomixChannel &record = channels[input];
-        record.level = ValueReading::level(in.attribute(QStringLiteral("level")), record.level);
+        record.level = readLevel(in.attribute(QStringLiteral("level")), record.level);
     }
     refreshInputRow(input);
     sendAutomix();
 }
 
-int AutoMixter::readPriority(const QString &text, int current)
+int AutoMixter::readPriority(const QString &text)
 {
-    return ValueReading::integer(text, current, kMinPriority, kMaxPriority);
+    return qBound(kMinPriority, replyInt(text), kMaxPriority);
 }
 
 void AutoMixter::resizeEvent(QResizeEvent *event)

@@ -70,7 +70,8 @@ private:
     void refreshAll();
     void followOutputSlider(double dB);
     void readInputConfig(int input, const QDomElement &in);
-    static int readPriority(const QString &text, int current);
+    // A priority of a reply or a file, held to the priority box's range.
+    static int readPriority(const QString &text);
 
     Ui_AutoMixter *ui;
     double outputLevel = 0;

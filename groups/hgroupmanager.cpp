@@ -1,10 +1,10 @@
 #include "groups/hgroupmanager.h"
 
+#include "dynamics/blockreply.h"
 #include "forms/hgroupmanagerform.h"
 #include "widgets/configchildren.h"
 #include "widgets/framelessdrag.h"
 #include "widgets/levelmapping.h"
-#include "widgets/valuereading.h"
 
 #include <QDoubleSpinBox>
 #include <QEvent>
@@ -153,11 +153,9 @@ void HGroupManager::applyGroupReply(const QDomElement &element)
     if (!g)
         return;
     g->mute = element.attribute(QStringLiteral("mu")).toInt() == 1;
-    // Whole dB, held to the box's range; "nan" or "inf" (INT_MIN back) leave the level as it was.
-    const int lvl = ValueReading::integer(element.attribute(QStringLiteral("lvl")), INT_MIN,
-                                          int(kLevelMinDb), int(kLevelMaxDb));
-    if (lvl != INT_MIN)
-        g->level = lvl;
+    // Whole dB, held to the box's range.
+    g->level = qBound(int(kLevelMinDb), replyInt(element.attribute(QStringLiteral("lvl"))),
+                      int(kLevelMaxDb));
     std::fill(std::begin(g->member), std::end(g->member), false);
     const int first = firstChannel(no);
     for (QDomElement in = element.firstChildElement(); !in.isNull();
@@ -204,7 +202,7 @@ void HGroupManager::readGroupConfig(QDomDocument &, const QDomElement &group)
         const QDomElement &e = child.element;
         ChannelGroup *g = groupRecord(no);
         g->mute = e.attribute(QStringLiteral("mu")).toInt() != 0;
-        g->level = ValueReading::level(e.attribute(QStringLiteral("lvl")), g->level);
+        g->level = readLevel(e.attribute(QStringLiteral("lvl")), g->level);
         std::fill(std::begin(g->member), std::end(g->member), false);
         const int first = firstChannel(no);
         for (QDomElement in = e.firstChildElement(QStringLiteral("In")); !in.isNull();

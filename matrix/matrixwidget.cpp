@@ -5,7 +5,6 @@
 #include "widgets/cpuload.h"
 #include "widgets/levelmapping.h"
 #include "widgets/updatesuccessfuldialog.h"
-#include "widgets/valuereading.h"
 
 #include <QDoubleSpinBox>
 #include <QEvent>
@@ -160,7 +159,7 @@ void MatrixWidget::applyMatrixReply(const QDomElement &element)
         auto point = output->crosspoints.find(source);
         if (point == output->crosspoints.end())
             continue;
-        point->level = ValueReading::level(child.text(), before.value(source).level);
+        point->level = readLevel(child.text(), before.value(source).level);
         point->on = true;
         if (isBus(source))
             lastBus = source;
@@ -393,7 +392,7 @@ void MatrixWidget::readMatrixConfig(const QDomElement &matrix)
         resetOutput(destination);
         MatrixOutput &output = outputs[destination];
         output.mute = channel.attribute(QStringLiteral("mute")).toInt() != 0;
-        output.level = ValueReading::level(channel.attribute(QStringLiteral("level")),
+        output.level = readLevel(channel.attribute(QStringLiteral("level")),
                                            before.level);
         int lastBus = -1;
         for (QDomElement in = channel.firstChildElement(QStringLiteral("In")); !in.isNull();
@@ -404,7 +403,7 @@ void MatrixWidget::readMatrixConfig(const QDomElement &matrix)
             if (point == output.crosspoints.end())
                 continue;
             point->on = true;
-            point->level = ValueReading::level(in.text(), before.crosspoints.value(source).level);
+            point->level = readLevel(in.text(), before.crosspoints.value(source).level);
             if (isBus(source))
                 lastBus = source;
         }

@@ -16,7 +16,8 @@
 // bounded by the number of keys, however often a file repeats them.
 //
 // Every reader of the file goes through this, the main window for the root's children
-// (one per section) and each page for its own children, for example:
+// (one per section) and each page for its own children (input, output, the conference
+// pages, the ducker, the matrix, the automixer, GPIO, groups), for example:
 //
 //     const auto picked = ConfigChildren::lastPerKey(
 //         element, QStringLiteral("channel"),
@@ -45,7 +46,8 @@ class LastPerKey
 public:
     // Takes the element for the key; an earlier one of the same key is dropped.
     void add(int key, const QDomElement &element);
-    // The elements kept, in document order (the order they were added in).
+    // The elements kept, each in the place of its last addition: in document order when
+    // they were added in document order.
     QVector<Keyed> elements() const;
 
 private:

@@ -27,6 +27,8 @@ int dbToFaderPosition(double dB);
 // a finite number ("nan", "inf", 1e999); malformed text reads 0; the rest is clamped to the
 // faders' -100..+12 dB.
 bool readLevelText(const QString &text, double *dB);
+// The same as a value: the level read, or `current` where the text is no finite number.
+double readLevel(const QString &text, double current);
 
 // True when a level box showing `shown` has to be set to `level`.
 bool levelDiffers(double shown, double level);
