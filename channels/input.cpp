@@ -6,6 +6,8 @@
 #include "dynamics/blockreply.h"
 #include "dynamics/compressorwidget.h"
 #include "dynamics/expanderwidget.h"
+#include "eq/graphiceq.h"
+#include "eq/passfilters.h"
 #include "forms/inputform.h"
 #include "overview/dspmoudle.h"
 
@@ -67,6 +69,9 @@ Input::Input(QWidget *parent)
 
 Input::~Input()
 {
+    delete graphicEQ;
+    delete lpFilter;
+    delete hpFilter;
     delete ui;
 }
 
@@ -108,10 +113,18 @@ void Input::createBlockEditors()
     blockPages.setStack(ui->stackedWidget);
     expanderWidget = new ExpanderWidget;
     blockPages.add(expanderWidget, &InputChannel::expander, 1, ui->expanderBtn);
+    // No control shows the graphic equaliser or the filters: bound to input 1, they follow
+    // the unit's replies and the page's block switches.
+    graphicEQ = new GraphicEQ;
+    blockPages.add(graphicEQ, &InputChannel::geq);
+    lpFilter = new LpFilter;
+    blockPages.add(lpFilter, &InputChannel::lpf);
     compressorWidget = new CompressorWidget;
     blockPages.add(compressorWidget, &InputChannel::compressor, 3, ui->compressorBtn);
     agcWidget = new AgcWidget;
     blockPages.add(agcWidget, &InputChannel::agc, 4, ui->agcBtn);
+    hpFilter = new HpFilter;
+    blockPages.add(hpFilter, &InputChannel::hpf);
 }
 
 void Input::connectBlockEditors()
@@ -123,6 +136,16 @@ void Input::connectBlockEditors()
             &Input::setCompressorActiveSlot);
     connect(agcWidget, &AgcWidget::sendCmdSignal, this, &Input::sendCmdSignal);
     connect(agcWidget, &AgcWidget::setActive, this, &Input::setAgcActiveSlot);
+    connect(graphicEQ, &GraphicEQ::sendCmdSignal, this, &Input::sendCmdSignal);
+    connect(graphicEQ, &GraphicEQ::setActive, this, &Input::setGraphicActiveSlot);
+    connect(lpFilter, &LpFilter::sendCmdSignal, this, &Input::sendCmdSignal);
+    connect(hpFilter, &HpFilter::sendCmdSignal, this, &Input::sendCmdSignal);
+}
+
+void Input::setGraphicActiveSlot(int channel, bool on)
+{
+    if (overview)
+        overview->setGeqActiveBtn(channel, on);
 }
 
 void Input::setExpanderActiveSlot(int channel, bool on)
@@ -316,8 +339,25 @@ void Input::setAgcActive(int channel, bool on)
     blockPages.reload(agcWidget, channel);
 }
 
-void Input::setLpFilterActive(int, bool) {}
-void Input::setHpFilterActive(int, bool) {}
+void Input::setLpFilterActive(int channel, bool on)
+{
+    auto it = channels.find(channel);
+    if (it == channels.end())
+        return;
+    it->lpf.bypass = !on;
+    lpFilter->sendLpfCommand(it->lpf);
+    blockPages.reload(lpFilter, channel);
+}
+
+void Input::setHpFilterActive(int channel, bool on)
+{
+    auto it = channels.find(channel);
+    if (it == channels.end())
+        return;
+    it->hpf.bypass = !on;
+    hpFilter->sendHpfCommand(it->hpf);
+    blockPages.reload(hpFilter, channel);
+}
 
 // --- refreshing the controls ------------------------------------------------------------
 
@@ -608,10 +648,42 @@ void Input::applyGeneratorReply(int channel, QDomElement reply)
         refreshGenerator(channel, false);
 }
 
-void Input::applyGeqReply(int, QDomElement) {}
+void Input::applyGeqReply(int channel, QDomElement reply)
+{
+    if (reply.tagName() != QLatin1String("HGeq"))
+        return;
+    auto it = channels.find(channel);
+    if (it == channels.end())
+        return;
+    graphicEQ->readGeqReply(reply, it->geq);
+    if (overview)
+        overview->setGeqActiveBtn(channel, !it->geq.bypass);
+    blockPages.reload(graphicEQ, channel);
+}
+
 void Input::applyPeqReply(int, QDomElement) {}
-void Input::applyHpfReply(int, QDomElement) {}
-void Input::applyLpfReply(int, QDomElement) {}
+
+void Input::applyHpfReply(int channel, QDomElement reply)
+{
+    if (reply.tagName() != QLatin1String("HHpf"))
+        return;
+    auto it = channels.find(channel);
+    if (it == channels.end())
+        return;
+    hpFilter->readHpfReply(reply, it->hpf);
+    blockPages.reload(hpFilter, channel);
+}
+
+void Input::applyLpfReply(int channel, QDomElement reply)
+{
+    if (reply.tagName() != QLatin1String("HLpf"))
+        return;
+    auto it = channels.find(channel);
+    if (it == channels.end())
+        return;
+    lpFilter->readLpfReply(reply, it->lpf);
+    blockPages.reload(lpFilter, channel);
+}
 
 // A meter report ("gr", or "Irms" for the AGC) feeds the shown input's meters and leaves the
 // record alone; a parameter report changes the record, the overview's indicator and the shown

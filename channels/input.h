@@ -13,6 +13,9 @@ class AgcWidget;
 class CompressorWidget;
 class DspMoudle;
 class ExpanderWidget;
+class GraphicEQ;
+class HpFilter;
+class LpFilter;
 class QButtonGroup;
 class Ui_Input;
 
@@ -86,6 +89,7 @@ signals:
 
 public slots:
     // The editors' setActive: the overview's indicator of the block follows.
+    void setGraphicActiveSlot(int channel, bool on);
     void setExpanderActiveSlot(int channel, bool on);
     void setCompressorActiveSlot(int channel, bool on);
     void setAgcActiveSlot(int channel, bool on);
@@ -116,6 +120,7 @@ private slots:
 private:
     friend class TstInput;
     friend class TstInputBlocks;
+    friend class TstInputFilters;
 
     void initChannels();
     void fillChannelCombo();
@@ -138,7 +143,11 @@ private:
     // Set while a generator box moves its slider (also when a refresh or reply sets the box).
     bool boxMovingSlider = false;
     ExpanderWidget *expanderWidget = nullptr;
+    // In no stack and owned by the page: bound to input 1 for the page's life.
+    GraphicEQ *graphicEQ = nullptr;
+    LpFilter *lpFilter = nullptr;
     CompressorWidget *compressorWidget = nullptr;
     AgcWidget *agcWidget = nullptr;
+    HpFilter *hpFilter = nullptr;
     BlockPages<InputChannel> blockPages{channels, currentChannel};
 };

@@ -1,5 +1,6 @@
 #include "conference/localinputs.h"
 
+#include "widgets/configchildren.h"
 #include "widgets/cpuload.h"
 #include "widgets/updatesuccessfuldialog.h"
 
@@ -291,6 +292,42 @@ void LocalInputs::showFirstEight()
     QPushButton *ninth = input(kShownChannels);
     if (automixer && ninth)
         automixer->move(ninth->pos());
+}
+
+void writeAnsElement(QDomDocument &document, QDomElement &element, bool on, int level,
+                     const LocalInputs &inputs)
+{
+    QDomElement active = document.createElement(QStringLiteral("active"));
+    active.appendChild(document.createTextNode(QString::number(on ? 1 : 0)));
+    element.appendChild(active);
+    QDomElement status = document.createElement(QStringLiteral("status"));
+    status.appendChild(document.createTextNode(QString::number(level)));
+    element.appendChild(status);
+    QDomElement ins = document.createElement(QStringLiteral("Ins"));
+    inputs.writeInputs(document, ins);
+    element.appendChild(ins);
+}
+
+void readAnsElement(const QDomElement &element, bool *on, int *level, LocalInputs *inputs)
+{
+    inputs->clearInputs();
+    // Each value once, from its last element (widgets/configchildren.h).
+    static const QStringList kTags = {"active", "status", "Ins"};
+    const QVector<ConfigChildren::Keyed> picked = ConfigChildren::lastPerTag(element, kTags);
+    for (const ConfigChildren::Keyed &each : picked) {
+        const QDomElement &child = each.element;
+        const QString tag = child.tagName();
+        if (tag == QLatin1String("active")) {
+            *on = child.text().toInt() != 0;
+        } else if (tag == QLatin1String("status")) {
+            const int value = child.text().toInt();
+            if (isAnsLevel(value))
+                *level = value;
+        } else if (tag == QLatin1String("Ins")) {
+            inputs->readInputs(child);
+        }
+    }
+    inputs->settle();
 }
 
 bool refuseSwitchOn(QPushButton *button, int threshold, UpdateSuccessfulDialog *messageBox,

@@ -21,9 +21,11 @@
     "\tborder-radius: 3px;\n\tborder-image: url(:/images/delay/trace-full.png);\n}\n"
 
 #define ACTIVE_BUTTON_RULES \
-    "QPushButton#activePushBtn, QPushButton#activeBtn\n{\n\tfont-size: 18px;\n" \
+    "QPushButton#activePushBtn, QPushButton#activeBtn, QPushButton#hpActiveBtn,\n" \
+    "QPushButton#lpActiveBtn\n{\n\tfont-size: 18px;\n" \
     "\tcolor: #ededed;\n\tborder-image: url(:/images/aec/ACTIVE-OFF.png);\n}\n" \
-    "QPushButton#activePushBtn:checked, QPushButton#activeBtn:checked\n{\n" \
+    "QPushButton#activePushBtn:checked, QPushButton#activeBtn:checked,\n" \
+    "QPushButton#hpActiveBtn:checked, QPushButton#lpActiveBtn:checked\n{\n" \
     "\tcolor: #101010;\n\tborder-image: url(:/images/aec/ACTIVE-ON.png);\n}\n"
 
 const char kBlockEditorStyle[] =

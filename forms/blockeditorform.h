@@ -21,7 +21,7 @@ class QWidget;
 // the form's root, and builders of the controls that look alike in every editor.
 
 // Labels, spin boxes and sliders of the dynamics editors, the ACTIVE buttons (activePushBtn,
-// activeBtn), the gain-reduction bar (grProgressBar) and the title (titlLabel, titleLabel)
+// activeBtn, and the crossover's hpActiveBtn and lpActiveBtn), the gain-reduction bar (grProgressBar) and the title (titlLabel, titleLabel)
 // with its rule (label_5). An editor appends its own panels' rules.
 extern const char kBlockEditorStyle[];
 // Parts of it that the ducker's own sheet shares: the slider handle with the filled groove, and
