@@ -4,7 +4,6 @@
 #include "forms/fbswidgetform.h"
 #include "graphs/responsepresets.h"
 #include "overview/dspmoudle.h"
-#include "widgets/configchildren.h"
 #include "widgets/updatesuccessfuldialog.h"
 
 #include <QComboBox>
@@ -474,11 +473,7 @@ void FbsWidget::readFbsConfig(QDomElement fbs)
 {
     if (fbs.tagName() != QLatin1String("FBS"))
         return;
-    // Each value once, from its last element (widgets/configchildren.h).
-    static const QStringList kTags = {"bypass", "iswd", "fix", "rst", "mxdp", "bands"};
-    const QVector<ConfigChildren::Keyed> picked = ConfigChildren::lastPerTag(fbs, kTags);
-    for (const ConfigChildren::Keyed &each : picked) {
-        const QDomElement &c = each.element;
+    for (QDomElement c = fbs.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
         const QString tag = c.tagName();
         // "chan" is written for the unit's sake; the page's commands always address its own
         // module, whatever a file says.

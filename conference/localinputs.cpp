@@ -1,6 +1,5 @@
 #include "conference/localinputs.h"
 
-#include "widgets/configchildren.h"
 #include "widgets/cpuload.h"
 #include "widgets/updatesuccessfuldialog.h"
 
@@ -311,11 +310,8 @@ void writeAnsElement(QDomDocument &document, QDomElement &element, bool on, int 
 void readAnsElement(const QDomElement &element, bool *on, int *level, LocalInputs *inputs)
 {
     inputs->clearInputs();
-    // Each value once, from its last element (widgets/configchildren.h).
-    static const QStringList kTags = {"active", "status", "Ins"};
-    const QVector<ConfigChildren::Keyed> picked = ConfigChildren::lastPerTag(element, kTags);
-    for (const ConfigChildren::Keyed &each : picked) {
-        const QDomElement &child = each.element;
+    for (QDomElement child = element.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement()) {
         const QString tag = child.tagName();
         if (tag == QLatin1String("active")) {
             *on = child.text().toInt() != 0;

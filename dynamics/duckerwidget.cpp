@@ -3,7 +3,6 @@
 #include "dynamics/blockreply.h"
 #include "forms/duckerwidgetform.h"
 #include "overview/dspmoudle.h"
-#include "widgets/configchildren.h"
 
 #include <QPushButton>
 #include <QSlider>
@@ -175,13 +174,8 @@ void DuckerWidget::readDuckerConfig(QDomElement duck)
     if (duck.tagName() != QLatin1String("DUCK"))
         return;
     clearTriggerSources();
-    // Each value once, from its last element (widgets/configchildren.h).
-    QStringList tags = {QStringLiteral("bypass"), QStringLiteral("Ins")};
-    for (const ValueField &f : kValueFields)
-        tags << QLatin1String(f.name);
-    const QVector<ConfigChildren::Keyed> picked = ConfigChildren::lastPerTag(duck, tags);
-    for (const ConfigChildren::Keyed &each : picked) {
-        const QDomElement &child = each.element;
+    for (QDomElement child = duck.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement()) {
         const QString tag = child.tagName();
         if (tag == QLatin1String("bypass")) {
             bypass = replyInt(child.text()) != 0;

@@ -446,11 +446,11 @@ void TstDucker::readsTheDuckElement_data()
         << Bytes{kStart + "<In no=\"6\"></In><In no=\"7\"></In></HDkr>\n"};
     QTest::newRow("an In without no selects Mic In1")
         << "" << "<DUCK><Ins><In/></Ins></DUCK>" << Bytes{kStart + "<In no=\"0\"></In></HDkr>\n"};
-    QTest::newRow("the later value wins, and the later Ins")
+    QTest::newRow("the later value wins, a second Ins adds")
         << "" << "<DUCK><atktm>20</atktm><atktm>30</atktm><Ins><In no=\"4\"/></Ins>"
                  "<Ins><In no=\"5\"/><In no=\"16\"/></Ins></DUCK>"
         << Bytes{"<HDkr no=\"96\" bypass=\"1\" atktm=\"30\" rlstm=\"2000\" thrd=\"-20\" lvl=\"-20\">"
-                 "<In no=\"5\"></In></HDkr>\n"};
+                 "<In no=\"4\"></In><In no=\"5\"></In></HDkr>\n"};
     QTest::newRow("beyond the ranges and malformed: held to the ranges")
         << "" << "<DUCK><atktm>abc</atktm><rlstm>5000</rlstm><thrd> -70 </thrd><lvl>-1e309</lvl></DUCK>"
         << Bytes{"<HDkr no=\"96\" bypass=\"1\" atktm=\"10\" rlstm=\"2000\" thrd=\"-60\" lvl=\"0\"></HDkr>\n"};

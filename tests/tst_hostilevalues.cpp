@@ -63,7 +63,8 @@ private:
             .toUtf8();
     }
     // Plays the replies, then one that moves a meter, and waits until that one is applied:
-    // the replies before it have been applied, too.
+    // the replies before it have been applied, too. (Replies of one write may replace each
+    // other on their way, so a case plays the level it starts from on its own.)
     void playReplies(const QByteArray &replies);
     template<class T> T *child(QWidget *parent, const QString &name)
     {
@@ -160,8 +161,8 @@ void TstHostileValues::automixerInputFromReply()
 {
     QFETCH(QString, text);
     QFETCH(QString, level);
-    playReplies("<HAmx><In no=\"2\">-6</In></HAmx><HAmx><In no=\"2\" pry=\"3\">" + text.toUtf8()
-                + "</In></HAmx>");
+    playReplies("<HAmx><In no=\"2\">-6</In></HAmx>");
+    playReplies("<HAmx><In no=\"2\" pry=\"3\">" + text.toUtf8() + "</In></HAmx>");
     QCOMPARE(rig->drainLink(), QByteArray()); // a reply sends nothing
     QCOMPARE(child<QDoubleSpinBox>(am, "input2SpinBox")->text(), shown(level));
     child<QPushButton>(am, "mute2Btn")->click();
@@ -195,8 +196,8 @@ void TstHostileValues::automixerOutputFromReply()
 {
     QFETCH(QString, text);
     QFETCH(QString, level);
-    playReplies("<HLevCtrl no=\"96\">-6</HLevCtrl><HLevCtrl no=\"96\">" + text.toUtf8()
-                + "</HLevCtrl>");
+    playReplies("<HLevCtrl no=\"96\">-6</HLevCtrl>");
+    playReplies("<HLevCtrl no=\"96\">" + text.toUtf8() + "</HLevCtrl>");
     QCOMPARE(rig->drainLink(), QByteArray());
     QCOMPARE(child<QDoubleSpinBox>(am, "amOutDoubleSpinBox")->text(), shown(level));
     QCOMPARE(savedSection("AM").firstChildElement("lvl").text(), level);
@@ -233,8 +234,8 @@ void TstHostileValues::matrixFromReply()
 {
     QFETCH(QString, text);
     QFETCH(QString, level);
-    playReplies("<HMmx no=\"100\"><In no=\"1\">-6</In></HMmx><HMmx no=\"100\"><In no=\"1\">"
-                + text.toUtf8() + "</In></HMmx>");
+    playReplies("<HMmx no=\"100\"><In no=\"1\">-6</In></HMmx>");
+    playReplies("<HMmx no=\"100\"><In no=\"1\">" + text.toUtf8() + "</In></HMmx>");
     QCOMPARE(rig->drainLink(), QByteArray());
     QCOMPARE(child<QToolButton>(matrix, "chan2Sub1TBtn")->text(), shown(level));
     // Input 1 on as well: the command carries input 2's level as the page holds it.
@@ -281,8 +282,8 @@ void TstHostileValues::groupFromReply()
 {
     QFETCH(QString, text);
     QFETCH(int, level);
-    playReplies("<HGroup no=\"1\" lvl=\"-6\"></HGroup><HGroup no=\"1\" lvl=\"" + text.toUtf8()
-                + "\"></HGroup>");
+    playReplies("<HGroup no=\"1\" lvl=\"-6\"></HGroup>");
+    playReplies("<HGroup no=\"1\" lvl=\"" + text.toUtf8() + "\"></HGroup>");
     QCOMPARE(rig->drainLink(), QByteArray());
     QCOMPARE(groups->group(1)->level, double(level));
     QCOMPARE(child<QDoubleSpinBox>(groups, "INBDoubleSpinBox")->value(), double(level));
