@@ -4,6 +4,7 @@
 #include "app/mainwindow.h"
 #include "settings/gpiodialog.h"
 #include "support/connectedmainwindow.h"
+#include "support/testfiles.h"
 
 // A configuration file that repeats a channel, a group, a pin or a whole section makes the
 // program send no more than a full valid file of its kind: one element per key is applied,
@@ -25,15 +26,6 @@ private:
 };
 
 namespace {
-
-// As many copies of the piece as the file's limits on size and elements allow beside the
-// root and the section.
-QByteArray flood(const QByteArray &piece, int elementsInPiece = 1)
-{
-    const int byElements = (ConfigFile::kMaxElements - 10) / elementsInPiece;
-    const int bySize = int((ConfigFile::kMaxFileSize - 1024) / piece.size());
-    return piece.repeated(qMin(byElements, bySize));
-}
 
 QByteArray allDestinations(const QByteArray &first)
 {
@@ -62,10 +54,10 @@ void TstConfigFlood::repeatsSendOnce_data()
     QTest::addColumn<QByteArray>("children");
     QTest::addColumn<QByteArray>("sent");
     QTest::newRow("one automixer input without its number, over and over")
-        << "<AM><Ins>" + flood("<In auto=\"1\"/>") + "</Ins></AM>"
+        << "<AM><Ins>" + configFlood("<In auto=\"1\"/>") + "</Ins></AM>"
         << QByteArray("<HAmx><In no=\"0\" mu=\"0\" pry=\"5\">0</Input></HAmx>\n");
     QTest::newRow("automixer inputs and output level repeated, the last of each wins")
-        << "<AM>" + flood("<lvl>-3</lvl><Ins><In no=\"4\" auto=\"1\" level=\"-1\"/>"
+        << "<AM>" + configFlood("<lvl>-3</lvl><Ins><In no=\"4\" auto=\"1\" level=\"-1\"/>"
                           "<In no=\"3\" level=\"-2\"/></Ins>", 4)
                + "<lvl>-4</lvl></AM>"
         << QByteArray("<HAmx><In no=\"0\" mu=\"0\" pry=\"5\">0</Input>"
@@ -74,14 +66,14 @@ void TstConfigFlood::repeatsSendOnce_data()
                       "<In no=\"4\" mu=\"0\" pry=\"5\">-1</Input></HAmx>\n"
                       "<HLevCtrl no=\"96\">-4</HLevCtrl>\n");
     QTest::newRow("one group without its number, over and over")
-        << "<HGroup>" + flood("<group lvl=\"1\"/>") + "</HGroup>"
+        << "<HGroup>" + configFlood("<group lvl=\"1\"/>") + "</HGroup>"
         << QByteArray("<HGroup no=\"0\" mu=\"0\" lvl=\"1\"></HGroup>\n");
     QTest::newRow("one matrix destination, over and over")
-        << "<matrix>" + flood("<channel no=\"100\"><In no=\"2\">-3</In></channel>", 2)
+        << "<matrix>" + configFlood("<channel no=\"100\"><In no=\"2\">-3</In></channel>", 2)
                + "</matrix>"
         << allDestinations("<HMmx no=\"100\"><In no=\"2\">-3</Input></HMmx>\n");
     QTest::newRow("the echo canceller's reference level, over and over")
-        << "<AEC>" + flood("<reflevel>-3</reflevel>") + "</AEC>"
+        << "<AEC>" + configFlood("<reflevel>-3</reflevel>") + "</AEC>"
         << QByteArray("<HLevCtrl no=\"196\">-3</HLevCtrl>\n<HAec aec=\"0\" ans=\"0\"></HAec>\n"
                       "<HMmx no=\"196\"></HMmx>\n");
     QTest::newRow("the matrix section, as often as the root may hold children")
@@ -108,7 +100,7 @@ void TstConfigFlood::lampsOncePerPin()
                          : QStringLiteral("<HGpio no=\"%1\" opt=\"0\" type=\"0\">1</HGpio>\n")
                                .arg(pin)
                                .toUtf8();
-    QCOMPARE(rig->openConfig("<gpio>" + flood("<HGpio no=\"3\" opt=\"2\" type=\"3\"/>")
+    QCOMPARE(rig->openConfig("<gpio>" + configFlood("<HGpio no=\"3\" opt=\"2\" type=\"3\"/>")
                   + "</gpio>"),
              sent);
     QCOMPARE(lamps.count(), 1 + 8);
