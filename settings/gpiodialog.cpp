@@ -499,8 +499,8 @@ void GpioDialog::readGpioConfig(QDomDocument &, QDomElement &gpio)
     const QVector<ConfigChildren::Keyed> picked = ConfigChildren::lastPerKey(
         gpio, QStringLiteral("HGpio"),
         [](const QDomElement &e) {
-            return e.hasAttribute(QStringLiteral("no")) ? number(e.attribute(QStringLiteral("no")))
-                                                        : -1;
+            const QString no = QStringLiteral("no");
+            return e.hasAttribute(no) ? number(e.attribute(no)) : -1;
         },
         [this](int no) { return no >= 0 && no < pins.size(); });
     for (const ConfigChildren::Keyed &child : picked)

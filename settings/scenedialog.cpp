@@ -99,7 +99,6 @@ void SceneDialog::applySceneReply(const QDomElement &element)
         return;
     const int old = currentScene;
     currentScene = QLocale::c().toInt(element.attribute(QStringLiteral("no")));
-    QTableWidget *t = ui->tableWidget;
     // A scene number outside 1..8 names no row (and may be any int).
     if (QTableWidgetItem *item = sceneItem(old))
         item->setText(QStringLiteral("%1").arg(old));
