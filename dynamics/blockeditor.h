@@ -124,6 +124,10 @@ protected:
                          std::function<bool(bool on)> write, int part = 0,
                          int threshold = kBlockGuardThreshold);
 
+    // True while a load fills the controls (loadOwnControls included): a follow-up that the
+    // load makes once, such as a plot's redraw, need not run per control.
+    bool isLoading() const { return loading; }
+
     // Passes the own command of part through the gate.
     void sendOwnCommand(int part);
     // Emits a command at once, whatever the gate holds (the public builders).
@@ -154,6 +158,7 @@ private:
     std::vector<std::unique_ptr<ActiveSwitch>> actives;
     // Set while the frame itself sets a control, so that its signals store and send nothing.
     bool filling = false;
+    bool loading = false;
 };
 
 // A block editor of one channel: the frame bound to the channel a channel page shows, with
