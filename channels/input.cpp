@@ -2,6 +2,7 @@
 
 #include "channels/channelcommands.h"
 #include "channels/pagelayout.h"
+#include "eq/peqwidget.h"
 #include "forms/inputform.h"
 #include "overview/dspmoudle.h"
 
@@ -51,6 +52,8 @@ Input::Input(QWidget *parent)
 {
     ui->setupUi(this);
     initChannels();
+    createBlockEditors();
+    connectBlockEditors();
     fillChannelCombo();
     formPageGroup();
     ui->frequencySlider->setMaximum(kFrequencySliderMax);
@@ -75,6 +78,27 @@ void Input::initChannels()
     }
 }
 
+// The block editors of the shown input, in the order of their stack pages: each is bound to
+// input 1 and loaded at once, and its page button shows it for the shown input.
+void Input::createBlockEditors()
+{
+    blockPages.setStack(ui->stackedWidget);
+    peqWidget = new PeqWidget;
+    blockPages.add(peqWidget, &InputChannel::peq, 2, ui->graphicEQBtn);
+}
+
+void Input::connectBlockEditors()
+{
+    connect(peqWidget, &PeqWidget::sendCmdSignal, this, &Input::sendCmdSignal);
+    connect(peqWidget, &PeqWidget::setActive, this, &Input::setGraphicActiveSlot);
+}
+
+void Input::setGraphicActiveSlot(int channel, bool on)
+{
+    if (overview)
+        overview->setGeqActiveBtn(channel, on);
+}
+
 void Input::fillChannelCombo()
 {
     ui->chanComboBox->clear();
@@ -90,8 +114,8 @@ void Input::formPageGroup()
     for (QPushButton *b :
          {ui->inputBtn, ui->expanderBtn, ui->graphicEQBtn, ui->compressorBtn, ui->agcBtn})
         pageGroup->addButton(b);
-    // The block pages have no editors in this build; their buttons stay off.
-    for (QPushButton *b : {ui->expanderBtn, ui->graphicEQBtn, ui->compressorBtn, ui->agcBtn})
+    // These block pages have no editors in this build; their buttons stay off.
+    for (QPushButton *b : {ui->expanderBtn, ui->compressorBtn, ui->agcBtn})
         b->setEnabled(false);
     ui->inputBtn->setChecked(true);
 }
@@ -205,14 +229,32 @@ void Input::selectChannel(int channel)
     refreshStrip(channel, false);
 }
 
-void Input::openEqualizer(int) {}
+void Input::openEqualizer(int channel)
+{
+    if (!channels.contains(channel))
+        return;
+    selectChannel(channel);
+    blockPages.open(peqWidget);
+}
+
 void Input::openExpander(int) {}
 void Input::openCompressor(int) {}
 void Input::openAgc(int) {}
 void Input::openLpFilter(int) {}
 void Input::openHpFilter(int) {}
 
-void Input::setEqualizerActive(int, bool) {}
+// The overview's switches: the record takes the switch, the block's command of that record
+// goes out whatever any gate holds, and the shown editor follows.
+void Input::setEqualizerActive(int channel, bool on)
+{
+    auto it = channels.find(channel);
+    if (it == channels.end())
+        return;
+    it->peq.opt = on ? 1 : 0;
+    peqWidget->sendPeqCommand(it->peq);
+    blockPages.reload(peqWidget, channel);
+}
+
 void Input::setExpanderActive(int, bool) {}
 void Input::setCompressorActive(int, bool) {}
 void Input::setAgcActive(int, bool) {}
@@ -444,6 +486,8 @@ void Input::on_chanComboBox_activated(int index)
     if (ui->stackedWidget->currentIndex() == 0) {
         refreshStrip(index, false);
         refreshGenerator(index, false);
+    } else {
+        blockPages.followChannel();
     }
 }
 
@@ -507,7 +551,19 @@ void Input::applyGeneratorReply(int channel, QDomElement reply)
 }
 
 void Input::applyGeqReply(int, QDomElement) {}
-void Input::applyPeqReply(int, QDomElement) {}
+void Input::applyPeqReply(int channel, QDomElement reply)
+{
+    if (reply.tagName() != QLatin1String("HPeq"))
+        return;
+    auto it = channels.find(channel);
+    if (it == channels.end())
+        return;
+    peqWidget->readPeqReply(reply, it->peq);
+    if (overview)
+        overview->setGeqActiveBtn(channel, it->peq.opt != 0);
+    blockPages.reload(peqWidget, channel);
+}
+
 void Input::applyHpfReply(int, QDomElement) {}
 void Input::applyLpfReply(int, QDomElement) {}
 void Input::applyExpanderReply(int, QDomElement) {}

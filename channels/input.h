@@ -1,5 +1,6 @@
 #pragma once
 
+#include "channels/blockpages.h"
 #include "channels/channelparams.h"
 
 #include <QByteArray>
@@ -9,6 +10,7 @@
 #include <QWidget>
 
 class DspMoudle;
+class PeqWidget;
 class QButtonGroup;
 class Ui_Input;
 
@@ -80,6 +82,10 @@ signals:
     void setMuteSignal(int channel, bool mute);
     void levelChangedSignal(int channel, double dB);
 
+public slots:
+    // The editors' setActive: the overview's indicator of the block follows.
+    void setGraphicActiveSlot(int channel, bool on);
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -105,8 +111,11 @@ private slots:
 
 private:
     friend class TstInput;
+    friend class TstPeqBlocks;
 
     void initChannels();
+    void createBlockEditors();
+    void connectBlockEditors();
     void fillChannelCombo();
     void formPageGroup();
     void refreshStrip(int channel, bool send);
@@ -119,8 +128,10 @@ private:
     Ui_Input *ui = nullptr;
     QButtonGroup *pageGroup = nullptr;
     DspMoudle *overview = nullptr;
+    PeqWidget *peqWidget = nullptr;
     QMap<int, InputChannel> channels;
     int currentChannel = 0;
     // Set while a generator box moves its slider (also when a refresh or reply sets the box).
     bool boxMovingSlider = false;
+    BlockPages<InputChannel> blockPages{channels, currentChannel};
 };

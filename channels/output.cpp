@@ -5,6 +5,7 @@
 #include "dynamics/blockreply.h"
 #include "dynamics/delaywidget.h"
 #include "dynamics/limiter.h"
+#include "eq/peqwidget.h"
 #include "forms/outputform.h"
 #include "overview/dspmoudle.h"
 
@@ -40,9 +41,8 @@ Output::Output(QWidget *parent)
     for (QPushButton *b :
          {ui->outputBtn, ui->twoWayBtn, ui->graphicEQBtn, ui->delayBtn, ui->limiterBtn})
         pageButtons->addButton(b);
-    // The 2-way and equaliser pages have no editors in this build; their buttons stay off.
-    for (QPushButton *b : {ui->twoWayBtn, ui->graphicEQBtn})
-        b->setEnabled(false);
+    // The 2-way page has no editor in this build; its button stays off.
+    ui->twoWayBtn->setEnabled(false);
     ui->outputBtn->setChecked(true);
     ui->channelFrame->hide();
 
@@ -75,6 +75,8 @@ void Output::initChannels()
 void Output::createBlockPages()
 {
     blockPages.setStack(ui->stackedWidget);
+    peqWidget = new PeqWidget;
+    blockPages.add(peqWidget, &OutputChannel::peq, 2, ui->graphicEQBtn);
     delayWidget = new DelayWidget;
     blockPages.add(delayWidget, &OutputChannel::delay, 3, ui->delayBtn);
     limiter = new Limiter;
@@ -83,10 +85,18 @@ void Output::createBlockPages()
 
 void Output::connectBlockPages()
 {
+    connect(peqWidget, &PeqWidget::sendCmdSignal, this, &Output::sendCmdSignal);
+    connect(peqWidget, &PeqWidget::setActive, this, &Output::setGraphicActiveSlot);
     connect(delayWidget, &DelayWidget::sendCmdSignal, this, &Output::sendCmdSignal);
     connect(delayWidget, &DelayWidget::setActive, this, &Output::setDelayActiveSlot);
     connect(limiter, &Limiter::sendCmdSignal, this, &Output::sendCmdSignal);
     connect(limiter, &Limiter::setActive, this, &Output::setLimiterActiveSlot);
+}
+
+void Output::setGraphicActiveSlot(int channel, bool on)
+{
+    if (overview)
+        overview->setGeqActiveBtn(channel, on);
 }
 
 void Output::setDelayActiveSlot(int channel, bool on)
@@ -295,7 +305,14 @@ void Output::changeEvent(QEvent *event)
 }
 
 void Output::openTwoWay(int) {}
-void Output::openEqualizer(int) {}
+
+void Output::openEqualizer(int channel)
+{
+    if (!channels.contains(channel))
+        return;
+    selectChannel(channel);
+    blockPages.open(peqWidget);
+}
 
 void Output::openDelay(int channel)
 {
@@ -314,11 +331,20 @@ void Output::openLimiter(int channel)
 }
 
 void Output::setTwoWayActive(int, bool) {}
-void Output::setEqualizerActive(int, bool) {}
 
 // The overview's switches: the record takes the switch, the block's command of that record
 // goes out whatever any gate holds, and the shown editor follows. The overview's own button
 // already shows the new state.
+void Output::setEqualizerActive(int channel, bool on)
+{
+    auto it = channels.find(channel);
+    if (it == channels.end())
+        return;
+    it->peq.opt = on ? 1 : 0;
+    peqWidget->sendPeqCommand(it->peq);
+    blockPages.reload(peqWidget, channel);
+}
+
 void Output::setDelayActive(int channel, bool on)
 {
     auto it = channels.find(channel);
@@ -340,7 +366,20 @@ void Output::setLimiterActive(int channel, bool on)
 }
 
 void Output::applyGeqReply(int, const QDomElement &) {}
-void Output::applyPeqReply(int, const QDomElement &) {}
+
+void Output::applyPeqReply(int no, const QDomElement &element)
+{
+    if (element.tagName() != QLatin1String("HPeq"))
+        return;
+    auto it = channels.find(no);
+    if (it == channels.end())
+        return;
+    peqWidget->readPeqReply(element, it->peq);
+    if (overview)
+        overview->setGeqActiveBtn(no, it->peq.opt != 0);
+    blockPages.reload(peqWidget, no);
+}
+
 void Output::applyHpfReply(int, const QDomElement &) {}
 void Output::applyLpfReply(int, const QDomElement &) {}
 void Output::applyDelayReply(int no, const QDomElement &element)

@@ -13,6 +13,7 @@
 class DelayWidget;
 class DspMoudle;
 class Limiter;
+class PeqWidget;
 class QButtonGroup;
 class Ui_Output;
 
@@ -75,6 +76,7 @@ protected:
 
 public slots:
     // The editors' setActive: the overview's indicator of the block follows.
+    void setGraphicActiveSlot(int channel, bool on);
     void setDelayActiveSlot(int channel, bool on);
     void setLimiterActiveSlot(int channel, bool on);
 
@@ -89,6 +91,7 @@ private slots:
 private:
     friend class TstOutput;
     friend class TstOutputBlocks;
+    friend class TstPeqBlocks;
 
     void initChannels();
     void createBlockPages();
@@ -99,6 +102,7 @@ private:
     Ui_Output *ui = nullptr;
     QMap<int, OutputChannel> channels;
     DspMoudle *overview = nullptr;
+    PeqWidget *peqWidget = nullptr;
     DelayWidget *delayWidget = nullptr;
     Limiter *limiter = nullptr;
     QButtonGroup *pageButtons = nullptr;

@@ -166,6 +166,7 @@ void Ui_Input::setupUi(QWidget *Input)
     horizontalLayout = new QHBoxLayout(Input);
     horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
     horizontalLayout->setContentsMargins(5, 5, 5, 5);
+    horizontalLayout->setSpacing(0);
 
     stackedWidget = new QStackedWidget(Input);
     stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
@@ -217,8 +218,10 @@ void Ui_Input::setupUi(QWidget *Input)
     ngLevelScaleLabel = makeScale(frame, "ngLevelScaleLabel", QRect(520, 175, 50, 250),
                                   ":/images/input/levelscale.png");
 
-    // Page buttons and channel selector.
-    sideFrame = makeFrame(inputPage, "sideFrame", QRect(1070, 5, 160, 440));
+    // Page buttons and channel selector, beside the stack, so that they stay at hand while a
+    // block editor is shown.
+    sideFrame = makeFrame(Input, "sideFrame", QRect(1110, 5, 160, 440));
+    sideFrame->setFixedWidth(160);
     int y = 10;
     for (const PageButtonSpec &spec : kPageButtons) {
         this->*spec.member =
@@ -244,6 +247,7 @@ void Ui_Input::setupUi(QWidget *Input)
 
     stackedWidget->addWidget(inputPage);
     horizontalLayout->addWidget(stackedWidget);
+    horizontalLayout->addWidget(sideFrame);
 
     retranslateUi(Input);
     stackedWidget->setCurrentIndex(0);

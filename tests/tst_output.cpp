@@ -140,16 +140,15 @@ void TstOutput::formAfterConstruction()
     QCOMPARE(page->ui->contentFrame->size(), QSize(438, 300));
     QCOMPARE(button("muteBtn")->text(), QString("MUTE"));
     QCOMPARE(button("invrtBtn")->text(), QString("INVERT"));
-    // The page buttons are one exclusive group, in this order; the 2-way and equaliser pages
-    // have no editors yet, so their buttons stay off.
+    // The page buttons are one exclusive group, in this order; the 2-way page has no editor
+    // yet, so its button stays off.
     QCOMPARE(page->pageButtons->buttons(),
              (QList<QAbstractButton *>{button("outputBtn"), button("twoWayBtn"),
                                        button("graphicEQBtn"), button("delayBtn"),
                                        button("limiterBtn")}));
     QVERIFY(page->pageButtons->exclusive());
-    for (const char *name : {"twoWayBtn", "graphicEQBtn"})
-        QVERIFY(!button(name)->isEnabled());
-    for (const char *name : {"delayBtn", "limiterBtn"})
+    QVERIFY(!button("twoWayBtn")->isEnabled());
+    for (const char *name : {"graphicEQBtn", "delayBtn", "limiterBtn"})
         QVERIFY(button(name)->isEnabled());
     QTest::mouseClick(button("twoWayBtn"), Qt::LeftButton);
     QVERIFY(button("outputBtn")->isChecked());
