@@ -210,8 +210,9 @@ void PeqWidget::valueChangedSlot(int index, double frequency, double gain)
     if (!params || index < 0 || index >= kBands)
         return;
     PeqBandParams &b = params->bands[index];
-    b.frq = frequency;
-    b.gain = gain;
+    // The plot's right edge lies a rounding above 20 kHz.
+    b.frq = clampToBox(ui->freqDoubleSpinBox[index], frequency);
+    b.gain = clampToBox(ui->gainDoubleSpinBox[index], gain);
     {
         // The boxes follow the handle at their own decimals and store what they show; the
         // whole step goes out once, below.

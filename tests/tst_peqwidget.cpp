@@ -498,7 +498,9 @@ void TstPeqWidget::handleDragSendsOncePerStep()
     ParametricEQ *g = plot();
     const QPoint start(int(g->handles.at(1).x()), int(g->handles.at(1).y()));
     QCOMPARE(start, QPoint(159, 82));
-    const QList<QPoint> steps = {start, QPoint(200, 58), QPoint(260, 130), QPoint(900, -50)};
+    // The last two end at the right edge, a rounding above 20 kHz, which the record never holds.
+    const QList<QPoint> steps = {start, QPoint(200, 58), QPoint(260, 130), QPoint(900, -50),
+                                 QPoint(900, 20)};
     QStringList expected;
     for (int i = 0; i < steps.size(); ++i) {
         const QPoint p(qBound(25, steps[i].x(), 694), qBound(10, steps[i].y(), 178));
@@ -515,14 +517,15 @@ void TstPeqWidget::handleDragSendsOncePerStep()
         QCOMPARE(sentTexts(), expected);
         QCOMPARE(box("Freq", 2)->value(), hz);
         QCOMPARE(record.bands[1].frq, hz);
+        QVERIFY(record.bands[1].frq <= 20000.0); // exactly, not within a fuzz
         QCOMPARE(box("Gain", 2)->text(), QString::number(std::round(db * 10) / 10, 'f', 1));
         QCOMPARE(slider("Gain", 2)->value(), int(std::lround(db * 10)));
     }
-    QTest::mouseRelease(g, Qt::LeftButton, Qt::NoModifier, QPoint(694, 10));
+    QTest::mouseRelease(g, Qt::LeftButton, Qt::NoModifier, QPoint(694, 20));
     moveTo(g, QPoint(300, 100), Qt::NoButton);
     QCOMPARE(sent->size(), steps.size());
     QCOMPARE(record.bands[1].frq, 20000.0);
-    QCOMPARE(record.bands[1].gain, 18.0);
+    QCOMPARE(record.bands[1].gain, 15.5);
     QCOMPARE(slider("Freq", 2)->value(), 6000);
     QVERIFY(g->mutex.tryLock());
     g->mutex.unlock();
