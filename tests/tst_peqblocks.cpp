@@ -232,6 +232,9 @@ void TstPeqBlocks::channelChangeRebindsTheShownEditor()
     QCOMPARE(input->peqWidget->channel, 2);
     QCOMPARE(input->peqWidget->params, &input->channels[2].peq);
     QCOMPARE(control<QSlider>(input->peqWidget, "band1QValueSlider")->value(), 330);
+    // The page buttons and the selector stay at hand beside the editor.
+    QVERIFY(input->ui->inputBtn->isVisible());
+    QVERIFY(combo->isVisible());
     QCOMPARE(inputSent->size(), 0);
 }
 
@@ -439,9 +442,12 @@ void TstPeqBlocks::replyForTheShownChannelReloadsIt()
     ParametricEQ *plot = control<ParametricEQ>(editor, "peqWidget");
 
     output->applyPeqReply(102, element("<HPeq no=\"102\" opt=\"1\"><Band no=\"3\" opt=\"1\" "
-                                       "type=\"6\" wd=\"200\">30</Band></HPeq>"));
+                                       "type=\"6\" frq=\"450.55\" wd=\"200\">30</Band></HPeq>"));
     QCOMPARE(combo->currentText(), QString("L-Shelf"));
-    QCOMPARE(output->channels[102].peq.bands[3].wd, 2.0); // the unit's own Q
+    // The unit's values as they stand: its Q, a frequency finer than the box shows.
+    QCOMPARE(output->channels[102].peq.bands[3].wd, 2.0);
+    QVERIFY(output->channels[102].peq.bands[3].frq == 450.55);
+    QCOMPARE(control<QDoubleSpinBox>(editor, "band4FreqDoubleSpinBox")->text(), QString("450.6"));
     QCOMPARE(q->value(), 2.0);
     QVERIFY(!q->isEnabled());
     QVERIFY(gain->isEnabled());
@@ -462,7 +468,7 @@ void TstPeqBlocks::replyForTheShownChannelReloadsIt()
     gain->setValue(4.0);
     QCOMPARE(texts(*outputSent),
              QStringList{peqCommandText("<HPeq no=\"102\" opt=\"1\">",
-                                        {{3, "<Band no=\"3\" opt=\"1\" type=\"6\" frq=\"500\" wd=\"200\">40</Band>"}})});
+                                        {{3, "<Band no=\"3\" opt=\"1\" type=\"6\" frq=\"450.55\" wd=\"200\">40</Band>"}})});
 }
 
 void TstPeqBlocks::editorActiveLightsTheIndicator()
