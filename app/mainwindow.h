@@ -148,6 +148,8 @@ private:
     friend class TstDispatchCorpus;
     friend class TstOutput;
     friend class TstOutputBlocks;
+    friend class TstInputFilters;
+    friend class TstDucker;
     friend class BenchDispatch;
     friend class ConnectedMainWindow;
 

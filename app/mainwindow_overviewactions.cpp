@@ -63,9 +63,16 @@ void MainWindow::overviewOpen(int type, int channel)
         }
         break;
     case BT_LPF:
-    case BT_HPF:
-        if (input)
+        if (input) {
+            inputPage->openLpFilter(channel);
             button = ui->inputBtn;
+        }
+        break;
+    case BT_HPF:
+        if (input) {
+            inputPage->openHpFilter(channel);
+            button = ui->inputBtn;
+        }
         break;
     case BT_EXP:
         if (input) {

@@ -2,7 +2,13 @@
 
 #include "channels/channelcommands.h"
 #include "channels/pagelayout.h"
+#include "dynamics/agcwidget.h"
+#include "dynamics/blockreply.h"
+#include "dynamics/compressorwidget.h"
+#include "dynamics/expanderwidget.h"
 #include "eq/peqwidget.h"
+#include "eq/graphiceq.h"
+#include "eq/passfilters.h"
 #include "forms/inputform.h"
 #include "overview/dspmoudle.h"
 
@@ -52,9 +58,9 @@ Input::Input(QWidget *parent)
 {
     ui->setupUi(this);
     initChannels();
+    fillChannelCombo();
     createBlockEditors();
     connectBlockEditors();
-    fillChannelCombo();
     formPageGroup();
     ui->frequencySlider->setMaximum(kFrequencySliderMax);
     placeGeneratorSliders();
@@ -64,6 +70,9 @@ Input::Input(QWidget *parent)
 
 Input::~Input()
 {
+    delete graphicEQ;
+    delete lpFilter;
+    delete hpFilter;
     delete ui;
 }
 
@@ -76,27 +85,6 @@ void Input::initChannels()
         c.lpf.chan = c.hpf.chan = c.compressor.chan = c.agc.chan = ch;
         channels.insert(ch, c);
     }
-}
-
-// The block editors of the shown input, in the order of their stack pages: each is bound to
-// input 1 and loaded at once, and its page button shows it for the shown input.
-void Input::createBlockEditors()
-{
-    blockPages.setStack(ui->stackedWidget);
-    peqWidget = new PeqWidget;
-    blockPages.add(peqWidget, &InputChannel::peq, 2, ui->graphicEQBtn);
-}
-
-void Input::connectBlockEditors()
-{
-    connect(peqWidget, &PeqWidget::sendCmdSignal, this, &Input::sendCmdSignal);
-    connect(peqWidget, &PeqWidget::setActive, this, &Input::setGraphicActiveSlot);
-}
-
-void Input::setGraphicActiveSlot(int channel, bool on)
-{
-    if (overview)
-        overview->setGeqActiveBtn(channel, on);
 }
 
 void Input::fillChannelCombo()
@@ -114,10 +102,71 @@ void Input::formPageGroup()
     for (QPushButton *b :
          {ui->inputBtn, ui->expanderBtn, ui->graphicEQBtn, ui->compressorBtn, ui->agcBtn})
         pageGroup->addButton(b);
-    // These block pages have no editors in this build; their buttons stay off.
-    for (QPushButton *b : {ui->expanderBtn, ui->compressorBtn, ui->agcBtn})
-        b->setEnabled(false);
     ui->inputBtn->setChecked(true);
+}
+
+// The block editors of the shown input, each at its stack page: bound to input 1 and loaded
+// at once, and shown by its page button for the shown input.
+void Input::createBlockEditors()
+{
+    blockPages.setStack(ui->stackedWidget);
+    expanderWidget = new ExpanderWidget;
+    blockPages.add(expanderWidget, &InputChannel::expander, 1, ui->expanderBtn);
+    peqWidget = new PeqWidget;
+    blockPages.add(peqWidget, &InputChannel::peq, 2, ui->graphicEQBtn);
+    // No control shows the graphic equaliser or the filters: bound to input 1, they follow
+    // the unit's replies and the page's block switches.
+    graphicEQ = new GraphicEQ;
+    blockPages.add(graphicEQ, &InputChannel::geq);
+    lpFilter = new LpFilter;
+    blockPages.add(lpFilter, &InputChannel::lpf);
+    compressorWidget = new CompressorWidget;
+    blockPages.add(compressorWidget, &InputChannel::compressor, 3, ui->compressorBtn);
+    agcWidget = new AgcWidget;
+    blockPages.add(agcWidget, &InputChannel::agc, 4, ui->agcBtn);
+    hpFilter = new HpFilter;
+    blockPages.add(hpFilter, &InputChannel::hpf);
+}
+
+void Input::connectBlockEditors()
+{
+    connect(expanderWidget, &ExpanderWidget::sendCmdSignal, this, &Input::sendCmdSignal);
+    connect(expanderWidget, &ExpanderWidget::setActive, this, &Input::setExpanderActiveSlot);
+    connect(peqWidget, &PeqWidget::sendCmdSignal, this, &Input::sendCmdSignal);
+    connect(peqWidget, &PeqWidget::setActive, this, &Input::setGraphicActiveSlot);
+    connect(compressorWidget, &CompressorWidget::sendCmdSignal, this, &Input::sendCmdSignal);
+    connect(compressorWidget, &CompressorWidget::setActive, this,
+            &Input::setCompressorActiveSlot);
+    connect(agcWidget, &AgcWidget::sendCmdSignal, this, &Input::sendCmdSignal);
+    connect(agcWidget, &AgcWidget::setActive, this, &Input::setAgcActiveSlot);
+    connect(graphicEQ, &GraphicEQ::sendCmdSignal, this, &Input::sendCmdSignal);
+    connect(graphicEQ, &GraphicEQ::setActive, this, &Input::setGraphicActiveSlot);
+    connect(lpFilter, &LpFilter::sendCmdSignal, this, &Input::sendCmdSignal);
+    connect(hpFilter, &HpFilter::sendCmdSignal, this, &Input::sendCmdSignal);
+}
+
+void Input::setGraphicActiveSlot(int channel, bool on)
+{
+    if (overview)
+        overview->setGeqActiveBtn(channel, on);
+}
+
+void Input::setExpanderActiveSlot(int channel, bool on)
+{
+    if (overview)
+        overview->setExpActiveBtn(channel, on);
+}
+
+void Input::setCompressorActiveSlot(int channel, bool on)
+{
+    if (overview)
+        overview->setCompActiveBtn(channel, on);
+}
+
+void Input::setAgcActiveSlot(int channel, bool on)
+{
+    if (overview)
+        overview->setAgcActiveBtn(channel, on);
 }
 
 const InputChannel *Input::channelRecord(int channel) const
@@ -229,22 +278,41 @@ void Input::selectChannel(int channel)
     refreshStrip(channel, false);
 }
 
-void Input::openEqualizer(int channel)
+// The overview's open request: the input selected, its editor shown for it.
+void Input::openBlock(int channel, BlockEditor *editor)
 {
     if (!channels.contains(channel))
         return;
     selectChannel(channel);
-    blockPages.open(peqWidget);
+    blockPages.open(editor);
 }
 
-void Input::openExpander(int) {}
-void Input::openCompressor(int) {}
-void Input::openAgc(int) {}
+void Input::openEqualizer(int channel)
+{
+    openBlock(channel, peqWidget);
+}
+
+void Input::openExpander(int channel)
+{
+    openBlock(channel, expanderWidget);
+}
+
+void Input::openCompressor(int channel)
+{
+    openBlock(channel, compressorWidget);
+}
+
+void Input::openAgc(int channel)
+{
+    openBlock(channel, agcWidget);
+}
+
 void Input::openLpFilter(int) {}
 void Input::openHpFilter(int) {}
 
 // The overview's switches: the record takes the switch, the block's command of that record
-// goes out whatever any gate holds, and the shown editor follows.
+// goes out whatever any gate holds, and the shown editor follows. The overview's own button
+// already shows the new state.
 void Input::setEqualizerActive(int channel, bool on)
 {
     auto it = channels.find(channel);
@@ -255,11 +323,55 @@ void Input::setEqualizerActive(int channel, bool on)
     blockPages.reload(peqWidget, channel);
 }
 
-void Input::setExpanderActive(int, bool) {}
-void Input::setCompressorActive(int, bool) {}
-void Input::setAgcActive(int, bool) {}
-void Input::setLpFilterActive(int, bool) {}
-void Input::setHpFilterActive(int, bool) {}
+void Input::setExpanderActive(int channel, bool on)
+{
+    auto it = channels.find(channel);
+    if (it == channels.end())
+        return;
+    it->expander.opt = on ? 1 : 0;
+    expanderWidget->sendExpanderCommand(it->expander);
+    blockPages.reload(expanderWidget, channel);
+}
+
+void Input::setCompressorActive(int channel, bool on)
+{
+    auto it = channels.find(channel);
+    if (it == channels.end())
+        return;
+    it->compressor.opt = on ? 1 : 0;
+    compressorWidget->sendCompressorCommand(it->compressor);
+    blockPages.reload(compressorWidget, channel);
+}
+
+void Input::setAgcActive(int channel, bool on)
+{
+    auto it = channels.find(channel);
+    if (it == channels.end())
+        return;
+    it->agc.opt = on ? 1 : 0;
+    agcWidget->sendAgcCommand(it->agc);
+    blockPages.reload(agcWidget, channel);
+}
+
+void Input::setLpFilterActive(int channel, bool on)
+{
+    auto it = channels.find(channel);
+    if (it == channels.end())
+        return;
+    it->lpf.bypass = !on;
+    lpFilter->sendLpfCommand(it->lpf);
+    blockPages.reload(lpFilter, channel);
+}
+
+void Input::setHpFilterActive(int channel, bool on)
+{
+    auto it = channels.find(channel);
+    if (it == channels.end())
+        return;
+    it->hpf.bypass = !on;
+    hpFilter->sendHpfCommand(it->hpf);
+    blockPages.reload(hpFilter, channel);
+}
 
 // --- refreshing the controls ------------------------------------------------------------
 
@@ -550,7 +662,19 @@ void Input::applyGeneratorReply(int channel, QDomElement reply)
         refreshGenerator(channel, false);
 }
 
-void Input::applyGeqReply(int, QDomElement) {}
+void Input::applyGeqReply(int channel, QDomElement reply)
+{
+    if (reply.tagName() != QLatin1String("HGeq"))
+        return;
+    auto it = channels.find(channel);
+    if (it == channels.end())
+        return;
+    graphicEQ->readGeqReply(reply, it->geq);
+    if (overview)
+        overview->setGeqActiveBtn(channel, !it->geq.bypass);
+    blockPages.reload(graphicEQ, channel);
+}
+
 void Input::applyPeqReply(int channel, QDomElement reply)
 {
     if (reply.tagName() != QLatin1String("HPeq"))
@@ -564,11 +688,92 @@ void Input::applyPeqReply(int channel, QDomElement reply)
     blockPages.reload(peqWidget, channel);
 }
 
-void Input::applyHpfReply(int, QDomElement) {}
-void Input::applyLpfReply(int, QDomElement) {}
-void Input::applyExpanderReply(int, QDomElement) {}
-void Input::applyCompressorReply(int, QDomElement) {}
-void Input::applyAgcReply(int, QDomElement) {}
+void Input::applyHpfReply(int channel, QDomElement reply)
+{
+    if (reply.tagName() != QLatin1String("HHpf"))
+        return;
+    auto it = channels.find(channel);
+    if (it == channels.end())
+        return;
+    hpFilter->readHpfReply(reply, it->hpf);
+    blockPages.reload(hpFilter, channel);
+}
+
+void Input::applyLpfReply(int channel, QDomElement reply)
+{
+    if (reply.tagName() != QLatin1String("HLpf"))
+        return;
+    auto it = channels.find(channel);
+    if (it == channels.end())
+        return;
+    lpFilter->readLpfReply(reply, it->lpf);
+    blockPages.reload(lpFilter, channel);
+}
+
+// A meter report ("gr", or "Irms" for the AGC) feeds the shown input's meters and leaves the
+// record alone; a parameter report changes the record, the overview's indicator and the shown
+// editor. Nothing is sent.
+void Input::applyExpanderReply(int channel, QDomElement reply)
+{
+    if (reply.tagName() != QLatin1String("HExp"))
+        return;
+    auto it = channels.find(channel);
+    if (it == channels.end())
+        return;
+    if (reply.hasAttribute(QStringLiteral("gr"))) {
+        if (channel == currentChannel)
+            expanderWidget->setGainReduction(
+                replyGainReduction(reply.attribute(QStringLiteral("gr"))));
+        return;
+    }
+    expanderWidget->readExpanderReply(reply, it->expander);
+    if (overview)
+        overview->setExpActiveBtn(channel, it->expander.opt != 0);
+    blockPages.reload(expanderWidget, channel);
+}
+
+void Input::applyCompressorReply(int channel, QDomElement reply)
+{
+    if (reply.tagName() != QLatin1String("HCom"))
+        return;
+    auto it = channels.find(channel);
+    if (it == channels.end())
+        return;
+    if (reply.hasAttribute(QStringLiteral("gr"))) {
+        if (channel != currentChannel)
+            return;
+        compressorWidget->setGainReduction(
+            replyGainReduction(reply.attribute(QStringLiteral("gr"))));
+        if (reply.hasAttribute(QStringLiteral("rms")))
+            compressorWidget->setMeterLevel(replyInt(reply.attribute(QStringLiteral("rms"))));
+        return;
+    }
+    compressorWidget->readCompressorReply(reply, it->compressor);
+    if (overview)
+        overview->setCompActiveBtn(channel, it->compressor.opt != 0);
+    blockPages.reload(compressorWidget, channel);
+}
+
+void Input::applyAgcReply(int channel, QDomElement reply)
+{
+    if (reply.tagName() != QLatin1String("HAgc"))
+        return;
+    auto it = channels.find(channel);
+    if (it == channels.end())
+        return;
+    if (reply.hasAttribute(QStringLiteral("Irms"))) {
+        if (channel != currentChannel)
+            return;
+        agcWidget->setInputMeterLevel(replyInt(reply.attribute(QStringLiteral("Irms"))));
+        if (reply.hasAttribute(QStringLiteral("Orms")))
+            agcWidget->setOutputMeterLevel(replyInt(reply.attribute(QStringLiteral("Orms"))));
+        return;
+    }
+    agcWidget->readAgcReply(reply, it->agc);
+    if (overview)
+        overview->setAgcActiveBtn(channel, it->agc.opt != 0);
+    blockPages.reload(agcWidget, channel);
+}
 
 // --- page events ------------------------------------------------------------------------
 

@@ -9,7 +9,13 @@
 #include <QMap>
 #include <QWidget>
 
+class AgcWidget;
+class CompressorWidget;
 class DspMoudle;
+class ExpanderWidget;
+class GraphicEQ;
+class HpFilter;
+class LpFilter;
 class PeqWidget;
 class QButtonGroup;
 class Ui_Input;
@@ -85,6 +91,9 @@ signals:
 public slots:
     // The editors' setActive: the overview's indicator of the block follows.
     void setGraphicActiveSlot(int channel, bool on);
+    void setExpanderActiveSlot(int channel, bool on);
+    void setCompressorActiveSlot(int channel, bool on);
+    void setAgcActiveSlot(int channel, bool on);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -111,12 +120,15 @@ private slots:
 
 private:
     friend class TstInput;
+    friend class TstInputBlocks;
+    friend class TstInputFilters;
     friend class TstPeqBlocks;
 
     void initChannels();
+    void fillChannelCombo();
     void createBlockEditors();
     void connectBlockEditors();
-    void fillChannelCombo();
+    void openBlock(int channel, BlockEditor *editor);
     void formPageGroup();
     void refreshStrip(int channel, bool send);
     void refreshGenerator(int channel, bool send);
@@ -128,10 +140,17 @@ private:
     Ui_Input *ui = nullptr;
     QButtonGroup *pageGroup = nullptr;
     DspMoudle *overview = nullptr;
-    PeqWidget *peqWidget = nullptr;
     QMap<int, InputChannel> channels;
     int currentChannel = 0;
     // Set while a generator box moves its slider (also when a refresh or reply sets the box).
     bool boxMovingSlider = false;
+    ExpanderWidget *expanderWidget = nullptr;
+    PeqWidget *peqWidget = nullptr;
+    // In no stack and owned by the page: bound to input 1 for the page's life.
+    GraphicEQ *graphicEQ = nullptr;
+    LpFilter *lpFilter = nullptr;
+    CompressorWidget *compressorWidget = nullptr;
+    AgcWidget *agcWidget = nullptr;
+    HpFilter *hpFilter = nullptr;
     BlockPages<InputChannel> blockPages{channels, currentChannel};
 };

@@ -6,6 +6,8 @@
 #include "dynamics/delaywidget.h"
 #include "dynamics/limiter.h"
 #include "eq/peqwidget.h"
+#include "eq/graphiceq.h"
+#include "eq/hplpfilter.h"
 #include "forms/outputform.h"
 #include "overview/dspmoudle.h"
 
@@ -41,8 +43,6 @@ Output::Output(QWidget *parent)
     for (QPushButton *b :
          {ui->outputBtn, ui->twoWayBtn, ui->graphicEQBtn, ui->delayBtn, ui->limiterBtn})
         pageButtons->addButton(b);
-    // The 2-way page has no editor in this build; its button stays off.
-    ui->twoWayBtn->setEnabled(false);
     ui->outputBtn->setChecked(true);
     ui->channelFrame->hide();
 
@@ -56,6 +56,7 @@ Output::Output(QWidget *parent)
 
 Output::~Output()
 {
+    delete graphicEQ;
     delete ui;
 }
 
@@ -75,6 +76,10 @@ void Output::initChannels()
 void Output::createBlockPages()
 {
     blockPages.setStack(ui->stackedWidget);
+    hplpFilter = new HPLPFilter;
+    blockPages.add(hplpFilter, &OutputChannel::crossover, 1, ui->twoWayBtn);
+    graphicEQ = new GraphicEQ;
+    blockPages.add(graphicEQ, &OutputChannel::geq);
     peqWidget = new PeqWidget;
     blockPages.add(peqWidget, &OutputChannel::peq, 2, ui->graphicEQBtn);
     delayWidget = new DelayWidget;
@@ -85,12 +90,22 @@ void Output::createBlockPages()
 
 void Output::connectBlockPages()
 {
+    connect(hplpFilter, &HPLPFilter::sendCmdSignal, this, &Output::sendCmdSignal);
+    connect(hplpFilter, &HPLPFilter::setActive, this, &Output::setTwoWayActiveSlot);
+    connect(graphicEQ, &GraphicEQ::sendCmdSignal, this, &Output::sendCmdSignal);
+    connect(graphicEQ, &GraphicEQ::setActive, this, &Output::setGraphicActiveSlot);
     connect(peqWidget, &PeqWidget::sendCmdSignal, this, &Output::sendCmdSignal);
     connect(peqWidget, &PeqWidget::setActive, this, &Output::setGraphicActiveSlot);
     connect(delayWidget, &DelayWidget::sendCmdSignal, this, &Output::sendCmdSignal);
     connect(delayWidget, &DelayWidget::setActive, this, &Output::setDelayActiveSlot);
     connect(limiter, &Limiter::sendCmdSignal, this, &Output::sendCmdSignal);
     connect(limiter, &Limiter::setActive, this, &Output::setLimiterActiveSlot);
+}
+
+void Output::setTwoWayActiveSlot(int channel, bool on)
+{
+    if (overview)
+        overview->setTwowayActiveBtn(channel, on);
 }
 
 void Output::setGraphicActiveSlot(int channel, bool on)
@@ -304,7 +319,13 @@ void Output::changeEvent(QEvent *event)
         ui->retranslateUi(this);
 }
 
-void Output::openTwoWay(int) {}
+void Output::openTwoWay(int channel)
+{
+    if (!channels.contains(channel))
+        return;
+    selectChannel(channel);
+    blockPages.open(hplpFilter);
+}
 
 void Output::openEqualizer(int channel)
 {
@@ -330,11 +351,20 @@ void Output::openLimiter(int channel)
     blockPages.open(limiter);
 }
 
-void Output::setTwoWayActive(int, bool) {}
-
 // The overview's switches: the record takes the switch, the block's command of that record
 // goes out whatever any gate holds, and the shown editor follows. The overview's own button
 // already shows the new state.
+void Output::setTwoWayActive(int channel, bool on)
+{
+    auto it = channels.find(channel);
+    if (it == channels.end())
+        return;
+    it->crossover.hp.opt = it->crossover.lp.opt = on ? 1 : 0;
+    hplpFilter->sendHpfCommand(it->crossover);
+    hplpFilter->sendLpfCommand(it->crossover);
+    blockPages.reload(hplpFilter, channel);
+}
+
 void Output::setEqualizerActive(int channel, bool on)
 {
     auto it = channels.find(channel);
@@ -365,7 +395,18 @@ void Output::setLimiterActive(int channel, bool on)
     blockPages.reload(limiter, channel);
 }
 
-void Output::applyGeqReply(int, const QDomElement &) {}
+void Output::applyGeqReply(int no, const QDomElement &element)
+{
+    if (element.tagName() != QLatin1String("HGeq"))
+        return;
+    auto it = channels.find(no);
+    if (it == channels.end())
+        return;
+    graphicEQ->readGeqReply(element, it->geq);
+    if (overview)
+        overview->setGeqActiveBtn(no, !it->geq.bypass);
+    blockPages.reload(graphicEQ, no);
+}
 
 void Output::applyPeqReply(int no, const QDomElement &element)
 {
@@ -380,8 +421,34 @@ void Output::applyPeqReply(int no, const QDomElement &element)
     blockPages.reload(peqWidget, no);
 }
 
-void Output::applyHpfReply(int, const QDomElement &) {}
-void Output::applyLpfReply(int, const QDomElement &) {}
+void Output::applyHpfReply(int no, const QDomElement &element)
+{
+    applyCrossoverReply(no, element, true);
+}
+
+void Output::applyLpfReply(int no, const QDomElement &element)
+{
+    applyCrossoverReply(no, element, false);
+}
+
+// Either section's report: the overview's 2-WAY indicator is on while either section is.
+void Output::applyCrossoverReply(int no, const QDomElement &element, bool highPass)
+{
+    if (element.tagName() != QLatin1String(highPass ? "HHpf" : "HLpf"))
+        return;
+    auto it = channels.find(no);
+    if (it == channels.end())
+        return;
+    CrossoverParams &c = it->crossover;
+    if (highPass)
+        hplpFilter->readHpfReply(element, c);
+    else
+        hplpFilter->readLpfReply(element, c);
+    if (overview)
+        overview->setTwowayActiveBtn(no, c.lp.opt != 0 || c.hp.opt != 0);
+    blockPages.reload(hplpFilter, no);
+}
+
 void Output::applyDelayReply(int no, const QDomElement &element)
 {
     if (element.tagName() != QLatin1String("HDly"))

@@ -12,6 +12,8 @@
 
 class DelayWidget;
 class DspMoudle;
+class GraphicEQ;
+class HPLPFilter;
 class Limiter;
 class PeqWidget;
 class QButtonGroup;
@@ -76,6 +78,7 @@ protected:
 
 public slots:
     // The editors' setActive: the overview's indicator of the block follows.
+    void setTwoWayActiveSlot(int channel, bool on);
     void setGraphicActiveSlot(int channel, bool on);
     void setDelayActiveSlot(int channel, bool on);
     void setLimiterActiveSlot(int channel, bool on);
@@ -96,12 +99,16 @@ private:
     void initChannels();
     void createBlockPages();
     void connectBlockPages();
+    void applyCrossoverReply(int no, const QDomElement &element, bool highPass);
     void muteClicked(bool checked);
     void invertClicked(bool checked);
 
     Ui_Output *ui = nullptr;
     QMap<int, OutputChannel> channels;
     DspMoudle *overview = nullptr;
+    HPLPFilter *hplpFilter = nullptr;
+    // In no stack and owned by the page: bound to output 1 for the page's life.
+    GraphicEQ *graphicEQ = nullptr;
     PeqWidget *peqWidget = nullptr;
     DelayWidget *delayWidget = nullptr;
     Limiter *limiter = nullptr;

@@ -6,11 +6,26 @@
 #include <QString>
 #include <QWidget>
 
-#include "conference/inputnamebuttons.h"
+#include <memory>
 
 class DspMoudle;
+class LocalInputs;
+class QButtonGroup;
+class QPushButton;
+class QEvent;
+class QResizeEvent;
+class Ui_AecWidget;
+class UpdateSuccessfulDialog;
 
-// The acoustic echo canceller with its reference bus 196.
+// The echo canceller's reference bus.
+constexpr int CHAN_AEC_REF = 196;
+
+// Strength of the echo canceller's nonlinear processing.
+enum AecNlpMode { NLP_SOFT = 1, NLP_MEDIUM = 2, NLP_AGGRESSIVE = 3 };
+
+// The acoustic echo canceller: on/off and strength, its built-in noise suppression, its local
+// inputs (inputs and the automixer output) and the inputs, level and meter of its reference
+// bus 196. The check states of the channel buttons are the only record of the selections.
 class AecWidget : public QWidget
 {
     Q_OBJECT
@@ -27,6 +42,10 @@ public:
     void writeAecConfig(QDomDocument &document, QDomElement &aec);
     void readAecConfig(QDomElement aec);
 
+    QString buildAecCommand() const;
+    QString buildReferenceMixCommand() const;
+    QString buildReferenceLevelCommand() const;
+
     // The overview page, not owned; set by the main window right after construction.
     DspMoudle *dspMoudle = nullptr;
 
@@ -36,7 +55,45 @@ public slots:
 signals:
     void sendCmdSignal(QByteArray cmd);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private slots:
+    void on_activeBtn_clicked(bool checked);
+    void on_softCheckBox_stateChanged(int state);
+    void on_mediumCheckBox_stateChanged(int state);
+    void on_aggressiveCheckBox_stateChanged(int state);
+    void on_ansSpinBox_valueChanged(int level);
+    void on_ansActiveBtn_clicked(bool checked);
+    void on_upPushButton_clicked();
+    void on_downPushButton_clicked();
+    void on_refDoubleSpinBox_valueChanged(double dB);
+    void on_refSlider_valueChanged(int position);
+    void inputBtnClickedSolt(bool checked);
+    void refInputBtnClickedSolt(bool checked);
+
 private:
-    // The channel buttons of inputs 0..15.
-    InputNameButtons nameButtons;
+    void sendCommand(const QString &text);
+    void sendAecAndReferenceMix();
+    bool refuse(QPushButton *button, int threshold);
+    void modeChosen(int state, int mode);
+    void refreshAecControls();
+    void refreshAnsControls();
+    void showReferenceLevel();
+    
+    Ui_AecWidget *ui;
+    int nlpMode = NLP_MEDIUM;
+    bool active = false;
+    int ansLevel = 6;
+    bool ansActive = false;
+    double refLevel = 0.0;
+    QButtonGroup *modeGroup = nullptr;
+    bool sendEnabled = true;
+    // Set while the level controls show refLevel: they store and send nothing.
+    bool showingLevel = false;
+    // Set while the level box moves its own slider.
+    bool boxMovingSlider = false;
+    UpdateSuccessfulDialog *messageBox = nullptr;
+    std::unique_ptr<LocalInputs> columns;
 };

@@ -1,19 +1,186 @@
 #include "conference/answidget.h"
 
+#include "conference/localinputs.h"
+#include "forms/answidgetform.h"
+#include "overview/dspmoudle.h"
+#include "widgets/updatesuccessfuldialog.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScopedValueRollback>
+#include <QSpinBox>
+
 AnsWidget::AnsWidget(QWidget *parent)
     : QWidget(parent)
-    , nameButtons(this, {QStringLiteral("input%1Btn")})
+    , ui(new Ui_AnsWidget)
 {
+    ui->setupUi(this);
+    columns.reset(new LocalInputs(ui->inputBtns, ui->input96Btn));
+    QVector<QPushButton *> buttons = ui->inputBtns;
+    buttons.append(ui->input96Btn);
+    for (QPushButton *button : qAsConst(buttons)) {
+        const int key = columns->inputKey(button);
+        connect(button, &QPushButton::clicked, this,
+                [this, key](bool checked) { inputClicked(key, checked); });
+    }
+    columns->showFirstEight();
+    messageBox = new UpdateSuccessfulDialog(this);
 }
 
-AnsWidget::~AnsWidget() = default;
+AnsWidget::~AnsWidget()
+{
+    delete ui;
+}
 
-void AnsWidget::setAnsActive(bool) {}
+QString AnsWidget::buildAnsCommand() const
+{
+    return QStringLiteral("<HAns ans=\"%1\">").arg(ansCommandLevel(active, ansLevel))
+           + columns->inputCommandChildren() + QStringLiteral("</HAns>\n");
+}
+
+void AnsWidget::sendCommand(const QString &text)
+{
+    if (sendEnabled)
+        emit sendCmdSignal(text.toLocal8Bit());
+}
+
+// ---- the operator's controls ----
+
+void AnsWidget::on_activeBtn_clicked(bool checked)
+{
+    if (checked
+        && refuseSwitchOn(ui->activeBtn, DspMoudle::kAnsGuardThreshold, messageBox,
+                          tr("The CPU usage is so high \nthat you can't enable any more DSP "
+                             "modules!")))
+        return;
+    if (dspMoudle)
+        dspMoudle->setAnsActiveBtn(checked);
+    active = checked;
+    sendCommand(buildAnsCommand());
+}
+
+void AnsWidget::on_ansSpinBox_valueChanged(int level)
+{
+    ansLevel = level;
+    sendCommand(buildAnsCommand());
+}
+
+void AnsWidget::on_upPushButton_clicked()
+{
+    ui->ansSpinBox->setValue(ui->ansSpinBox->value() + 1);
+}
+
+void AnsWidget::on_downPushButton_clicked()
+{
+    ui->ansSpinBox->setValue(ui->ansSpinBox->value() - 1);
+}
+
+// input1Btn..input16Btn and input96Btn (AUTOMIXER).
+void AnsWidget::inputClicked(int key, bool checked)
+{
+    columns->inputClicked(key, checked);
+    sendCommand(buildAnsCommand());
+}
+
+// ---- the main window's calls ----
+
+void AnsWidget::setAnsActive(bool on)
+{
+    active = on;
+    refreshAnsControls();
+    sendCommand(buildAnsCommand());
+}
+
 void AnsWidget::setChannelName(int channel, const QString &name)
 {
-    nameButtons.setName(channel, name);
+    columns->setChannelName(channel, name);
 }
-void AnsWidget::applyAnsReply(QDomElement) {}
-void AnsWidget::writeAnsConfig(QDomDocument &, QDomElement &) {}
-void AnsWidget::readAnsConfig(QDomDocument &, QDomElement) {}
-void AnsWidget::setLocalInSlot(int, bool) {}
+
+void AnsWidget::setLocalInSlot(int chan, bool active)
+{
+    if (columns->setLocalIn(chan, active))
+        sendCommand(buildAnsCommand());
+}
+
+void AnsWidget::refreshAnsControls()
+{
+    QScopedValueRollback<bool> gate(sendEnabled, false);
+    ui->activeBtn->setChecked(active);
+    if (isAnsLevel(ansLevel))
+        ui->ansSpinBox->setValue(ansLevel);
+}
+
+void AnsWidget::applyAnsReply(QDomElement reply)
+{
+    if (reply.tagName() != QLatin1String("HAns"))
+        return;
+    if (reply.hasAttribute(QStringLiteral("ans"))) {
+        takeReplyLevel(reply.attribute(QStringLiteral("ans")).toInt(), &active, &ansLevel);
+        refreshAnsControls();
+        if (dspMoudle)
+            dspMoudle->setAnsActiveBtn(active);
+    }
+    columns->clearInputs();
+    columns->readInputs(reply, LocalInputs::Children::InOnly);
+}
+
+// ---- the configuration element ----
+
+void AnsWidget::writeAnsConfig(QDomDocument &document, QDomElement &ans)
+{
+    QDomElement activeElement = document.createElement(QStringLiteral("active"));
+    activeElement.appendChild(document.createTextNode(QString::number(active ? 1 : 0)));
+    ans.appendChild(activeElement);
+    QDomElement status = document.createElement(QStringLiteral("status"));
+    status.appendChild(document.createTextNode(QString::number(ansLevel)));
+    ans.appendChild(status);
+    QDomElement ins = document.createElement(QStringLiteral("Ins"));
+    columns->writeInputs(document, ins);
+    ans.appendChild(ins);
+}
+
+void AnsWidget::readAnsConfig(QDomDocument &, QDomElement ans)
+{
+    if (ans.tagName() != QLatin1String("ANS"))
+        return;
+    columns->clearInputs();
+    for (QDomElement child = ans.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement()) {
+        const QString tag = child.tagName();
+        if (tag == QLatin1String("active")) {
+            active = child.text().toInt() != 0;
+        } else if (tag == QLatin1String("status")) {
+            // Only a level the unit knows reaches it; another keeps the present one.
+            const int level = child.text().toInt();
+            if (isAnsLevel(level))
+                ansLevel = level;
+        } else if (tag == QLatin1String("Ins")) {
+            columns->readInputs(child);
+        }
+    }
+    // A list naming AUTOMIXER before an input in auto mode must not leave that input
+    // checked but disabled.
+    columns->settle();
+    refreshAnsControls();
+    sendCommand(buildAnsCommand());
+    if (dspMoudle)
+        dspMoudle->setAnsActiveBtn(active);
+}
+
+// ---- page shell ----
+
+void AnsWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const int slack = event->size().width() - ui->frame_3->width();
+    ui->frame_3->move(slack > 20 ? slack / 2 - 5 : 5, ui->frame_3->y());
+}
+
+void AnsWidget::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+}

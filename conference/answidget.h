@@ -6,11 +6,17 @@
 #include <QString>
 #include <QWidget>
 
-#include "conference/inputnamebuttons.h"
+#include <memory>
 
 class DspMoudle;
+class LocalInputs;
+class QEvent;
+class QResizeEvent;
+class Ui_AnsWidget;
+class UpdateSuccessfulDialog;
 
-// The noise suppressor.
+// The noise suppressor: on/off, its level 6..18 and the channels it works on (inputs and the
+// automixer output). The check states of the channel buttons are the only record of them.
 class AnsWidget : public QWidget
 {
     Q_OBJECT
@@ -24,6 +30,8 @@ public:
     void writeAnsConfig(QDomDocument &document, QDomElement &ans);
     void readAnsConfig(QDomDocument &document, QDomElement ans);
 
+    QString buildAnsCommand() const;
+
     // The overview page, not owned; set by the main window right after construction.
     DspMoudle *dspMoudle = nullptr;
 
@@ -33,7 +41,25 @@ public slots:
 signals:
     void sendCmdSignal(QByteArray cmd);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private slots:
+    void on_activeBtn_clicked(bool checked);
+    void on_ansSpinBox_valueChanged(int level);
+    void on_upPushButton_clicked();
+    void on_downPushButton_clicked();
+
 private:
-    // The channel buttons of inputs 0..15.
-    InputNameButtons nameButtons;
+    void inputClicked(int key, bool checked);
+    void sendCommand(const QString &text);
+    void refreshAnsControls();
+
+    Ui_AnsWidget *ui;
+    int ansLevel = 6;
+    bool active = false;
+    bool sendEnabled = true;
+    UpdateSuccessfulDialog *messageBox = nullptr;
+    std::unique_ptr<LocalInputs> columns;
 };

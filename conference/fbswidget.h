@@ -3,12 +3,44 @@
 #include <QByteArray>
 #include <QDomDocument>
 #include <QDomElement>
+#include <QMap>
 #include <QString>
 #include <QWidget>
 
-#include "conference/inputnamebuttons.h"
-
 class DspMoudle;
+class QPushButton;
+class Ui_FbsWidget;
+class UpdateSuccessfulDialog;
+
+constexpr int kFbsBands = 16;
+
+// One notch band of the feedback suppressor.
+struct FbsBand
+{
+    int no = 0;
+    int bypass = 0;
+    int fix = 0;      // set by the operator: its values are the operator's, not the unit's
+    double wd = 0.02; // octaves
+    double gain = 0;  // dB
+    double frq = 20.0;
+};
+
+// The feedback suppressor, module 96.
+struct FbsParams
+{
+    FbsParams();
+
+    int chan = 96;
+    int bypass = 0;
+    int iswd = 1;
+    int fix = 0;
+    int rst = 0; // a reset request, carried by the next command sent
+    double mxdp = -20.0;
+    FbsBand bands[kFbsBands];
+};
+
+// Q of a band n octaves wide.
+double octavesToQ(double n);
 
 // The feedback suppressor with its local-input noise-suppression section (HAhc).
 class FbsWidget : public QWidget
@@ -27,16 +59,58 @@ public:
     void readFbsConfig(QDomElement fbs);
     void readAhcConfig(QDomElement ahc);
 
+    QString buildFbsCommand() const;
+    void refreshFbsControls();
+    void refreshFbsGraph();
+
     // The overview page, not owned; set by the main window right after construction.
     DspMoudle *dspMoudle = nullptr;
 
 public slots:
     void setLocalInSlot(int chan, bool active);
+    void valueChangedSlot(int index, double frequency, double gain);
 
 signals:
     void sendCmdSignal(QByteArray cmd);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private slots:
+    void on_bandComboBox_currentIndexChanged(int index);
+    void on_fixPushButton_clicked(bool checked);
+    void on_disablePushButton_clicked(bool checked);
+    void on_fixAllPushButton_clicked(bool checked);
+    void on_disableAllPushButton_clicked(bool checked);
+    void on_frqDoubleSpinBox_valueChanged(double value);
+    void on_gainDoubleSpinBox_valueChanged(double value);
+    void on_otcDoubleSpinBox_valueChanged(double value);
+    void on_resetPushButton_clicked(bool checked);
+    void on_iswdPushButton_clicked(bool checked);
+    void on_mxdpHorizontalSlider_valueChanged(int position);
+    void on_mxdpHorizontalSlider_sliderMoved(int position);
+    void on_mxdpDoubleSpinBox_valueChanged(double value);
+
 private:
-    // The channel buttons of inputs 0..15.
-    InputNameButtons nameButtons;
+    bool sendCommand(const QString &text);
+    void sendFbs();
+    void pushBandsToGraph();
+    void showCurrentBand();
+    void editBandValue(double FbsBand::*field, double value);
+    void resetUnfixedBands();
+    void setBlockBypass(bool bypassed);
+    void readFbsBand(const QDomElement &band);
+
+    Ui_FbsWidget *ui;
+    bool sendEnabled = true;
+    FbsParams params;
+    int currentBand = 0; // the band the band editor shows, 0..15
+    int ansLevel = 6;
+    bool ansActive = false;
+    UpdateSuccessfulDialog *messageBox = nullptr;
+    // The local-input column: inputs 0..15 and the automixer's output 96.
+    QMap<int, QPushButton *> inputButtons;
+    QMap<int, bool> localIn;
+    bool boxMovingSlider = false; // the depth box is moving the slider to its nearest step
 };

@@ -445,10 +445,14 @@ void BlockEditor::setGainReduction(int value)
 
 void BlockEditor::setMeterLevel(int dB)
 {
-    if (!levelMeter)
-        return;
-    levelMeter->level = dB;
-    levelMeter->update();
+    if (levelMeter)
+        showLevel(levelMeter, dB);
+}
+
+void BlockEditor::showLevel(MeterGraph *meter, int dB)
+{
+    meter->level = dB;
+    meter->update();
 }
 
 void BlockEditor::resizeEvent(QResizeEvent *event)

@@ -193,6 +193,8 @@ protected:
     void setResizeFrame(QWidget *frame) { resizeFrame = frame; }
     void setGainReductionBar(QProgressBar *bar) { grBar = bar; }
     void setLevelMeter(MeterGraph *meter) { levelMeter = meter; }
+    // Shows a level (dB) on a meter; the meter's paint holds it to its scale.
+    static void showLevel(MeterGraph *meter, int dB);
 
     void showTitle() override;
     void activeSwitched(int part, bool on) override;

@@ -11,6 +11,23 @@
 #include <QSlider>
 #include <QSpinBox>
 
+// The slider handle and the filled part of the groove, and the ACTIVE faces: the same in the
+// channel block editors and the ducker.
+#define SLIDER_HANDLE_RULES \
+    "QSlider::handle:horizontal\n{\n\tborder: 0px;\n" \
+    "\tborder-image: url(:/images/delay/thumb.png);\n\twidth: 18px;\n" \
+    "\tmargin: -6px -9px -6px -9px;\n}\n" \
+    "QSlider::sub-page:horizontal\n{\n\tborder: 0px;\n\tmargin: 0px 0px 0px 9px;\n" \
+    "\tborder-radius: 3px;\n\tborder-image: url(:/images/delay/trace-full.png);\n}\n"
+
+#define ACTIVE_BUTTON_RULES \
+    "QPushButton#activePushBtn, QPushButton#activeBtn, QPushButton#hpActiveBtn,\n" \
+    "QPushButton#lpActiveBtn\n{\n\tfont-size: 18px;\n" \
+    "\tcolor: #ededed;\n\tborder-image: url(:/images/aec/ACTIVE-OFF.png);\n}\n" \
+    "QPushButton#activePushBtn:checked, QPushButton#activeBtn:checked,\n" \
+    "QPushButton#hpActiveBtn:checked, QPushButton#lpActiveBtn:checked\n{\n" \
+    "\tcolor: #101010;\n\tborder-image: url(:/images/aec/ACTIVE-ON.png);\n}\n"
+
 const char kBlockEditorStyle[] =
     "QLabel\n{\n\tcolor: #ededed;\n\tfont-size: 14px;\n}\n"
     "QLabel#titlLabel, QLabel#titleLabel\n{\n\tfont-size: 18px;\n"
@@ -21,18 +38,17 @@ const char kBlockEditorStyle[] =
     "QSlider\n{\n\tborder-image: url(:/images/agc/slider.png);\n}\n"
     "QSlider::groove:horizontal\n{\n\tborder: 0px;\n\theight: 6px;\n\tmargin: 0px 9px;\n"
     "\tborder-radius: 3px;\n\tbackground-color: #181818;\n}\n"
-    "QSlider::handle:horizontal\n{\n\tborder: 0px;\n"
-    "\tborder-image: url(:/images/delay/thumb.png);\n\twidth: 18px;\n"
-    "\tmargin: -6px -9px -6px -9px;\n}\n"
-    "QSlider::sub-page:horizontal\n{\n\tborder: 0px;\n\tmargin: 0px 0px 0px 9px;\n"
-    "\tborder-radius: 3px;\n\tborder-image: url(:/images/delay/trace-full.png);\n}\n"
-    "QPushButton#activePushBtn, QPushButton#activeBtn\n{\n\tfont-size: 18px;\n"
-    "\tcolor: #ededed;\n\tborder-image: url(:/images/aec/ACTIVE-OFF.png);\n}\n"
-    "QPushButton#activePushBtn:checked, QPushButton#activeBtn:checked\n{\n"
-    "\tcolor: #101010;\n\tborder-image: url(:/images/aec/ACTIVE-ON.png);\n}\n"
+    SLIDER_HANDLE_RULES
+    ACTIVE_BUTTON_RULES
     "QProgressBar#grProgressBar\n{\n\tborder: none;\n\tbackground-color: #ed7932;\n}\n"
     "QProgressBar#grProgressBar::chunk\n{\n\tbackground-color: #434343;\n}\n"
     "QFrame#line\n{\n\tbackground-color: #000000;\n\tborder: none;\n}\n";
+
+const char kSliderHandleStyle[] = SLIDER_HANDLE_RULES;
+const char kActiveButtonStyle[] = ACTIVE_BUTTON_RULES;
+
+#undef SLIDER_HANDLE_RULES
+#undef ACTIVE_BUTTON_RULES
 
 QFont blockEditorFont()
 {
@@ -157,4 +173,43 @@ MeterGraph *levelMeter(QFrame *column, const char *name, const char *scaleName)
     meter->setObjectName(QLatin1String(name));
     meter->setGeometry(QRect(29, 1, 10, 258));
     return meter;
+}
+
+// A caption 138 wide, the 80 x 26 box at the row's end, the slider 40 below the caption.
+QRect pairRowLabelRect(const QPoint &at, int width)
+{
+    return QRect(at.x(), at.y(), qMin(138, width - 80), 26);
+}
+
+QRect pairRowBoxRect(const QPoint &at, int width)
+{
+    return QRect(at.x() + width - 80, at.y(), 80, 26);
+}
+
+QRect pairRowSliderRect(const QPoint &at, int width)
+{
+    return QRect(at.x(), at.y() + 40, width, 21);
+}
+
+MeterPanel meterPanel(QWidget *parent, const QRect &geometry, const MeterPanelNames &names)
+{
+    MeterPanel p;
+    p.panel = editorFrame(parent, names.panel, geometry);
+    int column = 0;
+    auto captionAt = [&column] { return QRect(5 + 65 * column, 22, 65, 24); };
+    auto columnAt = [&column] { return QRect(14 + 66 * column, 64, 45, 265); };
+    if (names.grCaption) {
+        p.grCaption = editorLabel(p.panel, names.grCaption, captionAt(), Qt::AlignCenter);
+        p.grColumn = editorFrame(p.panel, names.grColumn, columnAt());
+        p.bar = gainReductionBar(p.grColumn, names.grScale);
+        p.grScale = p.grColumn->findChild<QLabel *>(QLatin1String(names.grScale));
+        ++column;
+    }
+    if (names.meterCaption) {
+        p.meterCaption = editorLabel(p.panel, names.meterCaption, captionAt(), Qt::AlignCenter);
+        p.meterColumn = editorFrame(p.panel, names.meterColumn, columnAt());
+        p.meter = levelMeter(p.meterColumn, names.meter, names.meterScale);
+        p.meterScale = p.meterColumn->findChild<QLabel *>(QLatin1String(names.meterScale));
+    }
+    return p;
 }

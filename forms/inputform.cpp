@@ -166,7 +166,6 @@ void Ui_Input::setupUi(QWidget *Input)
     horizontalLayout = new QHBoxLayout(Input);
     horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
     horizontalLayout->setContentsMargins(5, 5, 5, 5);
-    horizontalLayout->setSpacing(0);
 
     stackedWidget = new QStackedWidget(Input);
     stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
@@ -218,10 +217,9 @@ void Ui_Input::setupUi(QWidget *Input)
     ngLevelScaleLabel = makeScale(frame, "ngLevelScaleLabel", QRect(520, 175, 50, 250),
                                   ":/images/input/levelscale.png");
 
-    // Page buttons and channel selector, beside the stack, so that they stay at hand while a
-    // block editor is shown.
-    sideFrame = makeFrame(Input, "sideFrame", QRect(1110, 5, 160, 440));
-    sideFrame->setFixedWidth(160);
+    // Page buttons and channel selector, where the strip page puts them, but over every page
+    // of the stack, so that they stay at hand while a block editor is shown.
+    sideFrame = makeFrame(Input, "sideFrame", QRect(1075, 10, 160, 440));
     int y = 10;
     for (const PageButtonSpec &spec : kPageButtons) {
         this->*spec.member =
@@ -247,7 +245,6 @@ void Ui_Input::setupUi(QWidget *Input)
 
     stackedWidget->addWidget(inputPage);
     horizontalLayout->addWidget(stackedWidget);
-    horizontalLayout->addWidget(sideFrame);
 
     retranslateUi(Input);
     stackedWidget->setCurrentIndex(0);

@@ -55,15 +55,19 @@ void Ui_Limiter::setupUi(QWidget *form)
 
     activePushBtn = activeButton(contentFrame, "activePushBtn", QRect(160, 336, 120, 36));
 
-    frame_10 = editorFrame(frame_4, "frame_10", QRect(451, 0, 140, 400));
-    label_14 = editorLabel(frame_10, "label_14", QRect(5, 22, 65, 24), Qt::AlignCenter);
-    frame_11 = editorFrame(frame_10, "frame_11", QRect(14, 64, 45, 265));
-    grProgressBar = gainReductionBar(frame_11, "label_16");
-    label_16 = frame_11->findChild<QLabel *>(QStringLiteral("label_16"));
-    label_15 = editorLabel(frame_10, "label_15", QRect(70, 22, 65, 24), Qt::AlignCenter);
-    frame_12 = editorFrame(frame_10, "frame_12", QRect(80, 64, 45, 265));
-    meterWidget = levelMeter(frame_12, "meterWidget", "label_17");
-    label_17 = frame_12->findChild<QLabel *>(QStringLiteral("label_17"));
+    const MeterPanel panel =
+        meterPanel(frame_4, QRect(451, 0, 140, 400),
+                   {"frame_10", "label_14", "frame_11", "label_16", "label_15", "frame_12",
+                    "label_17", "meterWidget"});
+    frame_10 = panel.panel;
+    label_14 = panel.grCaption;
+    frame_11 = panel.grColumn;
+    label_16 = panel.grScale;
+    grProgressBar = panel.bar;
+    label_15 = panel.meterCaption;
+    frame_12 = panel.meterColumn;
+    label_17 = panel.meterScale;
+    meterWidget = panel.meter;
 
     retranslateUi(form);
     QMetaObject::connectSlotsByName(form);

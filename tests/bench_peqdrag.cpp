@@ -2,6 +2,7 @@
 
 #include "eq/peqwidget.h"
 #include "graphs/responsepresets.h"
+#include "support/pageinput.h"
 
 #include <QElapsedTimer>
 
@@ -32,13 +33,6 @@ PeqParams busyRecord()
                                     {1, 1, 15000, 0, 0.7}, {1, 5, 300, 10, 1}};
     std::copy(std::begin(bands), std::end(bands), r.bands);
     return r;
-}
-
-void moveTo(QWidget *w, const QPoint &pos)
-{
-    QMouseEvent e(QEvent::MouseMove, pos, w->mapToGlobal(pos), Qt::NoButton, Qt::LeftButton,
-                  Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
 }
 
 // The fastest of several runs of n calls, per call, in nanoseconds.
@@ -98,7 +92,8 @@ void BenchPeqDrag::dragStepAgainstCurve()
     QCOMPARE(plot->selectedHandle, 2);
     int step = 0;
     const std::function<void()> drag = [&] {
-        moveTo(plot, (step++ & 1) ? start + QPoint(37, 13) : start + QPoint(-29, -11));
+        sendMouseMove(plot, (step++ & 1) ? start + QPoint(37, 13) : start + QPoint(-29, -11),
+                      Qt::LeftButton);
     };
 
     QBENCHMARK {

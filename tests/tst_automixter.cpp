@@ -6,6 +6,7 @@
 #include "support/fakeunit.h"
 #include "support/filedialogstub.h"
 #include "support/modaldialogcloser.h"
+#include "support/pageinput.h"
 #include "widgets/metergraph.h"
 
 #include <QDomDocument>
@@ -68,20 +69,7 @@ private:
     QPushButton *autoBtn(int i) { return child<QPushButton>(QStringLiteral("auto%1Btn").arg(i)); }
     QPushButton *muteBtn(int i) { return child<QPushButton>(QStringLiteral("mute%1Btn").arg(i)); }
     QSpinBox *pry(int i) { return child<QSpinBox>(QStringLiteral("input%1PrySpinBox").arg(i)); }
-    QByteArrayList sentCommands() const
-    {
-        QByteArrayList out;
-        for (const QList<QVariant> &args : *sent)
-            out << args.at(0).toByteArray();
-        return out;
-    }
-    void typeInto(QAbstractSpinBox *b, const QString &text)
-    {
-        b->setFocus();
-        b->selectAll();
-        QTest::keyClicks(b, text);
-        QTest::keyClick(b, Qt::Key_Return);
-    }
+    QByteArrayList sentCommands() const { return spiedCommands(*sent); }
 
     AutoMixter *page = nullptr;
     QSignalSpy *sent = nullptr;

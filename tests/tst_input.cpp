@@ -913,13 +913,12 @@ void TstInput::resizeCentresStrip_data()
 {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("x");
-    // The stack is the page less its margins of 5 and the side menu of 160 beside it; the
-    // strip frame is 620 wide.
-    QTest::newRow("wide") << 1280 << (1110 - 620) / 2 + 20;
-    QTest::newRow("d 20") << 810 << 20 / 2 + 5;
-    QTest::newRow("d 31") << 821 << 31 / 2 + 20;
-    QTest::newRow("d 10") << 800 << 5;
-    QTest::newRow("narrower than the strip") << 560 << 5;
+    // The stack is the page less its margins of 5; the strip frame is 620 wide.
+    QTest::newRow("wide") << 1280 << (1270 - 620) / 2 + 20;
+    QTest::newRow("d 20") << 650 << 20 / 2 + 5;
+    QTest::newRow("d 31") << 661 << 31 / 2 + 20;
+    QTest::newRow("d 10") << 640 << 5;
+    QTest::newRow("narrower than the strip") << 400 << 5;
 }
 
 void TstInput::resizeCentresStrip()
@@ -929,8 +928,7 @@ void TstInput::resizeCentresStrip()
     Input standalone;
     standalone.show();
     standalone.resize(width, 480);
-    QTRY_COMPARE(standalone.ui->stackedWidget->width(), width - 10 - 160);
-    QCOMPARE(standalone.ui->sideFrame->geometry(), QRect(width - 5 - 160, 5, 160, 470));
+    QTRY_COMPARE(standalone.ui->stackedWidget->width(), width - 10);
     QCOMPARE(standalone.ui->frame->width(), 620);
     QCOMPARE(standalone.ui->frame->x(), x);
     QCOMPARE(standalone.ui->frame->y(), 5);

@@ -4,6 +4,8 @@
 #include "channels/output.h"
 #include "dynamics/delaywidget.h"
 #include "dynamics/limiter.h"
+#include "eq/graphiceq.h"
+#include "eq/hplpfilter.h"
 #include "forms/mainwindowform.h"
 #include "forms/outputform.h"
 #include "overview/dspmoudle.h"
@@ -22,10 +24,10 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 
-// The output page's delay and limiter pages: which editor its buttons and the overview show,
-// for which output, what the overview's switches send, how the unit's HDly and HLmt replies
-// land in the records, the shown editor and the overview; and the same through the real main
-// window against the fake unit.
+// The output page's 2-way, delay and limiter pages and its graphic equaliser: which editor
+// its buttons and the overview show, for which output, what the overview's switches send, how
+// the unit's HHpf, HLpf, HGeq, HDly and HLmt replies land in the records, the shown editor and
+// the overview; and the same through the real main window against the fake unit.
 
 class TstOutputBlocks : public QObject
 {
@@ -45,11 +47,20 @@ private slots:
     void meterReports_data();
     void meterReports();
     void replyReloadsTheShownEditorOnly();
+    void twoWayPageFollowsTheShownOutput();
+    void twoWaySwitch_data();
+    void twoWaySwitch();
+    void crossoverReplies_data();
+    void crossoverReplies();
+    void graphicEqReplies_data();
+    void graphicEqReplies();
+    void graphicEqStaysOnOutputOne();
 
     void endToEndOverviewSwitchSendsTheRecord_data();
     void endToEndOverviewSwitchSendsTheRecord();
     void endToEndRepliesSendNothing();
     void endToEndActiveGuardFromUnitLoad();
+    void endToEndTwoWaySwitchAndReply();
 
 private:
     QPushButton *button(const char *name) const { return page->findChild<QPushButton *>(name); }
@@ -102,9 +113,20 @@ void TstOutputBlocks::editorsStartOnOutputOne()
     QCOMPARE(page->limiter->params, &page->channels[100].limiter);
     QCOMPARE(page->delayWidget->parentWidget(), page->ui->stackedWidget);
     QCOMPARE(page->limiter->parentWidget(), page->ui->stackedWidget);
-    // The 2-way and equaliser editors come before them in the stack once they exist.
+    // The 2-way editor comes first, then the equaliser, the delay and the limiter.
     QVERIFY(page->ui->stackedWidget->indexOf(page->delayWidget)
             < page->ui->stackedWidget->indexOf(page->limiter));
+    QCOMPARE(page->ui->stackedWidget->indexOf(page->hplpFilter), 1);
+    QCOMPARE(page->hplpFilter->channel, 100);
+    QCOMPARE(page->hplpFilter->params, &page->channels[100].crossover);
+    QVERIFY(button("twoWayBtn")->isEnabled());
+    QVERIFY(button("graphicEQBtn")->isEnabled());
+    // The graphic equaliser is in no stack and shown by nothing.
+    QCOMPARE(page->graphicEQ->parentWidget(), nullptr);
+    QCOMPARE(page->ui->stackedWidget->indexOf(page->graphicEQ), -1);
+    QCOMPARE(page->graphicEQ->channel, 100);
+    QCOMPARE(page->graphicEQ->params, &page->channels[100].geq);
+    QVERIFY(!page->graphicEQ->isVisible());
     QCOMPARE(shown(), page->ui->outputPage);
     QCOMPARE(sent->size(), 0);
 }
@@ -356,6 +378,212 @@ void TstOutputBlocks::replyReloadsTheShownEditorOnly()
     QCOMPARE(sent->size(), 1);
 }
 
+void TstOutputBlocks::twoWayPageFollowsTheShownOutput()
+{
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    page->channels[102].crossover.hp.frequency = 315;
+    QTest::mouseClick(button("twoWayBtn"), Qt::LeftButton);
+    QCOMPARE(shown(), page->hplpFilter);
+    QComboBox *combo = page->ui->chanComboBox;
+    QTest::keyClick(combo, Qt::Key_Home);
+    QTest::keyClick(combo, Qt::Key_Down);
+    QTest::keyClick(combo, Qt::Key_Down);
+    QCOMPARE(page->hplpFilter->channel, 102);
+    QCOMPARE(page->hplpFilter->params, &page->channels[102].crossover);
+    QCOMPARE(control<QDoubleSpinBox>(page->hplpFilter, "hpFrequencyDoubleSpinBox")->value(), 315.0);
+    QCOMPARE(control<QLabel>(page->hplpFilter, "titleLabel")->text(),
+             QString("2-WAY CROSSOVER OUTPUT CHANNEL 3"));
+    // The overview opens another output on the shown page without switching pages.
+    QSignalSpy switched(page->ui->stackedWidget, &QStackedWidget::currentChanged);
+    page->openTwoWay(109);
+    QCOMPARE(switched.size(), 0);
+    QCOMPARE(page->hplpFilter->channel, 109);
+    page->openTwoWay(130);
+    QCOMPARE(page->hplpFilter->channel, 109);
+    QTest::mouseClick(button("outputBtn"), Qt::LeftButton);
+    page->openTwoWay(100);
+    QCOMPARE(shown(), page->hplpFilter);
+    QVERIFY(button("twoWayBtn")->isChecked());
+    QCOMPARE(page->hplpFilter->channel, 100);
+    QCOMPARE(sent->size(), 0);
+}
+
+// The overview's 2-WAY switch: both sections take it, then HHpf and HLpf of that output.
+void TstOutputBlocks::twoWaySwitch_data()
+{
+    QTest::addColumn<int>("channel");
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<QStringList>("bytes");
+    QTest::addColumn<bool>("reloads");
+    QTest::newRow("on, output 4 while output 1 is shown")
+        << 103 << true
+        << QStringList{"<HHpf no=\"103\" opt=\"1\" type=\"0\" rate=\"3\">200</HHpf>\n",
+                       "<HLpf no=\"103\" opt=\"1\" type=\"0\" rate=\"3\">2000</HLpf>\n"}
+        << false;
+    QTest::newRow("on, the shown output 1")
+        << 100 << true
+        << QStringList{"<HHpf no=\"100\" opt=\"1\" type=\"0\" rate=\"3\">200</HHpf>\n",
+                       "<HLpf no=\"100\" opt=\"1\" type=\"0\" rate=\"3\">2000</HLpf>\n"}
+        << true;
+    QTest::newRow("off, output 16")
+        << 115 << false
+        << QStringList{"<HHpf no=\"115\" opt=\"0\" type=\"0\" rate=\"3\">200</HHpf>\n",
+                       "<HLpf no=\"115\" opt=\"0\" type=\"0\" rate=\"3\">2000</HLpf>\n"}
+        << false;
+    QTest::newRow("no record") << 130 << true << QStringList{} << false;
+}
+
+void TstOutputBlocks::twoWaySwitch()
+{
+    QFETCH(int, channel);
+    QFETCH(bool, on);
+    QFETCH(QStringList, bytes);
+    QFETCH(bool, reloads);
+    page->openTwoWay(100);
+    if (channel == 115)
+        page->channels[115].crossover.hp.opt = page->channels[115].crossover.lp.opt = 1;
+    auto *hpActive = control<QPushButton>(page->hplpFilter, "hpActiveBtn");
+    auto *indicator = overview->findChild<QPushButton *>(
+        QStringLiteral("output%1TwowayActiveBtn").arg(channel - 99));
+    page->sendEnabled = false;
+    page->setTwoWayActive(channel, on);
+    page->sendEnabled = true;
+    QStringList got;
+    for (const QList<QVariant> &call : *sent)
+        got << QString::fromUtf8(call.first().toByteArray());
+    QCOMPARE(got, bytes);
+    if (bytes.isEmpty())
+        return;
+    QCOMPARE(page->channels[channel].crossover.hp.opt, on ? 1 : 0);
+    QCOMPARE(page->channels[channel].crossover.lp.opt, on ? 1 : 0);
+    QCOMPARE(hpActive->isChecked(), reloads && on);
+    // The overview's own button already shows the switch.
+    QVERIFY(!indicator->isChecked());
+}
+
+// HHpf and HLpf reports for output 2, in order: what the sections hold and whether the
+// overview's 2-WAY indicator of output 2 is lit afterwards.
+void TstOutputBlocks::crossoverReplies_data()
+{
+    QTest::addColumn<QStringList>("replies");
+    QTest::addColumn<int>("hpOpt");
+    QTest::addColumn<int>("lpOpt");
+    QTest::addColumn<double>("hpFrequency");
+    QTest::addColumn<int>("lpType");
+    QTest::addColumn<bool>("lit");
+
+    QTest::newRow("low-pass on lights it although the high-pass is off")
+        << QStringList{"<HLpf no=\"101\" opt=\"1\">2000</HLpf>"} << 0 << 1 << 200.0 << 0 << true;
+    QTest::newRow("low-pass off again: off, the high-pass being off")
+        << QStringList{"<HLpf no=\"101\" opt=\"1\">2000</HLpf>",
+                       "<HLpf no=\"101\" opt=\"0\">2000</HLpf>"}
+        << 0 << 0 << 200.0 << 0 << false;
+    QTest::newRow("low-pass off while the high-pass is on: stays lit")
+        << QStringList{"<HHpf no=\"101\" opt=\"1\">150</HHpf>",
+                       "<HLpf no=\"101\" opt=\"1\">2000</HLpf>",
+                       "<HLpf no=\"101\" opt=\"0\">2000</HLpf>"}
+        << 1 << 0 << 150.0 << 0 << true;
+    QTest::newRow("a high-pass report without text: 0 Hz, held to 20")
+        << QStringList{"<HHpf no=\"101\" opt=\"1\" type=\"1\" rate=\"2\"></HHpf>"} << 1 << 0
+        << 20.0 << 0 << true;
+    QTest::newRow("type and rate only where present")
+        << QStringList{"<HLpf no=\"101\" type=\"2\" rate=\"3\">2500</HLpf>"} << 0 << 0 << 200.0
+        << 2 << false;
+    QTest::newRow("a report handed to the other section's parser changes nothing")
+        << QStringList{"wrong <HLpf no=\"101\" opt=\"1\">900</HLpf>"} << 0 << 0 << 200.0 << 0
+        << false;
+    QTest::newRow("no record: nothing") << QStringList{"<HHpf no=\"130\" opt=\"1\">150</HHpf>"}
+                                        << 0 << 0 << 200.0 << 0 << false;
+}
+
+void TstOutputBlocks::crossoverReplies()
+{
+    QFETCH(QStringList, replies);
+    QFETCH(int, hpOpt);
+    QFETCH(int, lpOpt);
+    QFETCH(double, hpFrequency);
+    QFETCH(int, lpType);
+    QFETCH(bool, lit);
+    for (QString r : replies) {
+        const bool wrong = r.startsWith("wrong ");
+        r.remove("wrong ");
+        const QDomElement e = element(r);
+        const int no = e.attribute("no").toInt();
+        if ((e.tagName() == "HHpf") != wrong)
+            page->applyHpfReply(no, e);
+        else
+            page->applyLpfReply(no, e);
+    }
+    const CrossoverParams &c = page->channels[101].crossover;
+    QCOMPARE(c.hp.opt, hpOpt);
+    QCOMPARE(c.lp.opt, lpOpt);
+    QCOMPARE(c.hp.frequency, hpFrequency);
+    QCOMPARE(c.lp.type, lpType);
+    QCOMPARE(overview->findChild<QPushButton *>("output2TwowayActiveBtn")->isChecked(), lit);
+    QCOMPARE(page->channels.size(), 16);
+    QCOMPARE(sent->size(), 0);
+}
+
+void TstOutputBlocks::graphicEqReplies_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<QList<int>>("gains");
+    QTest::addColumn<bool>("bypass");
+    QTest::addColumn<bool>("lit");
+    QTest::newRow("band 12 is ignored, the others applied")
+        << "<HGeq no=\"101\" bypass=\"0\"><Band no=\"12\">5</Band><Band no=\"2\">-4</Band></HGeq>"
+        << QList<int>{0, 0, -4, 0, 0, 0, 0, 0, 0, 0} << false << true;
+    QTest::newRow("off: the EQ indicator goes out")
+        << "<HGeq no=\"101\" bypass=\"1\"><Band no=\"9\">30</Band></HGeq>"
+        << QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 18} << true << false;
+    QTest::newRow("no bypass: on") << "<HGeq no=\"101\"></HGeq>"
+                                   << QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0} << false << true;
+}
+
+void TstOutputBlocks::graphicEqReplies()
+{
+    QFETCH(QString, reply);
+    QFETCH(QList<int>, gains);
+    QFETCH(bool, bypass);
+    QFETCH(bool, lit);
+    page->applyGeqReply(101, element(reply));
+    const GeqParams &g = page->channels[101].geq;
+    QCOMPARE(g.bypass, bypass);
+    for (int i = 0; i < 10; ++i)
+        QCOMPARE(g.gain[i], gains[i]);
+    QCOMPARE(overview->findChild<QPushButton *>("output2GeqActiveBtn")->isChecked(), lit);
+    // Another tag, another output without a record: nothing.
+    page->applyGeqReply(101, element("<HPeq no=\"101\" opt=\"1\"></HPeq>"));
+    page->applyGeqReply(120, element("<HGeq no=\"120\"></HGeq>"));
+    QCOMPARE(page->channels[101].geq.bypass, bypass);
+    QCOMPARE(page->channels.size(), 16);
+    QCOMPARE(sent->size(), 0);
+}
+
+// Bound to output 1 for the page's life: its replies reload it while output 1 is shown; a
+// switch on it lights output 1's EQ indicator.
+void TstOutputBlocks::graphicEqStaysOnOutputOne()
+{
+    auto *slider = page->graphicEQ->bandSliders.value(4);
+    page->applyGeqReply(100, element("<HGeq no=\"100\" bypass=\"0\"><Band no=\"4\">7</Band></HGeq>"));
+    QCOMPARE(slider->value(), 7);
+    QVERIFY(control<QPushButton>(page->graphicEQ, "activeBtn")->isChecked());
+    page->openLimiter(102);
+    page->applyGeqReply(102, element("<HGeq no=\"102\" bypass=\"0\"><Band no=\"4\">-9</Band></HGeq>"));
+    QCOMPARE(page->graphicEQ->channel, 100);
+    QCOMPARE(slider->value(), 7);
+    QCOMPARE(page->channels[102].geq.gain[4], -9);
+    QCOMPARE(sent->size(), 0);
+    // Its own edits reach the page's signal and the EQ indicator.
+    auto *indicator = overview->findChild<QPushButton *>("output1GeqActiveBtn");
+    QVERIFY(indicator->isChecked());
+    control<QPushButton>(page->graphicEQ, "activeBtn")->click();
+    QVERIFY(!indicator->isChecked());
+    QCOMPARE(sent->size(), 1);
+    QVERIFY(sent->first().first().toByteArray().startsWith("<HGeq no=\"100\" bypass=\"1\">"));
+}
+
 // --- through the main window and the fake unit ---------------------------------------------
 
 void TstOutputBlocks::endToEndOverviewSwitchSendsTheRecord_data()
@@ -444,13 +672,7 @@ void TstOutputBlocks::endToEndActiveGuardFromUnitLoad()
     auto *indicator = w->overviewPage->findChild<QPushButton *>("output1LimActiveBtn");
     QSignalSpy reported(limiter, &Limiter::setActive);
 
-    // Ten reports of 90 per cent.
-    QByteArray reports;
-    for (int i = 0; i < kCpuLoadSampleLimit; ++i)
-        reports += "<HCpu clk=\"1620000\"></HCpu>";
-    QVERIFY(rig.unit()->send(reports));
-    QTRY_COMPARE(cpuLoadSamples.size(), kCpuLoadSampleLimit);
-    QCOMPARE(averageCpuLoad(), 90);
+    QVERIFY(rig.reportCpuLoad(90));
     {
         ModalDialogCloser closer;
         QTest::mouseClick(active, Qt::LeftButton);
@@ -464,10 +686,8 @@ void TstOutputBlocks::endToEndActiveGuardFromUnitLoad()
     QCOMPARE(w->outputPage->channels[100].limiter.opt, 0);
     QCOMPARE(rig.drainLink(), QByteArray());
 
-    // Ten reports of 89 per cent: accepted.
-    reports.replace("1620000", "1602000");
-    QVERIFY(rig.unit()->send(reports));
-    QTRY_COMPARE(averageCpuLoad(), 89);
+    // 89 per cent: accepted.
+    QVERIFY(rig.reportCpuLoad(89));
     QTest::mouseClick(active, Qt::LeftButton);
     QVERIFY(active->isChecked());
     QCOMPARE(reported.size(), 1);
@@ -475,6 +695,50 @@ void TstOutputBlocks::endToEndActiveGuardFromUnitLoad()
     QCOMPARE(rig.drainLink(),
              QByteArray("<HLmt no=\"100\" opt=\"1\" thrd=\"-200\" rlstm=\"1\"></HLmt>\n"));
     clearCpuLoadSamples();
+}
+
+// The overview's 2-WAY switch of output 2 sends output 2's two sections; its open shows the
+// editor for output 2, which the unit's reports then update without anything going back.
+void TstOutputBlocks::endToEndTwoWaySwitchAndReply()
+{
+    ConnectedMainWindow rig;
+    MainWindow *w = rig.window();
+    w->show();
+    QVERIFY(rig.connect());
+    auto *indicator = w->overviewPage->findChild<QPushButton *>("output2TwowayActiveBtn");
+    QTest::mouseClick(indicator, Qt::LeftButton);
+    QVERIFY(indicator->isChecked());
+    QCOMPARE(rig.drainLink(),
+             QByteArray("<HHpf no=\"101\" opt=\"1\" type=\"0\" rate=\"3\">200</HHpf>\n"
+                        "<HLpf no=\"101\" opt=\"1\" type=\"0\" rate=\"3\">2000</HLpf>\n"));
+
+    w->overviewPage->findChild<QPushButton *>("output2TwowayBtn")->click();
+    QCOMPARE(w->ui->mainStackedWidget->currentWidget(), w->outputPage);
+    HPLPFilter *editor = w->outputPage->hplpFilter;
+    QCOMPARE(w->outputPage->ui->stackedWidget->currentWidget(), editor);
+    QCOMPARE(editor->channel, 101);
+    QVERIFY(control<QPushButton>(editor, "lpActiveBtn")->isChecked());
+
+    QVERIFY(rig.unit()->send("<HLpf no=\"101\" opt=\"0\" type=\"2\" rate=\"3\">1500</HLpf>"
+                             "<HHpf no=\"101\" opt=\"0\">63</HHpf>"));
+    auto *lpBox = control<QDoubleSpinBox>(editor, "lpFrequencyDoubleSpinBox");
+    QTRY_COMPARE(control<QDoubleSpinBox>(editor, "hpFrequencyDoubleSpinBox")->value(), 63.0);
+    QCOMPARE(lpBox->value(), 1500.0);
+    QCOMPARE(control<QComboBox>(editor, "lpSlopeComboBox")->currentText(), QString("48dB/oct"));
+    QCOMPARE(control<QComboBox>(editor, "lpTypeComboBox")->currentIndex(), 2);
+    QVERIFY(!control<QPushButton>(editor, "lpActiveBtn")->isChecked());
+    QVERIFY(!indicator->isChecked());
+    // Another output's report changes its record only.
+    QVERIFY(rig.unit()->send("<HHpf no=\"102\" opt=\"1\">90</HHpf>"));
+    QTRY_COMPARE(w->outputPage->channels[102].crossover.hp.frequency, 90.0);
+    QCOMPARE(control<QDoubleSpinBox>(editor, "hpFrequencyDoubleSpinBox")->value(), 63.0);
+    QVERIFY(w->overviewPage->findChild<QPushButton *>("output3TwowayActiveBtn")->isChecked());
+    QCOMPARE(rig.drainLink(), QByteArray());
+
+    // The operator's slope change on the shown editor sends exactly one command.
+    control<QComboBox>(editor, "lpSlopeComboBox")->setCurrentIndex(0);
+    QCOMPARE(rig.drainLink(),
+             QByteArray("<HLpf no=\"101\" opt=\"0\" type=\"2\" rate=\"0\">1500</HLpf>\n"));
 }
 
 QTEST_MAIN(TstOutputBlocks)

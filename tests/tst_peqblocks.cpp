@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 #include "channels/input.h"
 #include "channels/output.h"
+#include "dynamics/compressorwidget.h"
 #include "dynamics/delaywidget.h"
 #include "eq/peqwidget.h"
 #include "forms/inputform.h"
@@ -10,6 +11,7 @@
 #include "graphs/responsepresets.h"
 #include "overview/dspmoudle.h"
 #include "support/connectedmainwindow.h"
+#include "support/pageinput.h"
 #include "support/peqcommandtext.h"
 #include "widgets/cpuload.h"
 
@@ -35,14 +37,6 @@
 // the fake unit, a drag while a report reloads the editor included.
 
 namespace {
-
-// Sent directly: a synthesised cursor move reaches no widget on the offscreen platform.
-void moveTo(QWidget *w, const QPoint &pos)
-{
-    QMouseEvent e(QEvent::MouseMove, pos, w->mapToGlobal(pos), Qt::NoButton, Qt::LeftButton,
-                  Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
 
 // Aborts the test process when the GUI thread has not finished a scenario in time: a thread
 // that waits on a lock it holds itself can be stopped from no other place.
@@ -158,8 +152,8 @@ QDomElement TstPeqBlocks::element(const QString &xml)
 QStringList TstPeqBlocks::texts(const QSignalSpy &spy)
 {
     QStringList out;
-    for (const QList<QVariant> &call : spy)
-        out << QString::fromUtf8(call.first().toByteArray());
+    for (const QByteArray &command : spiedCommands(spy))
+        out << QString::fromUtf8(command);
     return out;
 }
 
@@ -171,11 +165,11 @@ void TstPeqBlocks::bothPagesHostTheEditor()
     QCOMPARE(output->peqWidget->params, &output->channels[100].peq);
     QCOMPARE(input->peqWidget->parentWidget(), input->ui->stackedWidget);
     QCOMPARE(output->peqWidget->parentWidget(), output->ui->stackedWidget);
-    // Before the blocks that follow it on each page.
-    QStackedWidget *stack = output->ui->stackedWidget;
-    QVERIFY(stack->indexOf(output->peqWidget) > 0);
-    QVERIFY(stack->indexOf(output->peqWidget) < stack->indexOf(output->delayWidget));
-    QVERIFY(input->ui->stackedWidget->indexOf(input->peqWidget) > 0);
+    // Stack page 2 on each page, after the expander or the crossover.
+    QCOMPARE(output->ui->stackedWidget->indexOf(output->peqWidget), 2);
+    QCOMPARE(output->ui->stackedWidget->indexOf(output->delayWidget), 3);
+    QCOMPARE(input->ui->stackedWidget->indexOf(input->peqWidget), 2);
+    QCOMPARE(input->ui->stackedWidget->indexOf(input->compressorWidget), 3);
     QVERIFY(input->ui->graphicEQBtn->isEnabled());
     QVERIFY(output->ui->graphicEQBtn->isEnabled());
     QCOMPARE(input->ui->graphicEQBtn->text(), QString("EQ"));
@@ -593,7 +587,7 @@ void TstPeqBlocks::endToEndDragWhileAReportReloads()
     plot->mutex.unlock();
     QCOMPARE(rig.drainLink(), QByteArray());
 
-    moveTo(plot, QPoint(200, 58));
+    sendMouseMove(plot, QPoint(200, 58), Qt::LeftButton);
     QCOMPARE(QString::fromUtf8(rig.drainLink()),
              peqCommandText("<HPeq no=\"100\" opt=\"1\">",
                             {{1, "<Band no=\"1\" opt=\"1\" type=\"5\" frq=\"121.8\" wd=\"70\">60</Band>"},

@@ -3,6 +3,7 @@
 #include "eq/peqwidget.h"
 #include "graphs/responsepresets.h"
 #include "support/modaldialogcloser.h"
+#include "support/pageinput.h"
 #include "support/peqcommandtext.h"
 #include "widgets/cpuload.h"
 
@@ -27,14 +28,6 @@ namespace {
 QString hpeq(const char *head, const QMap<int, QString> &bands = {})
 {
     return peqCommandText(head, bands);
-}
-
-// Sent directly: a synthesised cursor move reaches no widget on the offscreen platform.
-void moveTo(QWidget *w, const QPoint &pos, Qt::MouseButtons buttons = Qt::LeftButton)
-{
-    QMouseEvent e(QEvent::MouseMove, pos, w->mapToGlobal(pos), Qt::NoButton, buttons,
-                  Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
 }
 
 // --- an independent response: each band's biquad evaluated on the unit circle -------------
@@ -157,7 +150,6 @@ private:
     QPushButton *on(int band) { return child<QPushButton>("band%1ActivePushBtn", band); }
     ParametricEQ *plot() { return child<ParametricEQ>("peqWidget"); }
     void bind(int channel);
-    void typeInto(QAbstractSpinBox *b, const QString &text);
     QStringList sentTexts() const;
     QDomElement element(const QString &xml);
 
@@ -193,19 +185,11 @@ void TstPeqWidget::bind(int channel)
     sent->clear();
 }
 
-void TstPeqWidget::typeInto(QAbstractSpinBox *b, const QString &text)
-{
-    b->setFocus();
-    b->selectAll();
-    QTest::keyClicks(b, text);
-    QTest::keyClick(b, Qt::Key_Return);
-}
-
 QStringList TstPeqWidget::sentTexts() const
 {
     QStringList out;
-    for (const QList<QVariant> &call : *sent)
-        out << QString::fromUtf8(call.first().toByteArray());
+    for (const QByteArray &command : spiedCommands(*sent))
+        out << QString::fromUtf8(command);
     return out;
 }
 
@@ -513,7 +497,7 @@ void TstPeqWidget::handleDragSendsOncePerStep()
         if (i == 0)
             QTest::mousePress(g, Qt::LeftButton, Qt::NoModifier, start);
         else
-            moveTo(g, steps[i]);
+            sendMouseMove(g, steps[i], Qt::LeftButton);
         QCOMPARE(sentTexts(), expected);
         QCOMPARE(box("Freq", 2)->value(), hz);
         QCOMPARE(record.bands[1].frq, hz);
@@ -522,7 +506,7 @@ void TstPeqWidget::handleDragSendsOncePerStep()
         QCOMPARE(slider("Gain", 2)->value(), int(std::lround(db * 10)));
     }
     QTest::mouseRelease(g, Qt::LeftButton, Qt::NoModifier, QPoint(694, 20));
-    moveTo(g, QPoint(300, 100), Qt::NoButton);
+    sendMouseMove(g, QPoint(300, 100));
     QCOMPARE(sent->size(), steps.size());
     QCOMPARE(record.bands[1].frq, 20000.0);
     QCOMPARE(record.bands[1].gain, 15.5);
@@ -538,7 +522,7 @@ void TstPeqWidget::passBandHandleMovesSideways()
     ParametricEQ *g = plot();
     const QPoint start = g->handles.at(3).toPoint();
     QTest::mousePress(g, Qt::LeftButton, Qt::NoModifier, start);
-    moveTo(g, start + QPoint(40, -50));
+    sendMouseMove(g, start + QPoint(40, -50), Qt::LeftButton);
     QTest::mouseRelease(g, Qt::LeftButton, Qt::NoModifier, start + QPoint(40, -50));
     QCOMPARE(g->handles.at(3).y(), double(start.y()));
     QCOMPARE(record.bands[3].gain, 0.0);
@@ -640,7 +624,7 @@ void TstPeqWidget::hostileReportsDrawAClampedCurve()
     // Painting and dragging the band go through the same pixels.
     g->grab();
     QTest::mousePress(g, Qt::LeftButton, Qt::NoModifier, g->handles.at(0).toPoint());
-    moveTo(g, QPoint(300, 90));
+    sendMouseMove(g, QPoint(300, 90), Qt::LeftButton);
     QTest::mouseRelease(g, Qt::LeftButton, Qt::NoModifier, QPoint(300, 90));
     QCOMPARE(sent->size(), 2);
 }

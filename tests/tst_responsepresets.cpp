@@ -5,21 +5,10 @@
 #include <memory>
 
 #include "graphs/responsepresets.h"
+#include "support/pageinput.h"
 
 using Factory = std::function<GraphArea *()>;
 Q_DECLARE_METATYPE(Factory)
-
-namespace {
-
-// Sent directly: a synthesised cursor move reaches no widget on the offscreen platform.
-void moveTo(QWidget *w, const QPoint &pos)
-{
-    QMouseEvent e(QEvent::MouseMove, pos, w->mapToGlobal(pos), Qt::NoButton, Qt::NoButton,
-                  Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
-
-} // namespace
 
 class TstResponsePresets : public QObject
 {
@@ -144,7 +133,7 @@ void TstResponsePresets::parametricHandlesStackAndPickTheFirst()
     QSignalSpy spy(&g, &GraphArea::valueChanged);
     QTest::mousePress(&g, Qt::LeftButton, Qt::NoModifier, QPoint(25, 82));
     QCOMPARE(g.selectedHandle, 0);
-    moveTo(&g, QPoint(403, 58));
+    sendMouseMove(&g, QPoint(403, 58));
     QTest::mouseRelease(&g, Qt::LeftButton, Qt::NoModifier, QPoint(403, 58));
     QCOMPARE(spy.last().at(0).toInt(), 0);
     QCOMPARE(spy.last().at(2).toDouble(), 6.0);
@@ -160,7 +149,7 @@ void TstResponsePresets::graphicEqualiserDragChangesLevelOnly()
     QVERIFY(QTest::qWaitForWindowExposed(&g));
     QSignalSpy spy(&g, &GraphArea::valueChanged);
     QTest::mousePress(&g, Qt::LeftButton, Qt::NoModifier, QPoint(68, 94));
-    moveTo(&g, QPoint(120, 70));
+    sendMouseMove(&g, QPoint(120, 70));
     QTest::mouseRelease(&g, Qt::LeftButton, Qt::NoModifier, QPoint(120, 70));
     QCOMPARE(g.handles.at(0), QPointF(68, 70));
     QCOMPARE(spy.last().at(2).toDouble(), 6.0);
@@ -168,9 +157,9 @@ void TstResponsePresets::graphicEqualiserDragChangesLevelOnly()
     QCOMPARE(g.filterBands.at(0).freq, spy.last().at(1).toDouble());
     // Drag range: 18 dB at the top is y 22, -18 dB at the bottom is y 166.
     QTest::mousePress(&g, Qt::LeftButton, Qt::NoModifier, QPoint(68, 70));
-    moveTo(&g, QPoint(68, 0));
+    sendMouseMove(&g, QPoint(68, 0));
     QCOMPARE(g.handles.at(0), QPointF(68, 22));
-    moveTo(&g, QPoint(68, 300));
+    sendMouseMove(&g, QPoint(68, 300));
     QCOMPARE(g.handles.at(0), QPointF(68, 166));
     QCOMPARE(spy.last().at(2).toDouble(), -18.0);
     QTest::mouseRelease(&g, Qt::LeftButton, Qt::NoModifier, QPoint(68, 300));
@@ -184,7 +173,7 @@ void TstResponsePresets::highPassHandleMovesOnlySideways()
     QVERIFY(QTest::qWaitForWindowExposed(&g));
     QSignalSpy spy(&g, &GraphArea::valueChanged);
     QTest::mousePress(&g, Qt::LeftButton, Qt::NoModifier, QPoint(159, 58));
-    moveTo(&g, QPoint(248, 150));
+    sendMouseMove(&g, QPoint(248, 150));
     QTest::mouseRelease(&g, Qt::LeftButton, Qt::NoModifier, QPoint(248, 150));
     QCOMPARE(g.handles.at(0), QPointF(248, 58));
     QCOMPARE(spy.last().at(2).toDouble(), -3.0);

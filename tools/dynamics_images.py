@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the images of the block editors (dynamics and delay): the ACTIVE button faces under
-resources/images/aec/, the value box and slider strip under agc/, the gain-reduction scale
-input/grmark.png and the delay editor's panel and display fields under delay/.
+resources/images/aec/, the value box, slider strip and check box faces under agc/, the
+gain-reduction scale input/grmark.png, the delay editor's panel and display fields under
+delay/, and the ducker's value field aec/item-bg.png.
 Run from anywhere: python3 tools/dynamics_images.py
 """
 
@@ -48,6 +49,19 @@ def slider_strip():
     save_image(c, 'agc/slider.png')
 
 
+def check_boxes():
+    """20 x 20: the voice-activity switch's box, empty and ticked in the editors' orange."""
+    for name, ticked in (('agc/checkbox.png', False), ('agc/checked.png', True)):
+        c = Canvas(20, 20)
+        c.rounded_rect(0, 0, 20, 20, 4, EDGE)
+        c.rounded_rect(1, 1, 18, 18, 3, hex_rgb('#1b1b1c'))
+        if ticked:
+            c.rounded_rect(3, 3, 14, 14, 2, hex_rgb('#ed7932'))
+            c.line(6, 10, 9, 13, 2, hex_rgb('#101010'))
+            c.line(9, 13, 14, 6, 2, hex_rgb('#101010'))
+        save_image(c, name)
+
+
 def gain_reduction_scale():
     """40 x 264: labels 0 to -30 dB down the left, a dark bar on the right for the bar."""
     c = bar_scale(['0', '-5', '-10', '-15', '-20', '-25', '-30'], 4, 256, TICK,
@@ -74,14 +88,26 @@ def display_field(name, w, h, rim):
     save_image(c, 'delay/' + name)
 
 
+def item_field():
+    """70 x 30: the field behind a ducker value box, a faint light rim at the foot."""
+    c = Canvas(70, 30)
+    c.rounded_rect(0, 0, 70, 30, 5, EDGE)
+    c.rounded_rect(1, 1, 68, 28, 4, vgradient(1, 29, [(0, hex_rgb('#141415')),
+                                                       (1, hex_rgb('#1f1f21'))]))
+    c.rect(5, 28, 60, 1, hex_rgb('#3a3a3c'))
+    save_image(c, 'aec/item-bg.png')
+
+
 def main():
     active_buttons()
     value_box()
     slider_strip()
+    check_boxes()
     gain_reduction_scale()
     delay_panel()
     display_field('delay-value-bg.png', 150, 44, '#ed7932')
     display_field('conversion-value-bg.png', 150, 44, '#4a4b4f')
+    item_field()
 
 
 if __name__ == '__main__':

@@ -1,5 +1,8 @@
 #include "widgets/levelmapping.h"
 
+#include <QLocale>
+#include <QString>
+
 #include <cmath>
 
 double faderPositionToDb(int position)
@@ -24,4 +27,14 @@ int dbToFaderPosition(double dB)
 bool levelDiffers(double shown, double level)
 {
     return std::fabs(shown - level) > kLevelDeadBandDb;
+}
+
+bool readLevelText(const QString &text, double *dB)
+{
+    bool ok = false;
+    const double value = QLocale::c().toDouble(text, &ok);
+    if (!std::isfinite(value))
+        return false;
+    *dB = ok ? qBound(-100.0, value, 12.0) : 0.0;
+    return true;
 }

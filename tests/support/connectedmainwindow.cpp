@@ -2,6 +2,7 @@
 
 #include "app/mainwindow.h"
 #include "link/dowork.h"
+#include "widgets/cpuload.h"
 
 #include <QString>
 #include <QTest>
@@ -44,4 +45,15 @@ QByteArray ConnectedMainWindow::drainLink()
     got.replace(QByteArray("<HNoop></HNoop>\n"), "");
     m_unit->clearReceived();
     return got;
+}
+
+bool ConnectedMainWindow::reportCpuLoad(int percent)
+{
+    const QByteArray report =
+        "<HCpu clk=\"" + QByteArray::number(percent * kCpuLoadPerPercent) + "\"></HCpu>";
+    if (!m_unit->send(report.repeated(kCpuLoadSampleLimit)))
+        return false;
+    return QTest::qWaitFor([percent] {
+        return cpuLoadSamples.size() == kCpuLoadSampleLimit && averageCpuLoad() == percent;
+    }, 5000);
 }

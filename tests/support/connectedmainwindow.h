@@ -30,6 +30,10 @@ public:
     // it got apart from the marker and keep-alives; the unit's record is emptied.
     QByteArray drainLink();
 
+    // The unit reports a CPU load of percent, as many times as the window averages; true once
+    // the window's load figure shows it.
+    bool reportCpuLoad(int percent);
+
 private:
     TempWorkDir m_workDir;
     MainWindow *m_window = nullptr;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArrayList>
+#include <QPoint>
+#include <QString>
+#include <Qt>
+
+class QAbstractSpinBox;
+class QSignalSpy;
+class QWidget;
+
+// What an operator does to a page, and what the page sent for it.
+
+// Types text into the box over its whole content and presses Return, so that a box without
+// keyboard tracking takes the value at once.
+void typeInto(QAbstractSpinBox *box, const QString &text);
+
+// The first argument of every emission a spy on a sendCmdSignal(QByteArray) recorded.
+QByteArrayList spiedCommands(const QSignalSpy &spy);
+
+// A mouse move with the given buttons held, sent straight to the widget: a synthesised cursor
+// move reaches no widget on the offscreen platform.
+void sendMouseMove(QWidget *widget, const QPoint &pos, Qt::MouseButtons buttons = Qt::NoButton);
