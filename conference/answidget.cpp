@@ -130,39 +130,14 @@ void AnsWidget::applyAnsReply(QDomElement reply)
 
 void AnsWidget::writeAnsConfig(QDomDocument &document, QDomElement &ans)
 {
-    QDomElement activeElement = document.createElement(QStringLiteral("active"));
-    activeElement.appendChild(document.createTextNode(QString::number(active ? 1 : 0)));
-    ans.appendChild(activeElement);
-    QDomElement status = document.createElement(QStringLiteral("status"));
-    status.appendChild(document.createTextNode(QString::number(ansLevel)));
-    ans.appendChild(status);
-    QDomElement ins = document.createElement(QStringLiteral("Ins"));
-    columns->writeInputs(document, ins);
-    ans.appendChild(ins);
+    writeAnsElement(document, ans, active, ansLevel, *columns);
 }
 
 void AnsWidget::readAnsConfig(QDomDocument &, QDomElement ans)
 {
     if (ans.tagName() != QLatin1String("ANS"))
         return;
-    columns->clearInputs();
-    for (QDomElement child = ans.firstChildElement(); !child.isNull();
-         child = child.nextSiblingElement()) {
-        const QString tag = child.tagName();
-        if (tag == QLatin1String("active")) {
-            active = child.text().toInt() != 0;
-        } else if (tag == QLatin1String("status")) {
-            // Only a level the unit knows reaches it; another keeps the present one.
-            const int level = child.text().toInt();
-            if (isAnsLevel(level))
-                ansLevel = level;
-        } else if (tag == QLatin1String("Ins")) {
-            columns->readInputs(child);
-        }
-    }
-    // A list naming AUTOMIXER before an input in auto mode must not leave that input
-    // checked but disabled.
-    columns->settle();
+    readAnsElement(ans, &active, &ansLevel, columns.get());
     refreshAnsControls();
     sendCommand(buildAnsCommand());
     if (dspMoudle)

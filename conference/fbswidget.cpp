@@ -1,5 +1,6 @@
 #include "conference/fbswidget.h"
 
+#include "conference/localinputs.h"
 #include "forms/fbswidgetform.h"
 #include "graphs/responsepresets.h"
 #include "overview/dspmoudle.h"
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QSlider>
+#include <QSpinBox>
 
 #include <cmath>
 
@@ -27,9 +29,6 @@ const double kMinWidth = 0.01;
 const double kMaxWidth = 4.0;
 const double kMinDepth = -20.0;
 const double kMaxDepth = 0.0;
-// Inputs 0..15, then the automixer's output.
-const int kInputs = 16;
-const int kAutomixerInput = 96;
 
 // Real values as the unit and the file take them: %g, C locale.
 QString realText(double value)
@@ -103,15 +102,15 @@ FbsWidget::FbsWidget(QWidget *parent)
         ui->bandComboBox->addItem(QString::number(i));
     refreshFbsControls();
 
-    for (int k = 0; k < kInputs; ++k) {
-        inputButtons.insert(k, ui->inputBtns.at(k));
-        localIn.insert(k, true);
+    localInputs.reset(new LocalInputs(ui->inputBtns, ui->input96Btn));
+    QVector<QPushButton *> buttons = ui->inputBtns;
+    buttons.append(ui->input96Btn);
+    for (QPushButton *button : qAsConst(buttons)) {
+        const int key = localInputs->inputKey(button);
+        connect(button, &QPushButton::clicked, this,
+                [this, key](bool checked) { inputClicked(key, checked); });
     }
-    inputButtons.insert(kAutomixerInput, ui->input96Btn);
-    // The page shows inputs 1 to 8; the others keep their state out of sight.
-    for (int k = 8; k < kInputs; ++k)
-        ui->inputBtns.at(k)->hide();
-    ui->input96Btn->move(ui->inputBtns.at(8)->pos());
+    localInputs->showFirstEight();
 
     messageBox = new UpdateSuccessfulDialog(this);
     ui->label_8->hide();
@@ -500,15 +499,96 @@ void FbsWidget::readFbsConfig(QDomElement fbs)
 
 void FbsWidget::setChannelName(int channel, const QString &name)
 {
-    if (QPushButton *b = inputButtons.value(channel, nullptr))
-        b->setText(name);
+    localInputs->setChannelName(channel, name);
 }
 
-// The local-input noise suppression keeps its widgets but has no behaviour yet.
-void FbsWidget::applyAhcReply(QDomElement) {}
-void FbsWidget::writeAhcConfig(QDomDocument &, QDomElement &) {}
-void FbsWidget::readAhcConfig(QDomElement) {}
-void FbsWidget::setLocalInSlot(int, bool) {}
+// ---- the local-input noise suppression ----
+
+QString FbsWidget::buildAhcCommand() const
+{
+    return QStringLiteral("<HAhc ahc=\"1\" ans=\"%1\">").arg(ansCommandLevel(ansActive, ansLevel))
+           + localInputs->inputCommandChildren() + QStringLiteral("</HAhc>\n");
+}
+
+void FbsWidget::sendAhc()
+{
+    sendCommand(buildAhcCommand());
+}
+
+void FbsWidget::on_activeBtn_clicked(bool checked)
+{
+    if (checked
+        && refuseSwitchOn(ui->activeBtn, DspMoudle::kAnsGuardThreshold, messageBox,
+                          tr("The CPU usage is so high \nthat you can't enable any more DSP "
+                             "modules!")))
+        return;
+    ansActive = checked;
+    sendAhc();
+}
+
+void FbsWidget::on_ansSpinBox_valueChanged(int level)
+{
+    ansLevel = level;
+    sendAhc();
+}
+
+void FbsWidget::on_upPushButton_clicked()
+{
+    ui->ansSpinBox->setValue(ui->ansSpinBox->value() + 1);
+}
+
+void FbsWidget::on_downPushButton_clicked()
+{
+    ui->ansSpinBox->setValue(ui->ansSpinBox->value() - 1);
+}
+
+// input1Btn..input16Btn and input96Btn (AUTOMIXER).
+void FbsWidget::inputClicked(int key, bool checked)
+{
+    localInputs->inputClicked(key, checked);
+    sendAhc();
+}
+
+void FbsWidget::setLocalInSlot(int chan, bool active)
+{
+    if (localInputs->setLocalIn(chan, active))
+        sendAhc();
+}
+
+void FbsWidget::refreshAhcControls()
+{
+    QScopedValueRollback<bool> gate(sendEnabled, false);
+    ui->activeBtn->setChecked(ansActive);
+    if (isAnsLevel(ansLevel))
+        ui->ansSpinBox->setValue(ansLevel);
+}
+
+void FbsWidget::applyAhcReply(QDomElement element)
+{
+    if (element.tagName() != QLatin1String("HAhc"))
+        return;
+    // "ahc" is always 1 on the wire; only "ans" switches the suppression.
+    if (element.hasAttribute(QStringLiteral("ans"))) {
+        takeReplyLevel(element.attribute(QStringLiteral("ans")).toInt(), &ansActive, &ansLevel);
+        refreshAhcControls();
+    }
+    localInputs->clearInputs();
+    localInputs->readInputs(element, LocalInputs::Children::InOnly);
+}
+
+void FbsWidget::writeAhcConfig(QDomDocument &document, QDomElement &ahc)
+{
+    writeAnsElement(document, ahc, ansActive, ansLevel, *localInputs);
+}
+
+void FbsWidget::readAhcConfig(QDomElement ahc)
+{
+    if (ahc.tagName() != QLatin1String("AHC"))
+        return;
+    readAnsElement(ahc, &ansActive, &ansLevel, localInputs.get());
+    refreshAhcControls();
+    sendAhc();
+}
 
 void FbsWidget::resizeEvent(QResizeEvent *event)
 {

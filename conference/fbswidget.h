@@ -3,12 +3,13 @@
 #include <QByteArray>
 #include <QDomDocument>
 #include <QDomElement>
-#include <QMap>
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 class DspMoudle;
-class QPushButton;
+class LocalInputs;
 class Ui_FbsWidget;
 class UpdateSuccessfulDialog;
 
@@ -60,6 +61,7 @@ public:
     void readAhcConfig(QDomElement ahc);
 
     QString buildFbsCommand() const;
+    QString buildAhcCommand() const;
     void refreshFbsControls();
     void refreshFbsGraph();
 
@@ -91,6 +93,10 @@ private slots:
     void on_mxdpHorizontalSlider_valueChanged(int position);
     void on_mxdpHorizontalSlider_sliderMoved(int position);
     void on_mxdpDoubleSpinBox_valueChanged(double value);
+    void on_activeBtn_clicked(bool checked);
+    void on_ansSpinBox_valueChanged(int level);
+    void on_upPushButton_clicked();
+    void on_downPushButton_clicked();
 
 private:
     bool sendCommand(const QString &text);
@@ -101,6 +107,9 @@ private:
     void resetUnfixedBands();
     void setBlockBypass(bool bypassed);
     void readFbsBand(const QDomElement &band);
+    void inputClicked(int key, bool checked);
+    void sendAhc();
+    void refreshAhcControls();
 
     Ui_FbsWidget *ui;
     bool sendEnabled = true;
@@ -110,7 +119,6 @@ private:
     bool ansActive = false;
     UpdateSuccessfulDialog *messageBox = nullptr;
     // The local-input column: inputs 0..15 and the automixer's output 96.
-    QMap<int, QPushButton *> inputButtons;
-    QMap<int, bool> localIn;
+    std::unique_ptr<LocalInputs> localInputs;
     bool boxMovingSlider = false; // the depth box is moving the slider to its nearest step
 };

@@ -293,6 +293,39 @@ void LocalInputs::showFirstEight()
         automixer->move(ninth->pos());
 }
 
+void writeAnsElement(QDomDocument &document, QDomElement &element, bool on, int level,
+                     const LocalInputs &inputs)
+{
+    QDomElement active = document.createElement(QStringLiteral("active"));
+    active.appendChild(document.createTextNode(QString::number(on ? 1 : 0)));
+    element.appendChild(active);
+    QDomElement status = document.createElement(QStringLiteral("status"));
+    status.appendChild(document.createTextNode(QString::number(level)));
+    element.appendChild(status);
+    QDomElement ins = document.createElement(QStringLiteral("Ins"));
+    inputs.writeInputs(document, ins);
+    element.appendChild(ins);
+}
+
+void readAnsElement(const QDomElement &element, bool *on, int *level, LocalInputs *inputs)
+{
+    inputs->clearInputs();
+    for (QDomElement child = element.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement()) {
+        const QString tag = child.tagName();
+        if (tag == QLatin1String("active")) {
+            *on = child.text().toInt() != 0;
+        } else if (tag == QLatin1String("status")) {
+            const int value = child.text().toInt();
+            if (isAnsLevel(value))
+                *level = value;
+        } else if (tag == QLatin1String("Ins")) {
+            inputs->readInputs(child);
+        }
+    }
+    inputs->settle();
+}
+
 bool refuseSwitchOn(QPushButton *button, int threshold, UpdateSuccessfulDialog *messageBox,
                     const QString &message)
 {

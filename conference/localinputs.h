@@ -122,6 +122,16 @@ inline void takeReplyLevel(int value, bool *on, int *level)
         *level = value;
 }
 
+// The element a noise suppression keeps in a configuration file: "active" (0 or 1), "status"
+// (its level) and "Ins" (its local inputs, written also when empty).
+void writeAnsElement(QDomDocument &document, QDomElement &element, bool on, int level,
+                     const LocalInputs &inputs);
+// Takes such an element's children in document order; a child the element lacks keeps its
+// value. The selection is cleared first and settled after the children, so that a list naming
+// AUTOMIXER before an input in auto mode leaves no input checked but disabled. A level outside
+// 6..18 is refused (the present one kept): the unit knows no other.
+void readAnsElement(const QDomElement &element, bool *on, int *level, LocalInputs *inputs);
+
 // Switching a block on under the unit's CPU load: at or above the threshold the button is
 // unchecked, the message shown modally and true returned; the caller then changes nothing.
 bool refuseSwitchOn(QPushButton *button, int threshold, UpdateSuccessfulDialog *messageBox,

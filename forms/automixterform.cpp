@@ -1,6 +1,6 @@
 #include "forms/automixterform.h"
 
-#include "conference/inputnamebuttons.h"
+#include "forms/conferenceform.h"
 #include "widgets/metergraph.h"
 
 #include <QCoreApplication>

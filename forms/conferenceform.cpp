@@ -1,6 +1,5 @@
 #include "forms/conferenceform.h"
 
-#include "conference/inputnamebuttons.h"
 #include "forms/blockeditorform.h"
 
 #include <QFont>
@@ -9,6 +8,12 @@
 #include <QRect>
 #include <QSpinBox>
 #include <QWidget>
+
+QString defaultInputName(int input)
+{
+    const int c = input + 1;
+    return c <= 12 ? QStringLiteral("IN%1").arg(c) : QStringLiteral("Dante In%1").arg(c - 12);
+}
 
 QPushButton *makeCheckableButton(QWidget *parent, const QString &name, const QRect &geometry)
 {

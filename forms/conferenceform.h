@@ -15,6 +15,9 @@ class QWidget;
 // style rules of those buttons, of the ACTIVE switches and of the level arrows. The rules are
 // meant for the one style sheet a form sets on its page.
 
+// Default name of input 0..15: "IN1".."IN12", then "Dante In1".."Dante In4".
+QString defaultInputName(int input);
+
 // Where channel k (1..16) sits: x[0] for odd k, x[1] for even k; y = top + step * ((k - 1) / 2).
 struct ChannelGrid
 {

@@ -1,7 +1,7 @@
 #include "forms/fbswidgetform.h"
 
-#include "conference/inputnamebuttons.h"
 #include "forms/blockeditorform.h"
+#include "forms/conferenceform.h"
 #include "graphs/responsepresets.h"
 
 #include <QComboBox>
@@ -19,7 +19,8 @@
 
 namespace {
 
-const int kInputs = 16;
+// Two buttons a row, 31 pixels apart from y 36.
+const ChannelGrid kChannelGrid = {{10, 90}, 36, 31, QSize(67, 26)};
 
 // Labels and their text sizes; the band row's and the switch frames' labels stand right of
 // their text.
@@ -59,18 +60,9 @@ QString selectorList(const QString &type, const QStringList &names, const QStrin
     return selectors.join(QStringLiteral(", "));
 }
 
-QStringList inputButtonNames()
-{
-    QStringList names;
-    for (int c = 1; c <= kInputs; ++c)
-        names << QStringLiteral("input%1Btn").arg(c);
-    names << QStringLiteral("input96Btn");
-    return names;
-}
-
 // The page's whole look, parsed once on the page: every rule names its widgets, so nothing
 // reaches the message box or other children that carry their own sheets.
-QString pageSheet()
+QString pageSheet(const Ui_FbsWidget &ui)
 {
     QString sheet = QStringLiteral(
         "QFrame#frame_2, QFrame#frame_7\n{\n\tborder: 2px solid #000000;\n"
@@ -127,30 +119,12 @@ QString pageSheet()
         "\tborder-image: url(:/images/aec/ACTIVE-ON.png);\n}\n"
         "QPushButton#disableAllPushButton:checked\n{\n\tcolor: #ededed;\n"
         "\tborder-image: url(:/images/aec/ACTIVE-OFF.png);\n}\n"
-        "QPushButton#activeBtn\n{\n\tfont-size: 18px;\n\tcolor: #ededed;\n"
-        "\tborder-image: url(:/images/aec/ACTIVE-OFF.png);\n}\n"
-        "QPushButton#activeBtn:checked\n{\n\tcolor: #101010;\n"
-        "\tborder-image: url(:/images/aec/ACTIVE-ON.png);\n}\n"
         "QPushButton#resetPushButton\n{\n\tcolor: #ededed;\n\tfont-size: 16px;\n"
         "\tborder-image: url(:/images/fbs/resetbtn.png);\n}\n"
-        "QPushButton#resetPushButton:pressed\n{\n\tcolor: #E48010;\n}\n"
-        "QPushButton#upPushButton\n{\n\tborder-image: url(:/images/aec/up.png);\n}\n"
-        "QPushButton#upPushButton:pressed\n{\n"
-        "\tborder-image: url(:/images/aec/up-onclick.png);\n}\n"
-        "QPushButton#downPushButton\n{\n\tborder-image: url(:/images/aec/down.png);\n}\n"
-        "QPushButton#downPushButton:pressed\n{\n"
-        "\tborder-image: url(:/images/aec/down-onclick.png);\n}\n"
-        "QSpinBox#ansSpinBox\n{\n\tborder-image: url(:/images/aec/value-bg.png);\n"
-        "\tcolor: #ffffff;\n}\n");
-
-    const QStringList inputs = inputButtonNames();
-    sheet += selectorList(QStringLiteral("QPushButton"), inputs)
-             + QStringLiteral("\n{\n\tcolor: #ededed;\n\tfont-size: 11px;\n"
-                              "\tborder-image: url(:/images/ducker/black-btn.png);\n}\n");
-    sheet += selectorList(QStringLiteral("QPushButton"), inputs, QStringLiteral(":checked"))
-             + QStringLiteral("\n{\n\tborder-image: url(:/images/ducker/checked.png);\n}\n");
-    sheet += selectorList(QStringLiteral("QPushButton"), inputs, QStringLiteral(":disabled"))
-             + QStringLiteral("\n{\n\tborder-image: url(:/images/ducker/gray-button.png);\n}\n");
+        "QPushButton#resetPushButton:pressed\n{\n\tcolor: #E48010;\n}\n");
+    sheet += activeButtonRules({QStringLiteral("activeBtn")});
+    sheet += levelArrowRules();
+    sheet += channelButtonRules(objectNames(ui.inputBtns) << ui.input96Btn->objectName(), 11);
     return sheet;
 }
 
@@ -194,14 +168,9 @@ void Ui_FbsWidget::setupUi(QWidget *page)
     // Local inputs: two columns of eight, the automixer's output below them.
     frame_2 = editorFrame(frame_8, "frame_2", QRect(0, 0, 170, 315));
     label_11 = editorLabel(frame_2, "label_11", QRect(10, 8, 151, 22));
-    for (int c = 1; c <= kInputs; ++c) {
-        const QByteArray name = QStringLiteral("input%1Btn").arg(c).toLatin1();
-        QPushButton *b = makeButton(frame_2, name.constData(),
-                                    QRect(c % 2 ? 10 : 90, 36 + 31 * ((c - 1) / 2), 67, 26), true);
-        b->setText(defaultInputName(c - 1));
-        inputBtns.append(b);
-    }
-    input96Btn = makeButton(frame_2, "input96Btn", QRect(10, 284, 67, 26), true);
+    inputBtns = makeChannelButtons(frame_2, QStringLiteral("input%1Btn"), kChannelGrid);
+    input96Btn = makeCheckableButton(frame_2, QStringLiteral("input96Btn"),
+                                     QRect(10, 284, 67, 26));
 
     // The feedback suppressor.
     frame = editorFrame(frame_8, "frame", QRect(175, 0, 890, 315));
@@ -250,23 +219,13 @@ void Ui_FbsWidget::setupUi(QWidget *page)
     frame_7 = editorFrame(frame_8, "frame_7", QRect(1070, 0, 170, 315));
     label_13 = editorLabel(frame_7, "label_13", QRect(10, 10, 155, 28));
     frame_9 = editorFrame(frame_7, "frame_9", QRect(10, 60, 150, 56));
-    ansSpinBox = new QSpinBox(frame_9);
-    ansSpinBox->setObjectName(QStringLiteral("ansSpinBox"));
-    ansSpinBox->setGeometry(QRect(15, 10, 120, 36));
-    QFont ansFont = blockEditorFont();
-    ansFont.setPointSize(9);
-    ansSpinBox->setFont(ansFont);
-    ansSpinBox->setRange(6, 18);
-    ansSpinBox->setReadOnly(true);
-    ansSpinBox->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    ansSpinBox->setKeyboardTracking(false);
-    ansSpinBox->setFocusPolicy(Qt::NoFocus);
-    ansSpinBox->setAlignment(Qt::AlignCenter);
-    upPushButton = makeButton(frame_7, "upPushButton", QRect(12, 135, 70, 36), false);
-    downPushButton = makeButton(frame_7, "downPushButton", QRect(88, 135, 70, 36), false);
-    activeBtn = makeButton(frame_7, "activeBtn", QRect(25, 260, 120, 36), true);
+    ansSpinBox = makeAnsLevelBox(frame_9, QRect(15, 10, 120, 36));
+    upPushButton = makeLevelArrow(frame_7, QStringLiteral("upPushButton"), QRect(12, 135, 70, 36));
+    downPushButton =
+        makeLevelArrow(frame_7, QStringLiteral("downPushButton"), QRect(88, 135, 70, 36));
+    activeBtn = makeCheckableButton(frame_7, QStringLiteral("activeBtn"), QRect(25, 260, 120, 36));
 
-    page->setStyleSheet(pageSheet());
+    page->setStyleSheet(pageSheet(*this));
     retranslateUi(page);
     QMetaObject::connectSlotsByName(page);
 }

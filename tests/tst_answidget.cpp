@@ -2,7 +2,7 @@
 
 #include "conference/answidget.h"
 #include "overview/dspmoudle.h"
-#include "support/conferencepage.h"
+#include "support/localsuppression.h"
 #include "support/modaldialogcloser.h"
 #include "widgets/cpuload.h"
 
@@ -16,8 +16,10 @@
 
 // The noise-suppression page on its own: the exact HAns bytes of every action, the guard at
 // 70, the level's ends, the AUTOMIXER rule and the automixer's coupling, the unit's replies
-// (which send nothing) and the "ANS" element of the configuration file.
-class TstAnsWidget : public QObject, private ConferencePage<AnsWidget>
+// (which send nothing) and the "ANS" element of the configuration file. The rules it shares
+// with the feedback suppressor's local noise suppression are the cases of
+// support/localsuppression.h.
+class TstAnsWidget : public QObject, private LocalSuppressionCases<AnsWidget>
 {
     Q_OBJECT
 
@@ -47,9 +49,20 @@ private slots:
     void recentresFrame();
 
 private:
-    QPushButton *in(int c) const { return button(QStringLiteral("input%1Btn").arg(c)); }
-    QPushButton *automixer() const { return button("input96Btn"); }
-    QPushButton *indicator() const { return overviewButton("ansActiveBtn"); }
+    QByteArray command(int ans, const QList<int> &keys) const override
+    {
+        return listCommand("<HAns ans=\"" + QByteArray::number(ans) + "\">", keys, "</HAns>\n");
+    }
+    QByteArray builtCommand() const override { return page->buildAnsCommand().toLatin1(); }
+    QString replyTag() const override { return QStringLiteral("HAns"); }
+    QString fileTag() const override { return QStringLiteral("ANS"); }
+    void applyReply(const QDomElement &reply) override { page->applyAnsReply(reply); }
+    void readFile(const QDomElement &element) override
+    {
+        QDomDocument unused;
+        page->readAnsConfig(unused, element);
+    }
+    QPushButton *indicator() const override { return overviewButton("ansActiveBtn"); }
 };
 
 void TstAnsWidget::init()
@@ -154,159 +167,37 @@ void TstAnsWidget::clicksSendTheWholeBlock()
 
 void TstAnsWidget::guard_data()
 {
-    QTest::addColumn<int>("load");
-    QTest::addColumn<bool>("refused");
-    QTest::newRow("no report yet") << -1 << false;
-    QTest::newRow("69") << 69 << false;
-    QTest::newRow("70") << 70 << true;
-    QTest::newRow("100") << 100 << true;
+    guardRows();
 }
 
 void TstAnsWidget::guard()
 {
-    QFETCH(int, load);
-    QFETCH(bool, refused);
-    if (load >= 0)
-        setCpuLoad(load);
-    ModalDialogCloser closer;
-    button("activeBtn")->click();
-    QCOMPARE(closer.count(), refused ? 1 : 0);
-    QCOMPARE(button("activeBtn")->isChecked(), !refused);
-    QCOMPARE(indicator()->isChecked(), !refused);
-    if (refused) {
-        QCOMPARE(closer.lastText(),
-                 QStringLiteral("The CPU usage is so high \nthat you can't enable any more DSP "
-                                "modules!"));
-        QCOMPARE(sent->count(), 0);
-        QCOMPARE(page->buildAnsCommand(), QStringLiteral("<HAns ans=\"0\"></HAns>\n"));
-        return;
-    }
-    setCpuLoad(100);
-    button("activeBtn")->click();
-    QCOMPARE(closer.count(), 0);
-    QCOMPARE(sentCommands(),
-             QByteArrayList({"<HAns ans=\"6\"></HAns>\n", "<HAns ans=\"0\"></HAns>\n"}));
-    QVERIFY(!indicator()->isChecked());
+    guardCase();
 }
 
 void TstAnsWidget::levelArrowsStopAtTheirEnds()
 {
-    button("downPushButton")->click();
-    QCOMPARE(sent->count(), 0);
-    for (int i = 0; i < 20; ++i)
-        button("upPushButton")->click();
-    QCOMPARE(child<QSpinBox>("ansSpinBox")->value(), 18);
-    QCOMPARE(sent->count(), 12);
-    QCOMPARE(sentCommands().last(), QByteArray("<HAns ans=\"0\"></HAns>\n"));
-    button("activeBtn")->click();
-    QCOMPARE(sentCommands().last(), QByteArray("<HAns ans=\"18\"></HAns>\n"));
+    levelArrowsCase();
 }
 
 void TstAnsWidget::automixerRuleAndCoupling()
 {
-    in(2)->click();
-    in(4)->click();
-    sent->clear();
-    // Without AUTOMIXER the coupling only records the flags.
-    setAutoMode({2, 5});
-    QCOMPARE(sent->count(), 0);
-    QVERIFY(in(2)->isChecked() && in(2)->isEnabled());
-
-    // Checking AUTOMIXER clears and greys the inputs in auto mode; its command shows that.
-    automixer()->click();
-    QVERIFY(!in(2)->isChecked() && !in(2)->isEnabled() && !in(5)->isEnabled());
-    QVERIFY(in(4)->isChecked() && in(4)->isEnabled());
-    QCOMPARE(sentCommands(),
-             QByteArrayList({"<HAns ans=\"0\"><In no=\"3\"></In><In no=\"96\"></In></HAns>\n"}));
-    sent->clear();
-
-    // Entering auto mode: a checked input is dropped and sent, an unchecked one only greyed.
-    page->setLocalInSlot(3, false);
-    page->setLocalInSlot(6, false);
-    QCOMPARE(sentCommands(), QByteArrayList({"<HAns ans=\"0\"><In no=\"96\"></In></HAns>\n"}));
-    QVERIFY(!in(4)->isEnabled() && !in(7)->isEnabled());
-    sent->clear();
-    // Leaving it: enabled again, still unchecked, nothing sent.
-    page->setLocalInSlot(3, true);
-    QVERIFY(in(4)->isEnabled() && !in(4)->isChecked());
-    QCOMPARE(sent->count(), 0);
-
-    // Unchecking AUTOMIXER enables all sixteen, also those in auto mode, with one command.
-    automixer()->click();
-    for (int c = 1; c <= 16; ++c)
-        QVERIFY(in(c)->isEnabled());
-    QCOMPARE(sentCommands(), QByteArrayList({"<HAns ans=\"0\"></HAns>\n"}));
+    automixerRuleAndCouplingCase();
 }
 
 void TstAnsWidget::couplingIgnoresOtherChannels()
 {
-    automixer()->click();
-    in(1)->click();
-    sent->clear();
-    for (int chan : {-1, 16, 96, 99, -(1 << 30)})
-        page->setLocalInSlot(chan, false);
-    QCOMPARE(sent->count(), 0);
-    QCOMPARE(page->buildAnsCommand(),
-             QStringLiteral("<HAns ans=\"0\"><In no=\"0\"></In><In no=\"96\"></In></HAns>\n"));
+    couplingIgnoresOtherChannelsCase();
 }
 
 void TstAnsWidget::reply_data()
 {
-    QTest::addColumn<QString>("reply");
-    QTest::addColumn<bool>("on");
-    QTest::addColumn<int>("level");
-    QTest::addColumn<QString>("command");
-    // Before each reply: on at 9 with input 2 selected; inputs 4 and 6 in auto mode.
-    QTest::newRow("ans 6") << "<HAns ans=\"6\"><In no=\"0\"></In></HAns>" << true << 6
-                           << "<HAns ans=\"6\"><In no=\"0\"></In></HAns>\n";
-    QTest::newRow("ans 18") << "<HAns ans=\"18\"/>" << true << 18 << "<HAns ans=\"18\"></HAns>\n";
-    QTest::newRow("ans 5 switches off") << "<HAns ans=\"5\"/>" << false << 9
-                                        << "<HAns ans=\"0\"></HAns>\n";
-    QTest::newRow("ans 19 switches off") << "<HAns ans=\"19\"/>" << false << 9
-                                         << "<HAns ans=\"0\"></HAns>\n";
-    QTest::newRow("ans 0 switches off") << "<HAns ans=\"0\"/>" << false << 9
-                                        << "<HAns ans=\"0\"></HAns>\n";
-    QTest::newRow("unreadable ans switches off") << "<HAns ans=\"loud\"/>" << false << 9
-                                                 << "<HAns ans=\"0\"></HAns>\n";
-    QTest::newRow("without ans only the selection")
-        << "<HAns><In no=\"12\"/><In no=\"17\"/><Out no=\"2\"/><In/></HAns>" << true << 9
-        << "<HAns ans=\"9\"><In no=\"0\"></In><In no=\"12\"></In></HAns>\n";
-    QTest::newRow("96 after an input in auto mode clears it")
-        << "<HAns ans=\"9\"><In no=\"3\"/><In no=\"96\"/></HAns>" << true << 9
-        << "<HAns ans=\"9\"><In no=\"96\"></In></HAns>\n";
-    QTest::newRow("96 before it leaves it listed")
-        << "<HAns ans=\"9\"><In no=\"96\"/><In no=\"3\"/></HAns>" << true << 9
-        << "<HAns ans=\"9\"><In no=\"3\"></In><In no=\"96\"></In></HAns>\n";
-    QTest::newRow("an input in auto mode without 96")
-        << "<HAns ans=\"9\"><In no=\"5\"/></HAns>" << true << 9
-        << "<HAns ans=\"9\"><In no=\"5\"></In></HAns>\n";
-    QTest::newRow("another tag") << "<HAnsx ans=\"12\"/>" << true << 9
-                                 << "<HAns ans=\"9\"><In no=\"1\"></In></HAns>\n";
+    replyRows();
 }
 
 void TstAnsWidget::reply()
 {
-    QFETCH(QString, reply);
-    QFETCH(bool, on);
-    QFETCH(int, level);
-    QFETCH(QString, command);
-    for (int i = 0; i < 3; ++i)
-        button("upPushButton")->click();
-    button("activeBtn")->click();
-    in(2)->click();
-    setAutoMode({4, 6});
-    sent->clear();
-    QDomDocument doc;
-    page->applyAnsReply(parse(doc, reply));
-    QCOMPARE(sent->count(), 0);
-    QCOMPARE(button("activeBtn")->isChecked(), on);
-    QCOMPARE(indicator()->isChecked(), on);
-    QCOMPARE(child<QSpinBox>("ansSpinBox")->value(), level);
-    QCOMPARE(page->buildAnsCommand(), command);
-    if (reply.contains("\"96\"")) {
-        QVERIFY(!in(6)->isEnabled());
-        QVERIFY(in(1)->isEnabled());
-    }
+    replyCase();
 }
 
 void TstAnsWidget::overviewSetter()
@@ -353,62 +244,17 @@ void TstAnsWidget::configRoundTrip()
 
 void TstAnsWidget::configLoadSends_data()
 {
-    QTest::addColumn<QString>("element");
-    QTest::addColumn<QByteArrayList>("expected");
-    QTest::addColumn<int>("shown");
-    QTest::addColumn<bool>("on");
-    // Before each load: off at level 8, input 1 selected.
-    QTest::newRow("the writer's element")
-        << "<ANS><active>1</active><status>12</status><Ins><In no=\"11\"/><In no=\"96\"/></Ins>"
-           "</ANS>"
-        << QByteArrayList{"<HAns ans=\"12\"><In no=\"11\"></In><In no=\"96\"></In></HAns>\n"} << 12
-        << true;
-    QTest::newRow("status 25 is refused")
-        << "<ANS><active>1</active><status>25</status></ANS>"
-        << QByteArrayList{"<HAns ans=\"8\"></HAns>\n"} << 8 << true;
-    QTest::newRow("status 5 is refused") << "<ANS><active>1</active><status>5</status></ANS>"
-                                         << QByteArrayList{"<HAns ans=\"8\"></HAns>\n"} << 8
-                                         << true;
-    QTest::newRow("unreadable status is refused")
-        << "<ANS><active>1</active><status>nan</status><status>1e3</status></ANS>"
-        << QByteArrayList{"<HAns ans=\"8\"></HAns>\n"} << 8 << true;
-    QTest::newRow("no children clears the selection")
-        << "<ANS/>" << QByteArrayList{"<HAns ans=\"0\"></HAns>\n"} << 8 << false;
-    QTest::newRow("any child tag, unknown numbers skipped")
-        << "<ANS><Ins><x no=\"4\"/><In no=\"16\"/><In no=\"-3\"/></Ins><Other/></ANS>"
-        << QByteArrayList{"<HAns ans=\"0\"><In no=\"4\"></In></HAns>\n"} << 8 << false;
-    QTest::newRow("another tag") << "<AEC><active>1</active></AEC>" << QByteArrayList{} << 8
-                                 << false;
+    configLoadRows();
 }
 
 void TstAnsWidget::configLoadSends()
 {
-    QFETCH(QString, element);
-    QFETCH(QByteArrayList, expected);
-    QFETCH(int, shown);
-    QFETCH(bool, on);
-    button("upPushButton")->click();
-    button("upPushButton")->click();
-    in(1)->click();
-    sent->clear();
-    QDomDocument doc;
-    page->readAnsConfig(doc, parse(doc, element));
-    QCOMPARE(sentCommands(), expected);
-    QCOMPARE(child<QSpinBox>("ansSpinBox")->value(), shown);
-    QCOMPARE(button("activeBtn")->isChecked(), on);
-    QCOMPARE(indicator()->isChecked(), on);
+    configLoadCase();
 }
 
 void TstAnsWidget::configLoadAppliesTheAutomixerRuleLast()
 {
-    setAutoMode({3});
-    QDomDocument doc;
-    page->readAnsConfig(doc, parse(doc, "<ANS><Ins><In no=\"96\"/><In no=\"2\"/><In no=\"4\"/>"
-                                        "</Ins></ANS>"));
-    QVERIFY(!in(3)->isChecked() && !in(3)->isEnabled());
-    QVERIFY(in(5)->isChecked() && in(5)->isEnabled());
-    QCOMPARE(sentCommands(),
-             QByteArrayList({"<HAns ans=\"0\"><In no=\"4\"></In><In no=\"96\"></In></HAns>\n"}));
+    configLoadAppliesTheAutomixerRuleLastCase();
 }
 
 void TstAnsWidget::languageChange()

@@ -70,7 +70,6 @@ private slots:
     void readerSendsTheFileReset();
 
     void channelNames();
-    void localSectionIsInert();
 
 private:
     template<class T> T *child(const QString &name) const { return page->findChild<T *>(name); }
@@ -825,20 +824,6 @@ void TstFbsWidget::channelNames()
     QCOMPARE(button("input16Btn")->text(), QStringLiteral("Dante 4"));
     QCOMPARE(button("input96Btn")->text(), QStringLiteral("AUTOMIXER"));
     QCOMPARE(sent->count(), 0);
-}
-
-void TstFbsWidget::localSectionIsInert()
-{
-    button("input1Btn")->click();
-    button("input96Btn")->click();
-    button("activeBtn")->click();
-    button("upPushButton")->click();
-    page->setLocalInSlot(0, false);
-    QDomDocument doc;
-    page->applyAhcReply(parse(doc, "<HAhc ahc=\"1\" ans=\"9\"><In no=\"2\"></In></HAhc>"));
-    page->readAhcConfig(parse(doc, "<AHC><active>1</active></AHC>"));
-    QCOMPARE(sent->count(), 0);
-    QCOMPARE(child<QSpinBox>("ansSpinBox")->value(), 6);
 }
 
 QTEST_MAIN(TstFbsWidget)
