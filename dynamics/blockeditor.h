@@ -269,9 +269,10 @@ protected:
         EditorFrame::addChoice(box, bound(field), part, indexToCode, codeToIndex, stored);
     }
 
-    // ACTIVE stores an "on" field (1 or 0) or an "off" field (not on).
+    // ACTIVE stores an "on" field (1 or 0) or an "off" field (not on); stored follows each
+    // switch the record took (e.g. a plot's redraw), before the command goes out.
     void addActiveSwitch(QAbstractButton *button, int Params::*opt, int part = 0,
-                         int threshold = kBlockGuardThreshold)
+                         int threshold = kBlockGuardThreshold, std::function<void()> stored = {})
     {
         EditorFrame::addActiveSwitch(
             button,
@@ -281,16 +282,18 @@ protected:
                 *on = params->*opt != 0;
                 return true;
             },
-            [this, opt](bool on) {
+            [this, opt, stored](bool on) {
                 if (!params)
                     return false;
                 params->*opt = on ? 1 : 0;
+                if (stored)
+                    stored();
                 return true;
             },
             part, threshold);
     }
     void addActiveSwitch(QAbstractButton *button, bool Params::*bypass, int part = 0,
-                         int threshold = kBlockGuardThreshold)
+                         int threshold = kBlockGuardThreshold, std::function<void()> stored = {})
     {
         EditorFrame::addActiveSwitch(
             button,
@@ -300,10 +303,12 @@ protected:
                 *on = !(params->*bypass);
                 return true;
             },
-            [this, bypass](bool on) {
+            [this, bypass, stored](bool on) {
                 if (!params)
                     return false;
                 params->*bypass = !on;
+                if (stored)
+                    stored();
                 return true;
             },
             part, threshold);

@@ -63,21 +63,8 @@ PeqWidget::PeqWidget(QWidget *parent)
                 [this, band](bool on) { bandSwitched(band, on); });
     }
     // ACTIVE also decides whether any band reaches the curve.
-    EditorFrame::addActiveSwitch(
-        ui->activePushBtn,
-        [this](bool *on) {
-            if (!params)
-                return false;
-            *on = params->opt != 0;
-            return true;
-        },
-        [this](bool on) {
-            if (!params)
-                return false;
-            params->opt = on ? 1 : 0;
-            refreshGraph();
-            return true;
-        });
+    addActiveSwitch(ui->activePushBtn, &PeqParams::opt, 0, kBlockGuardThreshold,
+                    [this] { refreshGraph(); });
     setTitle(ui->titlLabel, QT_TRANSLATE_NOOP("PeqWidget", "8-BAND PARAMETRIC EQ INPUT CHANNEL %1"),
              QT_TRANSLATE_NOOP("PeqWidget", "8-BAND PARAMETRIC EQ OUTPUT CHANNEL %1"));
     setResizeFrame(ui->contentFrame);
