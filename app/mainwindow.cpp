@@ -166,7 +166,8 @@ void MainWindow::createLinkWorker()
     connect(linkThread, &QThread::finished, linkWorker, &QObject::deleteLater);  // W2
     connect(this, &MainWindow::initDev, linkWorker, &DoWork::initDevSlot);       // W3
     emit initDev();
-    connect(linkWorker, &DoWork::getInfo, this, &MainWindow::getInfoSlot);       // W4
+    // The replies come in batches, one queued call per socket read at most (W4).
+    connect(linkWorker, &DoWork::repliesReady, this, &MainWindow::takeRepliesSlot);
     connect(this, &MainWindow::sendCmdSignal, linkWorker, &DoWork::sendCmd);     // W5
 
     netControl = new qDlgNetControl(linkWorker, DeviceInfo(), nullptr);
@@ -177,24 +178,26 @@ void MainWindow::createLinkWorker()
 
 void MainWindow::createPages()
 {
+    // Each page is made inside the stack, so that inserting it moves nothing: a page moved to
+    // a new parent after it is built has every one of its widgets restyled.
     QStackedWidget *stack = ui->mainStackedWidget;
-    overviewPage = new DspMoudle(this);
+    overviewPage = new DspMoudle(stack);
     stack->insertWidget(0, overviewPage);
-    inputPage = new Input(this);
+    inputPage = new Input(stack);
     stack->insertWidget(1, inputPage);
-    autoMixerPage = new AutoMixter(this);
+    autoMixerPage = new AutoMixter(stack);
     stack->insertWidget(2, autoMixerPage);
-    fbsPage = new FbsWidget(this);
+    fbsPage = new FbsWidget(stack);
     stack->insertWidget(3, fbsPage);
-    aecPage = new AecWidget(this);
+    aecPage = new AecWidget(stack);
     stack->insertWidget(4, aecPage);
-    ansPage = new AnsWidget(this);
+    ansPage = new AnsWidget(stack);
     stack->insertWidget(5, ansPage);
-    duckerPage = new DuckerWidget(this);
+    duckerPage = new DuckerWidget(stack);
     stack->insertWidget(6, duckerPage);
-    matrixPage = new MatrixWidget(this);
+    matrixPage = new MatrixWidget(stack);
     stack->insertWidget(7, matrixPage);
-    outputPage = new Output(this);
+    outputPage = new Output(stack);
     stack->insertWidget(8, outputPage);
 
     inputPage->setDspMoudle(overviewPage);

@@ -88,6 +88,8 @@ signals:
 
 public slots:
     void getInfoSlot(QString info);
+    // Dispatches the replies waiting in the link worker's queue, each through getInfoSlot.
+    void takeRepliesSlot();
     void connectIpSlot(bool connected, QString ip, QString name);
     void dspMoudleButtonClicked(BUTTONTYPE type, int channel, EXTRABUTTONTYPE extra, bool checked);
     void setMuteActionSlot(bool on);
@@ -151,6 +153,7 @@ private:
     friend class TstInputFilters;
     friend class TstDucker;
     friend class BenchDispatch;
+    friend class BenchFlood;
     friend class ConnectedMainWindow;
 
     // Construction steps, in the order the constructor runs them.

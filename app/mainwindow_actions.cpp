@@ -128,6 +128,9 @@ void MainWindow::createToolBar()
     QToolBar *bar = ui->mainToolBar;
     bar->setIconSize(QSize(22, 24));
     bar->setMovable(false);
+    // The bar took its margins from the style when it was made; polished first, it takes them
+    // again from its own sheet, as it does when the application sheet comes after it.
+    bar->ensurePolished();
     bar->setStyleSheet(QStringLiteral("QToolBar {border-image: url(:/images/toobar.png);}"));
 
     bar->addWidget(toolBarGap(bar));

@@ -4,6 +4,7 @@
 #include "app/mainwindow.h"
 
 #include "app/replydispatch.h"
+#include "link/dowork.h"
 #include "channels/input.h"
 #include "channels/output.h"
 #include "conference/aecwidget.h"
@@ -18,6 +19,8 @@
 #include "settings/scenedialog.h"
 #include "settings/serialdialog.h"
 #include "widgets/cpuinfowidget.h"
+
+#include <QElapsedTimer>
 
 namespace {
 
@@ -43,6 +46,27 @@ struct PageTargets
 };
 
 } // namespace
+
+void MainWindow::takeRepliesSlot()
+{
+    // A bounded share of each turn of the event loop, so that painting, timers and the
+    // operator's input keep theirs under a flood; the rest waits for the next turn.
+    constexpr int kRepliesPerTake = 256;
+    constexpr qint64 kSliceNs = 8 * 1000 * 1000;
+    QElapsedTimer slice;
+    slice.start();
+    for (;;) {
+        const QStringList replies = linkWorker->takeReplies(kRepliesPerTake);
+        for (const QString &reply : replies)
+            getInfoSlot(reply);
+        if (replies.size() < kRepliesPerTake)
+            return; // none left: the worker calls again with its next read
+        if (slice.nsecsElapsed() >= kSliceNs) {
+            QMetaObject::invokeMethod(this, &MainWindow::takeRepliesSlot, Qt::QueuedConnection);
+            return;
+        }
+    }
+}
 
 void MainWindow::getInfoSlot(QString info)
 {

@@ -113,10 +113,8 @@ void MainWindow::applyMeterReply(int channel, const QDomElement &element)
     if (channel > 195)
         aecPage->setReferenceMeter(channel, rms);
     MeterGraph *meter = meterMap.value(channel, nullptr);
-    if (meter) {
-        meter->level = rms;
-        meter->update();
-    }
+    if (meter)
+        meter->setLevel(rms);
 }
 
 void MainWindow::applyLevelReply(int channel, const QDomElement &element)

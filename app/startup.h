@@ -1,6 +1,6 @@
 #pragma once
 
-// The application-wide look, set by main(): the font before the main window is built, the
-// message-box button style after it is shown.
+// The application-wide look, set by main() before the main window is built: the font, and the
+// style of the standard message boxes' buttons.
 void installApplicationFont();
 void installApplicationStyleSheet();

@@ -1,6 +1,7 @@
 #include "forms/automixterform.h"
 
 #include "forms/conferenceform.h"
+#include "forms/formsheet.h"
 #include "widgets/metergraph.h"
 
 #include <QCoreApplication>
@@ -49,48 +50,51 @@ const StripNames kStripNames[kStrips] = {
     {"frame_69", "label_292", "frame_70", "label_36", nullptr},
 };
 
+// The page's look is one sheet on its root; "%1" stands for each widget's object-name selector
+// (see FormSheet). The bare sheets of the labels, the fader scales and the separators styled
+// widgets that have no children.
 const char kScrollAreaStyle[] =
     "QScrollArea#inputScrollArea\n{\n\tborder: 2px solid #000000;\n\tborder-radius: 5px;\n}";
 const char kCarrierStyle[] =
     "QWidget#scrollAreaWidgetContents\n{\n\tbackground-color: #252627;\n\tborder: none;\n}";
-const char kStripFrameStyle[] = "QFrame#chanFrame%1{\n\tbackground-color: #252627;\n}";
-const char kScaleStyle[] = "border-image: url(:/images/mark.png);";
+const char kStripFrameStyle[] = "QFrame%1{\n\tbackground-color: #252627;\n}";
+const char kScaleStyle[] = "QLabel%1{border-image: url(:/images/mark.png);}";
 const char kInputFaderStyle[] =
-    "QSlider::groove:vertical {border: 0px;top:24px;bottom: 27px;width: 8px;}\n\n"
-    "QSlider::handle:vertical {border: 0px;border-image:url(:/images/thumb.png);height: 51px;"
+    "QSlider%1::groove:vertical {border: 0px;top:24px;bottom: 27px;width: 8px;}\n\n"
+    "QSlider%1::handle:vertical {border: 0px;border-image:url(:/images/thumb.png);height: 51px;"
     "margin: -24px -14px -27px -12px;}\n\n"
-    "QSlider::add-page:vertical {border:0px  solid rgb(17,17,17);"
+    "QSlider%1::add-page:vertical {border:0px  solid rgb(17,17,17);"
     "/*background-image: url(:/images/tract.png);*/background-color: transparent;}";
-const char kNameStyle[] = "QLineEdit {\n\tcolor: rgb(255,255,255);\n\tborder-image: "
+const char kNameStyle[] = "QLineEdit%1 {\n\tcolor: rgb(255,255,255);\n\tborder-image: "
                           "url(:/images/chan-title-bg.png);\n\tfont-size: 10px;\n}";
-const char kLevelBoxStyle[] = "QDoubleSpinBox \n{\n\tborder-image: url(:/images/vol-bg.png);\n"
+const char kLevelBoxStyle[] = "QDoubleSpinBox%1 \n{\n\tborder-image: url(:/images/vol-bg.png);\n"
                               "\tfont-size: 14px;\n\tcolor: #ffffff;\n}";
 const char kPriorityStyle[] =
-    "QSpinBox \n{\n\tborder-image: url(:/images/vol-bg.png);\n\tfont-size: 14px;\n\tcolor: "
-    "#ffffff;\n}\n\nQSpinBox::down-button\n{\n\tbackground-color: #222222;\n}\n\n"
-    "QSpinBox::down-arrow\n{\n\timage: url(:/images/automixer/down.png);\n}\n\n"
-    "QSpinBox::down-arrow:pressed\n{\n\timage: url(:/images/automixer/down_click_on.png);\n}\n\n"
-    "QSpinBox::up-button\n{\n\tbackground-color: #222222;\n}\n\n"
-    "QSpinBox::up-arrow\n{\n\timage: url(:/images/automixer/up.png);\n}\n\n"
-    "QSpinBox::up-arrow:pressed\n{\n\timage: url(:/images/automixer/up_click_on.png);\n}";
-const char kCaptionStyle[] = "color: #ededed;\nfont-size: 14px;";
+    "QSpinBox%1 \n{\n\tborder-image: url(:/images/vol-bg.png);\n\tfont-size: 14px;\n\tcolor: "
+    "#ffffff;\n}\n\nQSpinBox%1::down-button\n{\n\tbackground-color: #222222;\n}\n\n"
+    "QSpinBox%1::down-arrow\n{\n\timage: url(:/images/automixer/down.png);\n}\n\n"
+    "QSpinBox%1::down-arrow:pressed\n{\n\timage: url(:/images/automixer/down_click_on.png);\n}\n\n"
+    "QSpinBox%1::up-button\n{\n\tbackground-color: #222222;\n}\n\n"
+    "QSpinBox%1::up-arrow\n{\n\timage: url(:/images/automixer/up.png);\n}\n\n"
+    "QSpinBox%1::up-arrow:pressed\n{\n\timage: url(:/images/automixer/up_click_on.png);\n}";
+const char kCaptionStyle[] = "QLabel%1{color: #ededed;\nfont-size: 14px;}";
 const char kButtonStyle[] =
-    "QPushButton {\n\tborder-image: url(:/images/automixer/button.png);\n\tcolor: #ffffff;\n"
-    "    font-size: 14px;\n}\n\nQPushButton:checked {\n\tborder-image: "
+    "QPushButton%1 {\n\tborder-image: url(:/images/automixer/button.png);\n\tcolor: #ffffff;\n"
+    "    font-size: 14px;\n}\n\nQPushButton%1:checked {\n\tborder-image: "
     "url(:/images/automixer/button-selected.png);\n\tcolor: #000000;\n\tfont-size: 14px;\n}";
-const char kSeparatorStyle[] = "background-color: #434343;";
+const char kSeparatorStyle[] = "QFrame%1{background-color: #434343;}";
 const char kOutputFrameStyle[] = "QFrame#frame_7\n{\n\tborder: 2px solid #000000;\n\t"
                                  "border-radius: 5px;\n\tbackground-color: #2a2a2a;\n}";
 const char kOutputFaderStyle[] =
-    "QSlider::groove:vertical {border: 0px;top:24px;bottom: 27px;width: 8px;}\n\n"
-    "QSlider::handle:vertical {border: 0px;border-image:url(:/images/thumb.png);height: 51px;"
+    "QSlider%1::groove:vertical {border: 0px;top:24px;bottom: 27px;width: 8px;}\n\n"
+    "QSlider%1::handle:vertical {border: 0px;border-image:url(:/images/thumb.png);height: 51px;"
     "margin: -24px -14px -27px -12px;}\n\n"
-    "QSlider::add-page:vertical {border:0px  solid rgb(17,17,17);background-image: "
+    "QSlider%1::add-page:vertical {border:0px  solid rgb(17,17,17);background-image: "
     "url(:/images/tract.png);}";
-const char kMeterScaleStyle[] = "border-image: url(:/images/input/metermark.png);";
-const char kOutputBoxStyle[] = "QDoubleSpinBox\n{\n\tcolor: #ffffff;\n\tfont-size: 15px;\n\t"
+const char kMeterScaleStyle[] = "QLabel%1{border-image: url(:/images/input/metermark.png);}";
+const char kOutputBoxStyle[] = "QDoubleSpinBox%1\n{\n\tcolor: #ffffff;\n\tfont-size: 15px;\n\t"
                                "border-image:url(:/images/matrix/vol-bg.png);\n}";
-const char kOutputCaptionStyle[] = "color: #ededed;\nfont-size: 16px;";
+const char kOutputCaptionStyle[] = "QLabel%1{color: #ededed;\nfont-size: 16px;}";
 
 QFont pageFont()
 {
@@ -111,24 +115,24 @@ QFrame *makePanel(QWidget *parent, const QString &name, const QRect &geometry)
 }
 
 QLabel *makeLabel(QWidget *parent, const QString &name, const QRect &geometry, bool pageFontSet,
-                  const char *style)
+                  const char *style, FormSheet &sheet)
 {
     auto *l = new QLabel(parent);
     l->setObjectName(name);
     l->setGeometry(geometry);
     if (pageFontSet)
         l->setFont(pageFont());
-    l->setStyleSheet(QString::fromUtf8(style));
+    sheet.add(style, l);
     return l;
 }
 
-QSlider *makeFader(QWidget *parent, const QString &name, const char *style)
+QSlider *makeFader(QWidget *parent, const QString &name, const char *style, FormSheet &sheet)
 {
     auto *s = new QSlider(parent);
     s->setObjectName(name);
     s->setGeometry(QRect(16, 0, 40, 251));
     s->setFont(pageFont());
-    s->setStyleSheet(QString::fromUtf8(style));
+    sheet.add(style, s);
     s->setMaximum(320);
     s->setSingleStep(0);
     s->setPageStep(0);
@@ -138,12 +142,12 @@ QSlider *makeFader(QWidget *parent, const QString &name, const char *style)
 }
 
 QDoubleSpinBox *makeLevelBox(QWidget *parent, const QString &name, const QRect &geometry,
-                             double singleStep, const char *style)
+                             double singleStep, const char *style, FormSheet &sheet)
 {
     auto *b = new QDoubleSpinBox(parent);
     b->setObjectName(name);
     b->setGeometry(geometry);
-    b->setStyleSheet(QString::fromUtf8(style));
+    sheet.add(style, b);
     b->setAlignment(Qt::AlignCenter);
     b->setButtonSymbols(QAbstractSpinBox::NoButtons);
     b->setKeyboardTracking(false);
@@ -154,12 +158,13 @@ QDoubleSpinBox *makeLevelBox(QWidget *parent, const QString &name, const QRect &
     return b;
 }
 
-QPushButton *makeButton(QWidget *parent, const QString &name, const QRect &geometry)
+QPushButton *makeButton(QWidget *parent, const QString &name, const QRect &geometry,
+                        FormSheet &sheet)
 {
     auto *b = new QPushButton(parent);
     b->setObjectName(name);
     b->setGeometry(geometry);
-    b->setStyleSheet(QString::fromUtf8(kButtonStyle));
+    sheet.add(kButtonStyle, b);
     b->setCheckable(true);
     return b;
 }
@@ -172,6 +177,7 @@ void Ui_AutoMixter::setupUi(QWidget *page)
         page->setObjectName(QStringLiteral("AutoMixter"));
     page->resize(1280, 480);
     page->setFont(pageFont());
+    FormSheet sheet;
 
     frame = makePanel(page, QStringLiteral("frame"), QRect(220, 40, 841, 390));
 
@@ -180,7 +186,7 @@ void Ui_AutoMixter::setupUi(QWidget *page)
     inputScrollArea->setGeometry(QRect(5, 3, 689, 381));
     inputScrollArea->setFont(pageFont());
     inputScrollArea->setMaximumSize(QSize(1395, 400));
-    inputScrollArea->setStyleSheet(QString::fromUtf8(kScrollAreaStyle));
+    sheet.addRules(QString::fromUtf8(kScrollAreaStyle));
     inputScrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     inputScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     inputScrollArea->setWidgetResizable(true);
@@ -189,32 +195,32 @@ void Ui_AutoMixter::setupUi(QWidget *page)
     scrollAreaWidgetContents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
     scrollAreaWidgetContents->setGeometry(QRect(0, 0, 1390, 377));
     scrollAreaWidgetContents->setMinimumSize(QSize(1390, 0));
-    scrollAreaWidgetContents->setStyleSheet(QString::fromUtf8(kCarrierStyle));
+    sheet.addRules(QString::fromUtf8(kCarrierStyle));
 
     for (int i = 0; i < kStrips; ++i) {
         const StripNames &n = kStripNames[i];
         QFrame *strip = makePanel(scrollAreaWidgetContents, QStringLiteral("chanFrame%1").arg(i),
                                   QRect(3 + 87 * i, 0, 68, 371));
-        strip->setStyleSheet(QString::fromUtf8(kStripFrameStyle).arg(i));
+        sheet.add(kStripFrameStyle, strip);
         chanFrames.append(strip);
 
         QFrame *meterFrame = makePanel(strip, QString::fromLatin1(n.meterFrame),
                                        QRect(3, 30, 60, 251));
         meterFrames.append(meterFrame);
         faderScales.append(makeLabel(meterFrame, QString::fromLatin1(n.faderScale),
-                                     QRect(0, 0, 52, 248), true, kScaleStyle));
+                                     QRect(0, 0, 52, 248), true, kScaleStyle, sheet));
         auto *meter = new MeterGraph(meterFrame);
         meter->setObjectName(QStringLiteral("input%1MeterWidget").arg(i));
         meter->setGeometry(QRect(30, 23, 8, 201));
         meter->setFont(pageFont());
         inputMeterWidgets.append(meter);
         inputSliders.append(
-            makeFader(meterFrame, QStringLiteral("input%1Slider").arg(i), kInputFaderStyle));
+            makeFader(meterFrame, QStringLiteral("input%1Slider").arg(i), kInputFaderStyle, sheet));
 
         auto *name = new QLineEdit(strip);
         name->setObjectName(QStringLiteral("input%1LineEdit").arg(i));
         name->setGeometry(QRect(3, 3, 62, 24));
-        name->setStyleSheet(QString::fromUtf8(kNameStyle));
+        sheet.add(kNameStyle, name);
         name->setInputMask(QString());
         name->setText(defaultInputName(i));
         name->setMaxLength(10);
@@ -223,7 +229,7 @@ void Ui_AutoMixter::setupUi(QWidget *page)
         inputLineEdits.append(name);
 
         inputSpinBoxes.append(makeLevelBox(strip, QStringLiteral("input%1SpinBox").arg(i),
-                                           QRect(3, 285, 62, 24), 0.1, kLevelBoxStyle));
+                                           QRect(3, 285, 62, 24), 0.1, kLevelBoxStyle, sheet));
 
         QFrame *pryFrame = makePanel(strip, QString::fromLatin1(n.priorityFrame),
                                      QRect(3, 330, 62, 22));
@@ -231,33 +237,32 @@ void Ui_AutoMixter::setupUi(QWidget *page)
         auto *pry = new QSpinBox(pryFrame);
         pry->setObjectName(QStringLiteral("input%1PrySpinBox").arg(i));
         pry->setGeometry(QRect(22, 0, 40, 22));
-        pry->setStyleSheet(QString::fromUtf8(kPriorityStyle));
+        sheet.add(kPriorityStyle, pry);
         pry->setAlignment(Qt::AlignCenter);
         pry->setMaximum(10);
         inputPrySpinBoxes.append(pry);
         QLabel *caption = makeLabel(pryFrame, QString::fromLatin1(n.priorityCaption),
-                                    QRect(0, 0, 22, 22), false, kCaptionStyle);
+                                    QRect(0, 0, 22, 22), false, kCaptionStyle, sheet);
         caption->setText(QStringLiteral("PR"));
         caption->setAlignment(Qt::AlignCenter);
         priorityCaptions.append(caption);
 
         muteBtns.append(
-            makeButton(strip, QStringLiteral("mute%1Btn").arg(i), QRect(3, 310, 62, 20)));
+            makeButton(strip, QStringLiteral("mute%1Btn").arg(i), QRect(3, 310, 62, 20), sheet));
         autoBtns.append(
-            makeButton(strip, QStringLiteral("auto%1Btn").arg(i), QRect(3, 352, 62, 20)));
+            makeButton(strip, QStringLiteral("auto%1Btn").arg(i), QRect(3, 352, 62, 20), sheet));
 
         if (n.separator) {
             auto *line = new QFrame(scrollAreaWidgetContents);
             line->setObjectName(QString::fromLatin1(n.separator));
             line->setGeometry(QRect(79 + 87 * i, i == 6 ? 0 : 10, 2, 360));
             line->setFont(pageFont());
-            line->setStyleSheet(QString::fromUtf8(kSeparatorStyle));
+            sheet.add(kSeparatorStyle, line);
             line->setFrameShape(QFrame::VLine);
             line->setFrameShadow(QFrame::Sunken);
             separators.append(line);
         }
     }
-    inputScrollArea->setWidget(scrollAreaWidgetContents);
 
     frame_7 = makePanel(frame, QStringLiteral("frame_7"), QRect(700, 3, 140, 380));
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -266,25 +271,29 @@ void Ui_AutoMixter::setupUi(QWidget *page)
     policy.setHeightForWidth(frame_7->sizePolicy().hasHeightForWidth());
     frame_7->setSizePolicy(policy);
     frame_7->setMaximumSize(QSize(210, 400));
-    frame_7->setStyleSheet(QString::fromUtf8(kOutputFrameStyle));
+    sheet.addRules(QString::fromUtf8(kOutputFrameStyle));
 
     frame_62 = makePanel(frame_7, QStringLiteral("frame_62"), QRect(70, 60, 60, 251));
     label_256 = makeLabel(frame_62, QStringLiteral("label_256"), QRect(0, 0, 52, 248), true,
-                          kScaleStyle);
-    amOutSlider = makeFader(frame_62, QStringLiteral("amOutSlider"), kOutputFaderStyle);
+                          kScaleStyle, sheet);
+    amOutSlider = makeFader(frame_62, QStringLiteral("amOutSlider"), kOutputFaderStyle, sheet);
 
     frame_9 = makePanel(frame_7, QStringLiteral("frame_9"), QRect(10, 70, 45, 265));
     label_17 = makeLabel(frame_9, QStringLiteral("label_17"), QRect(0, 0, 41, 265), true,
-                         kMeterScaleStyle);
+                         kMeterScaleStyle, sheet);
     meterWidget = new MeterGraph(frame_9);
     meterWidget->setObjectName(QStringLiteral("meterWidget"));
     meterWidget->setGeometry(QRect(29, 1, 10, 258));
     meterWidget->setFont(pageFont());
 
     amOutDoubleSpinBox = makeLevelBox(frame_7, QStringLiteral("amOutDoubleSpinBox"),
-                                      QRect(70, 310, 62, 24), 0, kOutputBoxStyle);
+                                      QRect(70, 310, 62, 24), 0, kOutputBoxStyle, sheet);
     label_13 = makeLabel(frame_7, QStringLiteral("label_13"), QRect(10, 10, 151, 20), false,
-                         kOutputCaptionStyle);
+                         kOutputCaptionStyle, sheet);
+
+    // A scroll area shows, and so styles, its content as it takes it: the sheet goes first.
+    sheet.apply(page);
+    inputScrollArea->setWidget(scrollAreaWidgetContents);
 
     retranslateUi(page);
     QMetaObject::connectSlotsByName(page);

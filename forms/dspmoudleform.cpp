@@ -1,5 +1,8 @@
 #include "forms/dspmoudleform.h"
 
+#include "forms/formsheet.h"
+#include "forms/slotsbyname.h"
+
 #include <QCoreApplication>
 #include <QFont>
 #include <QFrame>
@@ -11,58 +14,51 @@
 
 namespace {
 
+// The shared looks, "%1" standing for each widget's object-name selector (see FormSheet); the
+// whole page's look is one sheet on its root.
 const char kMuteSheet[] =
-    "QPushButton\n{\n\tborder-image: url(:/images/M-Normal.png);\n}\n"
-    "QPushButton:checked\n{\n\tborder-image: url(:/images/M-active.png);\n}";
+    "QPushButton%1\n{\n\tborder-image: url(:/images/M-Normal.png);\n}\n"
+    "QPushButton%1:checked\n{\n\tborder-image: url(:/images/M-active.png);\n}";
 const char kChannelSheet[] =
-    "QPushButton\n{\n\tborder-image: url(:/images/input-title-bg.png);\n"
+    "QPushButton%1\n{\n\tborder-image: url(:/images/input-title-bg.png);\n"
     "\tfont-size: 9px;\n\tcolor: #ffffff;\n}";
 const char kNameSheet[] =
-    "QLineEdit\n{\n\tbackground-image: url(:/images/input-rename-bg.png);\n"
+    "QLineEdit%1\n{\n\tbackground-image: url(:/images/input-rename-bg.png);\n"
     "\tcolor: rgb(240,240,240);\n\tborder: 1px solid rgb(255, 255, 255);\n"
     "\tborder-top-style: none;\n\tfont-size: 10px;\n}";
 const char kSwitchSheet[] =
-    "QPushButton\n{\n\tborder-image: url(:/images/A-Normal.png);\n}\n"
-    "QPushButton:checked\n{\n\tborder-image: url(:/images/A-active.png);\n}";
+    "QPushButton%1\n{\n\tborder-image: url(:/images/A-Normal.png);\n}\n"
+    "QPushButton%1:checked\n{\n\tborder-image: url(:/images/A-active.png);\n}";
 const char kBlockSheet[] =
-    "QPushButton\n{\n\tborder-image: url(:/images/Hp-filter.png);\n"
+    "QPushButton%1\n{\n\tborder-image: url(:/images/Hp-filter.png);\n"
     "\tfont-size: 12px;\n\tcolor: #ededed;\n}";
 const char kMixerSheet[] =
-    "QPushButton\n{\n\tfont-size: 24px;\n\tcolor: #ededed;\n"
+    "QPushButton%1\n{\n\tfont-size: 24px;\n\tcolor: #ededed;\n"
     "\tborder-image: url(:/images/Audio-Mixer.png);\n}";
 const char kConferenceSheet[] =
-    "QPushButton\n{\n\tfont-size: 14px;\n\tcolor: #ededed;\n"
+    "QPushButton%1\n{\n\tfont-size: 14px;\n\tcolor: #ededed;\n"
     "\tborder-image: url(:/images/aec.png);\n}";
-
-QString contentSheet(const QString &name)
-{
-    return QStringLiteral("QWidget#%1\n{\n\tbackground-color: #313131;\n\tborder: none;\n}")
-        .arg(name);
-}
-
-QString scrollSheet(const QString &name)
-{
-    return QStringLiteral(
-               "QScrollArea#%1\n{\n\tborder: 1px solid #000000;\n}\n"
-               "QScrollBar:vertical\n{\n\tborder: 2px solid grey;\n\tbackground: #181818;\n"
-               "\twidth: 15px;\n\tmargin: 17px 0 17px 0;\n}\n"
-               "QScrollBar::handle:vertical\n{\n\tbackground: #434343;\n\tmin-height: 20px;\n}\n"
-               "QScrollBar::add-line:vertical\n{\n\tborder: 2px solid grey;\n\tbackground: #434343;\n"
-               "\theight: 15px;\n\tsubcontrol-position: bottom;\n\tsubcontrol-origin: margin;\n}\n"
-               "QScrollBar::sub-line:vertical\n{\n\tborder: 2px solid grey;\n\tbackground: #434343;\n"
-               "\theight: 15px;\n\tsubcontrol-position: top;\n\tsubcontrol-origin: margin;\n}\n"
-               "QScrollBar::up-arrow:vertical\n{\n\twidth: 10px;\n\theight: 10px;\n"
-               "\tborder-image: url(:/images/arrow_up.png);\n}\n"
-               "QScrollBar::down-arrow:vertical\n{\n\twidth: 10px;\n\theight: 10px;\n"
-               "\tborder-image: url(:/images/arrow_down.png);\n}\n"
-               "QScrollBar::up-arrow:vertical:pressed\n{\n\twidth: 10px;\n\theight: 10px;\n"
-               "\tborder-image: url(:/images/arrow-up-onclick.png);\n}\n"
-               "QScrollBar::down-arrow:vertical:pressed\n{\n\twidth: 10px;\n\theight: 10px;\n"
-               "\tborder-image: url(:/images/arrow_down-onclick.png);\n}\n"
-               "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical\n{\n"
-               "\tbackground: none;\n}")
-        .arg(name);
-}
+const char kContentSheet[] = "QWidget%1\n{\n\tbackground-color: #313131;\n\tborder: none;\n}";
+// The scroll bar rules reach the bars inside each area, as the area's own sheet did.
+const char kScrollSheet[] =
+    "QScrollArea%1\n{\n\tborder: 1px solid #000000;\n}\n"
+    "QScrollArea%1 QScrollBar:vertical\n{\n\tborder: 2px solid grey;\n\tbackground: #181818;\n"
+    "\twidth: 15px;\n\tmargin: 17px 0 17px 0;\n}\n"
+    "QScrollArea%1 QScrollBar::handle:vertical\n{\n\tbackground: #434343;\n\tmin-height: 20px;\n}\n"
+    "QScrollArea%1 QScrollBar::add-line:vertical\n{\n\tborder: 2px solid grey;\n\tbackground: #434343;\n"
+    "\theight: 15px;\n\tsubcontrol-position: bottom;\n\tsubcontrol-origin: margin;\n}\n"
+    "QScrollArea%1 QScrollBar::sub-line:vertical\n{\n\tborder: 2px solid grey;\n\tbackground: #434343;\n"
+    "\theight: 15px;\n\tsubcontrol-position: top;\n\tsubcontrol-origin: margin;\n}\n"
+    "QScrollArea%1 QScrollBar::up-arrow:vertical\n{\n\twidth: 10px;\n\theight: 10px;\n"
+    "\tborder-image: url(:/images/arrow_up.png);\n}\n"
+    "QScrollArea%1 QScrollBar::down-arrow:vertical\n{\n\twidth: 10px;\n\theight: 10px;\n"
+    "\tborder-image: url(:/images/arrow_down.png);\n}\n"
+    "QScrollArea%1 QScrollBar::up-arrow:vertical:pressed\n{\n\twidth: 10px;\n\theight: 10px;\n"
+    "\tborder-image: url(:/images/arrow-up-onclick.png);\n}\n"
+    "QScrollArea%1 QScrollBar::down-arrow:vertical:pressed\n{\n\twidth: 10px;\n\theight: 10px;\n"
+    "\tborder-image: url(:/images/arrow_down-onclick.png);\n}\n"
+    "QScrollArea%1 QScrollBar::add-page:vertical, QScrollArea%1 QScrollBar::sub-page:vertical\n{\n"
+    "\tbackground: none;\n}";
 
 // One block cell of a strip, in creation order. The frame number is that of
 // strip 1; the other strips' cell frames are numbered freely.
@@ -109,12 +105,12 @@ QFrame *makeFrame(QWidget *parent, const QString &name)
 }
 
 QPushButton *makeButton(QWidget *parent, const QString &name, const QRect &geometry,
-                        const char *sheet, bool checkable)
+                        const char *look, bool checkable, FormSheet &sheet)
 {
     auto *b = new QPushButton(parent);
     b->setObjectName(name);
     b->setGeometry(geometry);
-    b->setStyleSheet(QString::fromLatin1(sheet));
+    sheet.add(look, b);
     b->setCheckable(checkable);
     return b;
 }
@@ -130,7 +126,7 @@ QString openButtonName(const ColumnSpec &col, int n, const CellSpec &cell)
 }
 
 void buildStrip(const ColumnSpec &col, int n, QWidget *parent, QVBoxLayout *layout,
-                DspStripUi &strip, int &frameCounter)
+                DspStripUi &strip, int &frameCounter, FormSheet &sheet)
 {
     const QString prefix = QLatin1String(col.prefix) + QString::number(n);
     auto cellName = [&](int firstStripFrame) {
@@ -142,13 +138,13 @@ void buildStrip(const ColumnSpec &col, int n, QWidget *parent, QVBoxLayout *layo
     strip.nameCell = makeFrame(strip.frame, cellName(col.firstStripNameFrame));
     strip.nameCell->setGeometry(col.nameCellX, 0, kCellWidth, kCellHeight);
     strip.muteBtn = makeButton(strip.nameCell, prefix + QStringLiteral("MuteBtn"),
-                               QRect(48, 0, 12, 24), kMuteSheet, true);
+                               QRect(48, 0, 12, 24), kMuteSheet, true, sheet);
     strip.channelBtn = makeButton(strip.nameCell, prefix + QStringLiteral("Btn"),
-                                  QRect(0, 0, 48, 16), kChannelSheet, false);
+                                  QRect(0, 0, 48, 16), kChannelSheet, false, sheet);
     strip.lineEdit = new QLineEdit(strip.nameCell);
     strip.lineEdit->setObjectName(prefix + QStringLiteral("LineEdit"));
     strip.lineEdit->setGeometry(0, 16, 48, 16);
-    strip.lineEdit->setStyleSheet(QString::fromLatin1(kNameSheet));
+    sheet.add(kNameSheet, strip.lineEdit);
     strip.lineEdit->setMaxLength(10);
     strip.lineEdit->setAlignment(Qt::AlignCenter);
     strip.lineEdit->setText(
@@ -161,24 +157,25 @@ void buildStrip(const ColumnSpec &col, int n, QWidget *parent, QVBoxLayout *layo
         strip.blockCell[i]->setGeometry(cell.x, 0, kCellWidth, kCellHeight);
         strip.activeBtn[i] = makeButton(
             strip.blockCell[i], prefix + QLatin1String(cell.block) + QStringLiteral("ActiveBtn"),
-            QRect(48, 0, 12, 24), kSwitchSheet, true);
+            QRect(48, 0, 12, 24), kSwitchSheet, true, sheet);
         strip.openBtn[i] = makeButton(strip.blockCell[i], openButtonName(col, n, cell),
-                                      QRect(0, 0, 48, 32), kBlockSheet, false);
+                                      QRect(0, 0, 48, 32), kBlockSheet, false, sheet);
     }
 
     layout->addWidget(strip.frame);
 }
 
-// One column of 16 strips in its scroll area.
+// One column of 16 strips for its scroll area; setupUi puts them in once the page's sheet is
+// set, since a scroll area shows, and so styles, its content as it takes it.
 void buildColumn(const ColumnSpec &col, QFrame *frame, const QString &suffix,
                  QScrollArea *&area, QWidget *&contents, QVBoxLayout *&layout,
-                 DspStripUi *strips, int &frameCounter)
+                 DspStripUi *strips, int &frameCounter, FormSheet &sheet)
 {
     area = new QScrollArea(frame);
     area->setObjectName(QStringLiteral("scrollArea") + suffix);
     area->setGeometry(&col == &kInputColumn ? QRect(5, 5, 350, 400)
                                                         : QRect(900, 5, 350, 400));
-    area->setStyleSheet(scrollSheet(area->objectName()));
+    sheet.add(kScrollSheet, area);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setWidgetResizable(true);
@@ -187,27 +184,25 @@ void buildColumn(const ColumnSpec &col, QFrame *frame, const QString &suffix,
     contents->setObjectName(QStringLiteral("scrollAreaWidgetContents") + suffix);
     contents->setGeometry(QRect(0, 0, 333, 800));
     contents->setMinimumSize(QSize(0, 800));
-    contents->setStyleSheet(contentSheet(contents->objectName()));
+    sheet.add(kContentSheet, contents);
 
     layout = new QVBoxLayout(contents);
     layout->setObjectName(QStringLiteral("verticalLayout") + suffix);
     for (int n = 1; n <= Ui_DspMoudle::StripCount; ++n)
-        buildStrip(col, n, contents, layout, strips[n - 1], frameCounter);
-
-    area->setWidget(contents);
+        buildStrip(col, n, contents, layout, strips[n - 1], frameCounter, sheet);
 }
 
 void buildConferenceBlock(QFrame *frame, const char *holderName, int x,
                           const char *switchName, const char *openName, QFrame *&holder,
-                          QPushButton *&switchBtn, QPushButton *&openBtn)
+                          QPushButton *&switchBtn, QPushButton *&openBtn, FormSheet &sheet)
 {
     holder = makeFrame(frame, QLatin1String(holderName));
     holder->setGeometry(x, 190, 76, 40);
     switchBtn = makeButton(holder, QLatin1String(switchName), QRect(60, 0, 15, 30),
-                           kSwitchSheet, true);
+                           kSwitchSheet, true, sheet);
     // Created after the switch, so it lies above it where they overlap.
     openBtn = makeButton(holder, QLatin1String(openName), QRect(0, 0, 64, 40),
-                         kConferenceSheet, false);
+                         kConferenceSheet, false, sheet);
 }
 
 QString tr(const char *text)
@@ -225,33 +220,39 @@ void Ui_DspMoudle::setupUi(QWidget *DspMoudle)
     QFont font;
     font.setFamily(QStringLiteral("Arial Unicode MS"));
     DspMoudle->setFont(font);
+    FormSheet sheet;
 
     frame = makeFrame(DspMoudle, QStringLiteral("frame"));
     frame->setGeometry(0, 40, 1251, 410);
 
     int frameCounter = 200;
     buildColumn(kInputColumn, frame, QString(), scrollArea, scrollAreaWidgetContents,
-                verticalLayout, input, frameCounter);
+                verticalLayout, input, frameCounter, sheet);
 
     audioMixerBtn = makeButton(frame, QStringLiteral("audioMixerBtn"), QRect(360, 5, 140, 400),
-                               kMixerSheet, false);
+                               kMixerSheet, false, sheet);
     matrixMixerBtn = makeButton(frame, QStringLiteral("matrixMixerBtn"),
-                                QRect(755, 5, 140, 400), kMixerSheet, false);
+                                QRect(755, 5, 140, 400), kMixerSheet, false, sheet);
 
     buildColumn(kOutputColumn, frame, QStringLiteral("_2"), scrollArea_2,
-                scrollAreaWidgetContents_2, verticalLayout_2, output, frameCounter);
+                scrollAreaWidgetContents_2, verticalLayout_2, output, frameCounter, sheet);
     verticalLayout_2->setSpacing(7);
     verticalLayout_2->setContentsMargins(11, 11, 11, 11);
 
     buildConferenceBlock(frame, "frame_151", 513, "fbsActiveBtn", "fbsBtn", frame_151,
-                         fbsActiveBtn, fbsBtn);
+                         fbsActiveBtn, fbsBtn, sheet);
     buildConferenceBlock(frame, "frame_148", 590, "aecActiveBtn", "aecBtn", frame_148,
-                         aecActiveBtn, aecBtn);
+                         aecActiveBtn, aecBtn, sheet);
     buildConferenceBlock(frame, "frame_158", 667, "ansActiveBtn", "ansBtn", frame_158,
-                         ansActiveBtn, ansBtn);
+                         ansActiveBtn, ansBtn, sheet);
+
+    sheet.apply(DspMoudle);
+    scrollArea->setWidget(scrollAreaWidgetContents);
+    scrollArea_2->setWidget(scrollAreaWidgetContents_2);
 
     retranslateUi(DspMoudle);
-    QMetaObject::connectSlotsByName(DspMoudle);
+    // Hundreds of slots and widgets: Qt's own search compares every pair.
+    FormSlots::connectSlotsByName(DspMoudle);
 }
 
 void Ui_DspMoudle::retranslateUi(QWidget *DspMoudle)

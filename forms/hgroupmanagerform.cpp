@@ -1,5 +1,7 @@
 #include "forms/hgroupmanagerform.h"
 
+#include "forms/formsheet.h"
+
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDoubleSpinBox>
@@ -41,37 +43,39 @@ const char *const kRowLabelNames[2][4] = {
     {"chan1LineEdit_9", "chan1LineEdit_10", "chan1LineEdit_11", "chan1LineEdit_20"},
 };
 
+// The shared looks, "%1" standing for each widget's object-name selector (see FormSheet); the
+// whole dialog's look is one sheet on its root.
 const char *const kHeaderStyle =
-    "QLineEdit\n{\n\tcolor: #ffffff;\n\tfont-family: \"Arial Unicode MS\";\n\tfont-size: 12px;\n"
+    "QLineEdit%1\n{\n\tcolor: #ffffff;\n\tfont-family: \"Arial Unicode MS\";\n\tfont-size: 12px;\n"
     "\tborder-image: url(:/images/matrix/header-input-bg.png);\n}";
 
 const char *const kMemberStyle =
-    "QToolButton\n{\n\tcolor: #ffffff;\n\tfont-family: \"Arial Unicode MS\";\n\tfont-size: 12px;\n"
+    "QToolButton%1\n{\n\tcolor: #ffffff;\n\tfont-family: \"Arial Unicode MS\";\n\tfont-size: 12px;\n"
     "\tborder-image: url(:/images/matrix/matrix-item.png);\n}\n\n"
-    "QToolButton:checked\n{\n\tcolor: #000000;\n\tfont-family: \"Arial Unicode MS\";\n"
+    "QToolButton%1:checked\n{\n\tcolor: #000000;\n\tfont-family: \"Arial Unicode MS\";\n"
     "\tfont-size: 12px;\n\tborder-image: url(:/images/matrix/matrix-item-selected.png);\n}\n\n"
-    "QToolButton:disabled\n{\n\tcolor: #ffffff;\n\tfont-family: \"Arial Unicode MS\";\n"
+    "QToolButton%1:disabled\n{\n\tcolor: #ffffff;\n\tfont-family: \"Arial Unicode MS\";\n"
     "\tfont-size: 12px;\n\tborder-image: url(:/images/matrix/matrix-item-disabled.png);\n}";
 
 const char *const kSliderStyle =
-    "QSlider::groove:vertical {border: 0px;top:14px;bottom: 17px;width: 6px;}\n\n"
-    "QSlider::handle:vertical {border: 0px;border-image:url(:/images/input/trumb.png);"
+    "QSlider%1::groove:vertical {border: 0px;top:14px;bottom: 17px;width: 6px;}\n\n"
+    "QSlider%1::handle:vertical {border: 0px;border-image:url(:/images/input/trumb.png);"
     "height: 31px;margin: -14px -10px -17px -8px;}\n\n"
-    "QSlider::add-page:vertical {border:0px  solid rgb(17,17,17);"
+    "QSlider%1::add-page:vertical {border:0px  solid rgb(17,17,17);"
     "background-image: url(:/images/tract.png);}";
 
 const char *const kMuteStyle =
-    "QPushButton\n{\n\tfont-size: 12px;\n\tcolor: #ededed;\n"
+    "QPushButton%1\n{\n\tfont-size: 12px;\n\tcolor: #ededed;\n"
     "\tborder-image: url(:/images/MUTE-IO.png);\n}\n\n"
-    "QPushButton:checked\n{\n\tfont-size: 12px;\n\tcolor: #ededed;\n"
+    "QPushButton%1:checked\n{\n\tfont-size: 12px;\n\tcolor: #ededed;\n"
     "\tborder-image: url(:/images/MUTE-on.png);\n}";
 
 const char *const kSpinBoxStyle =
-    "QDoubleSpinBox\n{\n\tborder-image: url(:/images/vol-bg.png);\n\tfont-size: 14px;\n"
+    "QDoubleSpinBox%1\n{\n\tborder-image: url(:/images/vol-bg.png);\n\tfont-size: 14px;\n"
     "\tcolor: #ffffff;\n}";
 
 const char *const kNameStyle =
-    "QLabel\n{\n\tcolor: #ffffff;\n\tfont-size: 12px;\n"
+    "QLabel%1\n{\n\tcolor: #ffffff;\n\tfont-size: 12px;\n"
     "\tborder-image: url(:/images/channelName-bg.png);\n}";
 
 // Every widget of the form carries the application's font family.
@@ -95,17 +99,21 @@ QFrame *makeFrame(QWidget *parent, const QString &name, const QRect &geometry)
     return f;
 }
 
-QString idSheet(const char *cls, const QString &name, const char *body)
-{
-    return QStringLiteral("%1#%2\n{\n%3}").arg(QLatin1String(cls), name, QLatin1String(body));
-}
-
-const char *const kPanelBody =
-    "\tborder: 2px solid #000000;\n\tborder-radius: 5px;\n\tbackground-color: #2a2a2a;\n";
-const char *const kContentsBody = "\tbackground-color: #2a2a2a;\n";
+const char *const kPanelStyle =
+    "QFrame%1\n{\n\tborder: 2px solid #000000;\n\tborder-radius: 5px;\n\tbackground-color: #2a2a2a;\n}";
+const char *const kContentsStyle = "QWidget%1\n{\n\tbackground-color: #2a2a2a;\n}";
+const char *const kGridAreaStyle =
+    "QScrollArea%1\n{\n\tborder: 0px solid #000000;\n\tborder-radius: 8px;\n}";
+const char *const kStripAreaStyle =
+    "QScrollArea%1\n{\n\tborder: 2px solid #000000;\n\tborder-radius: 8px;\n}";
+const char *const kStripStyle =
+    "QFrame%1\n{\n\tborder: 2px solid #000000;\n\tbackground-color: #2a2a2a;\n}";
+// The scale and the panel titles are labels with no children, which their bare sheets styled.
+const char *const kScaleStyle = "QLabel%1{border-image: url(:/images/input/levelmark .png);}";
+const char *const kTitleStyle = "QLabel%1{color: #ededed;\nfont-size: 16px;}";
 
 QLineEdit *makeFixedText(QWidget *parent, const QString &name, const QRect &geometry,
-                         const QString &text, bool enabled)
+                         const QString &text, bool enabled, FormSheet &sheet)
 {
     QLineEdit *e = make<QLineEdit>(parent, name);
     e->setGeometry(geometry);
@@ -114,7 +122,7 @@ QLineEdit *makeFixedText(QWidget *parent, const QString &name, const QRect &geom
     e->setFocusPolicy(Qt::NoFocus);
     e->setMaxLength(10);
     e->setAlignment(Qt::AlignCenter);
-    e->setStyleSheet(QLatin1String(kHeaderStyle));
+    sheet.add(kHeaderStyle, e);
     e->setText(text);
     return e;
 }
@@ -129,7 +137,8 @@ void Ui_HGroupManager::setupUi(QDialog *dialog)
     QFont dialogFont;
     dialogFont.setFamily(QStringLiteral("Arial Unicode MS"));
     dialog->setFont(dialogFont);
-    dialog->setStyleSheet(QStringLiteral(
+    FormSheet sheet;
+    sheet.addRules(QStringLiteral(
         "QDialog#HGroupManager\n{\n\tborder-image: url(:/images/command/bg.png);\n}"));
 
     // Title strip: only the close button, at the right end.
@@ -147,9 +156,9 @@ void Ui_HGroupManager::setupUi(QDialog *dialog)
     closePushButton->setMinimumSize(QSize(16, 16));
     closePushButton->setMaximumSize(QSize(16, 16));
     closePushButton->setFocusPolicy(Qt::NoFocus);
-    closePushButton->setStyleSheet(QStringLiteral(
-        "QPushButton\n{\n\tborder-image: url(:/images/update/x.png);\n}\n\n"
-        "QPushButton:hover\n{\n\tborder-image: url(:/images/update/x1.png);\n}"));
+    sheet.addRules(QStringLiteral(
+        "QPushButton#closePushButton\n{\n\tborder-image: url(:/images/update/x.png);\n}\n\n"
+        "QPushButton#closePushButton:hover\n{\n\tborder-image: url(:/images/update/x1.png);\n}"));
     closePushButton->setAutoDefault(true);
     closePushButton->setFlat(true);
     horizontalLayout->addWidget(closePushButton);
@@ -159,26 +168,26 @@ void Ui_HGroupManager::setupUi(QDialog *dialog)
     frame = makeFrame(dialog, QStringLiteral("frame"), QRect(20, 50, 671, 511));
 
     frame_2 = makeFrame(frame, QStringLiteral("frame_2"), QRect(0, 0, 661, 241));
-    frame_2->setStyleSheet(idSheet("QFrame", frame_2->objectName(), kPanelBody));
+    sheet.add(kPanelStyle, frame_2);
     frame_3 = makeFrame(frame_2, QStringLiteral("frame_3"), QRect(5, 50, 71, 185));
     scrollArea = make<QScrollArea>(frame_2, QStringLiteral("scrollArea"));
     scrollAreaWidgetContents = make<QWidget>(nullptr, QStringLiteral("scrollAreaWidgetContents"));
-    setupGrid(0, frame_3, scrollAreaWidgetContents);
+    setupGrid(0, frame_3, scrollAreaWidgetContents, sheet);
     label_96 = make<QLabel>(frame_2, QStringLiteral("label_96"));
     label_96->setGeometry(QRect(5, 5, 631, 41));
-    label_96->setStyleSheet(QStringLiteral("color: #ededed;\nfont-size: 16px;"));
+    sheet.add(kTitleStyle, label_96);
     label_96->setAlignment(Qt::AlignCenter);
 
     frame_101 = makeFrame(frame, QStringLiteral("frame_101"), QRect(0, 260, 661, 241));
-    frame_101->setStyleSheet(idSheet("QFrame", frame_101->objectName(), kPanelBody));
+    sheet.add(kPanelStyle, frame_101);
     frame_102 = makeFrame(frame_101, QStringLiteral("frame_102"), QRect(5, 50, 71, 185));
     scrollArea_2 = make<QScrollArea>(frame_101, QStringLiteral("scrollArea_2"));
     scrollAreaWidgetContents_7 =
         make<QWidget>(nullptr, QStringLiteral("scrollAreaWidgetContents_7"));
-    setupGrid(1, frame_102, scrollAreaWidgetContents_7);
+    setupGrid(1, frame_102, scrollAreaWidgetContents_7, sheet);
     label_97 = make<QLabel>(frame_101, QStringLiteral("label_97"));
     label_97->setGeometry(QRect(5, 5, 631, 41));
-    label_97->setStyleSheet(QStringLiteral("color: #ededed;\nfont-size: 16px;"));
+    sheet.add(kTitleStyle, label_97);
     label_97->setAlignment(Qt::AlignCenter);
 
     // Strip panels.
@@ -191,8 +200,7 @@ void Ui_HGroupManager::setupUi(QDialog *dialog)
         QScrollArea *area = make<QScrollArea>(dialog, QLatin1String(areaNames[side]));
         area->setGeometry(QRect(710, side == 0 ? 50 : 310, 300, 243));
         area->setFocusPolicy(Qt::StrongFocus);
-        area->setStyleSheet(idSheet("QScrollArea", area->objectName(),
-                                    "\tborder: 2px solid #000000;\n\tborder-radius: 8px;\n"));
+        sheet.add(kStripAreaStyle, area);
         area->setFrameShape(QFrame::StyledPanel);
         area->setFrameShadow(QFrame::Raised);
         area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -201,30 +209,35 @@ void Ui_HGroupManager::setupUi(QDialog *dialog)
         QWidget *contents = make<QWidget>(nullptr, QLatin1String(contentNames[side]));
         contents->setGeometry(QRect(0, 0, 1140, 243));
         contents->setMinimumWidth(1140);
-        contents->setStyleSheet(idSheet("QWidget", contents->objectName(), kContentsBody));
-        setupStrips(side, contents);
-        area->setWidget(contents);
+        sheet.add(kContentsStyle, contents);
+        setupStrips(side, contents, sheet);
         *stripAreas[side] = area;
         *stripContents[side] = contents;
     }
+
+    // A scroll area shows, and so styles, its content as it takes it: the sheet goes first.
+    sheet.apply(dialog);
+    scrollArea->setWidget(scrollAreaWidgetContents);
+    scrollArea_2->setWidget(scrollAreaWidgetContents_7);
+    inputScrollArea->setWidget(scrollAreaWidgetContents_4);
+    inputScrollArea_2->setWidget(scrollAreaWidgetContents_6);
 
     retranslateUi(dialog);
     QObject::connect(closePushButton, SIGNAL(clicked()), dialog, SLOT(reject()));
     QMetaObject::connectSlotsByName(dialog);
 }
 
-void Ui_HGroupManager::setupGrid(int side, QFrame *rowFrame, QWidget *contents)
+void Ui_HGroupManager::setupGrid(int side, QFrame *rowFrame, QWidget *contents, FormSheet &sheet)
 {
     const QString prefix = side == 0 ? QStringLiteral("IN") : QStringLiteral("OUT");
     for (int r = 0; r < kRows; ++r)
         rowLabels[side][r] = makeFixedText(
             rowFrame, QLatin1String(kRowLabelNames[side][r]), QRect(5, 39 + 34 * r, 60, 24),
-            QStringLiteral("%1-%2").arg(prefix, QLatin1String(kGroupLetters[r])), side == 0);
+            QStringLiteral("%1-%2").arg(prefix, QLatin1String(kGroupLetters[r])), side == 0, sheet);
 
     QScrollArea *area = side == 0 ? scrollArea : scrollArea_2;
     area->setGeometry(QRect(80, 50, 561, 171));
-    area->setStyleSheet(idSheet("QScrollArea", area->objectName(),
-                                "\tborder: 0px solid #000000;\n\tborder-radius: 8px;\n"));
+    sheet.add(kGridAreaStyle, area);
     area->setFrameShape(QFrame::StyledPanel);
     area->setFrameShadow(QFrame::Raised);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -234,28 +247,28 @@ void Ui_HGroupManager::setupGrid(int side, QFrame *rowFrame, QWidget *contents)
     contents->setGeometry(QRect(0, 0, 1120, 171));
     contents->setMinimumWidth(1120);
     contents->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    contents->setStyleSheet(idSheet("QWidget", contents->objectName(), kContentsBody));
+    sheet.add(kContentsStyle, contents);
 
     const int firstN = side == 0 ? 1 : 101;
     for (int c = 0; c < kColumns; ++c)
         channelHeaders[side][c] = makeFixedText(
             contents, QStringLiteral("chan%1LineEdit").arg(firstN + c),
-            QRect(5 + 70 * c, 5, 60, 24), QStringLiteral("%1%2").arg(prefix).arg(c + 1), false);
+            QRect(5 + 70 * c, 5, 60, 24), QStringLiteral("%1%2").arg(prefix).arg(c + 1), false,
+            sheet);
     for (int r = 0; r < kRows; ++r) {
         for (int c = 0; c < kColumns; ++c) {
             QToolButton *b = make<QToolButton>(
                 contents,
                 QStringLiteral("chan%1Group%2TBtn").arg(firstN + c).arg(kGroupLetters[r]));
             b->setGeometry(QRect(5 + 70 * c, 39 + 34 * r, 60, 24));
-            b->setStyleSheet(QLatin1String(kMemberStyle));
+            sheet.add(kMemberStyle, b);
             b->setCheckable(true);
             memberButtons[side][r][c] = b;
         }
     }
-    area->setWidget(contents);
 }
 
-void Ui_HGroupManager::setupStrips(int side, QWidget *contents)
+void Ui_HGroupManager::setupStrips(int side, QWidget *contents, FormSheet &sheet)
 {
     const char *const sideName = side == 0 ? "IN" : "OUT";
     for (int k = 0; k < kRows; ++k) {
@@ -264,22 +277,21 @@ void Ui_HGroupManager::setupStrips(int side, QWidget *contents)
 
         QFrame *strip = makeFrame(contents, QLatin1String(names.strip),
                                   QRect(20 + 70 * k, 5, 50, 230));
-        strip->setStyleSheet(idSheet("QFrame", strip->objectName(),
-                                     "\tborder: 2px solid #000000;\n\tbackground-color: #2a2a2a;\n"));
+        sheet.add(kStripStyle, strip);
 
         QPushButton *mute = make<QPushButton>(strip, QStringLiteral("mute%1Btn").arg(group));
         mute->setGeometry(QRect(4, 5, 42, 18));
         mute->setFocusPolicy(Qt::NoFocus);
-        mute->setStyleSheet(QLatin1String(kMuteStyle));
+        sheet.add(kMuteStyle, mute);
         mute->setCheckable(true);
 
         QFrame *inner = makeFrame(strip, QLatin1String(names.inner), QRect(3, 24, 40, 165));
         QLabel *scale = make<QLabel>(inner, QLatin1String(names.scale));
         scale->setGeometry(QRect(0, 15, 34, 137));
-        scale->setStyleSheet(QStringLiteral("border-image: url(:/images/input/levelmark .png);"));
+        sheet.add(kScaleStyle, scale);
         QSlider *slider = make<QSlider>(inner, QStringLiteral("%1Slider").arg(group));
         slider->setGeometry(QRect(16, 5, 21, 161));
-        slider->setStyleSheet(QLatin1String(kSliderStyle));
+        sheet.add(kSliderStyle, slider);
         slider->setMaximum(320);
         slider->setSingleStep(0);
         slider->setPageStep(0);
@@ -289,7 +301,7 @@ void Ui_HGroupManager::setupStrips(int side, QWidget *contents)
         QDoubleSpinBox *spin =
             make<QDoubleSpinBox>(strip, QStringLiteral("%1DoubleSpinBox").arg(group));
         spin->setGeometry(QRect(4, 190, 42, 20));
-        spin->setStyleSheet(QLatin1String(kSpinBoxStyle));
+        sheet.add(kSpinBoxStyle, spin);
         spin->setAlignment(Qt::AlignCenter);
         spin->setButtonSymbols(QAbstractSpinBox::NoButtons);
         spin->setDecimals(1);
@@ -299,7 +311,7 @@ void Ui_HGroupManager::setupStrips(int side, QWidget *contents)
 
         QLabel *name = make<QLabel>(strip, QLatin1String(names.name));
         name->setGeometry(QRect(2, 212, 46, 16));
-        name->setStyleSheet(QLatin1String(kNameStyle));
+        sheet.add(kNameStyle, name);
         name->setAlignment(Qt::AlignCenter);
         name->setText(QLatin1String(names.nameText));
 

@@ -7,6 +7,7 @@ class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class FormSheet;
 class QScrollArea;
 class QSlider;
 class QSpacerItem;
@@ -64,6 +65,6 @@ public:
     void retranslateUi(QDialog *dialog);
 
 private:
-    void setupGrid(int side, QFrame *rowFrame, QWidget *contents);
-    void setupStrips(int side, QWidget *contents);
+    void setupGrid(int side, QFrame *rowFrame, QWidget *contents, FormSheet &sheet);
+    void setupStrips(int side, QWidget *contents, FormSheet &sheet);
 };

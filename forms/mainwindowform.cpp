@@ -1,5 +1,7 @@
 #include "forms/mainwindowform.h"
 
+#include "forms/formsheet.h"
+#include "forms/slotsbyname.h"
 #include "widgets/metergraph.h"
 
 #include <QAbstractSpinBox>
@@ -39,35 +41,38 @@ QSizePolicy policy(QSizePolicy::Policy h, QSizePolicy::Policy v, int hStretch = 
     return p;
 }
 
+// The shared looks, "%1" standing for each widget's object-name selector (see FormSheet).
 const char *const kPageButtonStyle =
-    "QPushButton\n{\n\tborder-image: url(:/images/menu-bg.png);\n\tfont-weight: bold;\n"
+    "QPushButton%1\n{\n\tborder-image: url(:/images/menu-bg.png);\n\tfont-weight: bold;\n"
     "\tfont-size: 16px;\n\tcolor: rgb(255,255,255);\n}\n"
-    "QPushButton:checked\n{\n\tborder-image: none;\n\tborder: none;\n"
+    "QPushButton%1:checked\n{\n\tborder-image: none;\n\tborder: none;\n"
     "\tbackground-color: #252627;\n\tfont-weight: bold;\n\tfont-size: 16px;\n\tcolor: #e47f10;\n}";
 
 const char *const kFaderStyle =
-    "QSlider::groove:vertical\n{\n\tborder: none;\n\tmargin-top: 14px;\n\tmargin-bottom: 17px;\n"
+    "QSlider%1::groove:vertical\n{\n\tborder: none;\n\tmargin-top: 14px;\n\tmargin-bottom: 17px;\n"
     "\twidth: 6px;\n}\n"
-    "QSlider::handle:vertical\n{\n\tborder: none;\n\tborder-image: url(:/images/input/trumb.png);\n"
+    "QSlider%1::handle:vertical\n{\n\tborder: none;\n\tborder-image: url(:/images/input/trumb.png);\n"
     "\theight: 31px;\n\tmargin: -14px -10px -17px -8px;\n}\n"
-    "QSlider::add-page:vertical\n{\n\tborder: 0px solid rgb(17,17,17);\n"
+    "QSlider%1::add-page:vertical\n{\n\tborder: 0px solid rgb(17,17,17);\n"
     "\tbackground-image: url(:/images/tract.png);\n}";
 
 const char *const kMuteStyle =
-    "QPushButton\n{\n\tfont-size: 12px;\n\tcolor: #ededed;\n"
+    "QPushButton%1\n{\n\tfont-size: 12px;\n\tcolor: #ededed;\n"
     "\tborder-image: url(:/images/MUTE-IO.png);\n}\n"
-    "QPushButton:checked\n{\n\tfont-size: 12px;\n\tcolor: #ededed;\n"
+    "QPushButton%1:checked\n{\n\tfont-size: 12px;\n\tcolor: #ededed;\n"
     "\tborder-image: url(:/images/MUTE-on.png);\n}";
 
 const char *const kLevelBoxStyle =
-    "QDoubleSpinBox\n{\n\tborder-image: url(:/images/vol-bg.png);\n\tfont-size: 14px;\n"
+    "QDoubleSpinBox%1\n{\n\tborder-image: url(:/images/vol-bg.png);\n\tfont-size: 14px;\n"
     "\tcolor: #ffffff;\n}";
 
 const char *const kNumberStyle =
-    "QLabel\n{\n\tfont-size: 12px;\n\tcolor: #ffffff;\n"
+    "QLabel%1\n{\n\tfont-size: 12px;\n\tcolor: #ffffff;\n"
     "\tborder-image: url(:/images/channelName-bg.png);\n}";
 
-const char *const kScaleStyle = "border-image: url(:/images/input/levelmark .png);";
+// Set on a label with no children, the bare declaration styled only that label.
+const char *const kScaleStyle = "QLabel%1{border-image: url(:/images/input/levelmark .png);}";
+const char *const kStripStyle = "QFrame%1\n{\n\tborder: 2px solid black;\n\tbackground-color: #2a2a2a;\n}";
 
 struct StripRow
 {
@@ -217,15 +222,17 @@ void Ui_MainWindow::setupUi(QMainWindow *window)
         {"outputBtn", 770, &Ui_MainWindow::outputBtn},
         {"feedBSBtn", 330, &Ui_MainWindow::feedBSBtn}, // made last, placed fourth
     };
+    FormSheet pageButtonSheet;
     for (const auto &b : pageButtons) {
         auto *button = new QPushButton(frame);
         button->setObjectName(QString::fromLatin1(b.name));
         button->setGeometry(QRect(b.x, 0, 110, 34));
         button->setFont(bold);
-        button->setStyleSheet(QString::fromLatin1(kPageButtonStyle));
+        pageButtonSheet.add(kPageButtonStyle, button);
         button->setCheckable(true);
         this->*b.member = button;
     }
+    pageButtonSheet.apply(frame);
     generalBtn->setChecked(true);
     horizontalLayout->addWidget(frame);
     horizontalSpacer_4 = new QSpacerItem(40, 20, QSizePolicy::Preferred, QSizePolicy::Minimum);
@@ -270,13 +277,13 @@ void Ui_MainWindow::setupUi(QMainWindow *window)
     horizontalLayout_2->setContentsMargins(0, 2, 0, 2);
 
     const auto makeFaderArea = [&](const char *areaName, const char *contentName,
-                                   QWidget **content) {
+                                   QWidget **content, FormSheet &sheet) {
         auto *area = new QScrollArea(volFrame);
         area->setObjectName(QString::fromLatin1(areaName));
         area->setSizePolicy(policy(QSizePolicy::Expanding, QSizePolicy::Expanding, 3));
         area->setFocusPolicy(Qt::StrongFocus);
-        area->setStyleSheet(QStringLiteral("QScrollArea#%1\n{\n\tborder: 2px solid black;\n"
-                                           "\tborder-radius: 8px;\n}").arg(areaName));
+        sheet.addRules(QStringLiteral("QScrollArea#%1\n{\n\tborder: 2px solid black;\n"
+                                      "\tborder-radius: 8px;\n}").arg(areaName));
         area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         area->setWidgetResizable(false);
@@ -285,15 +292,17 @@ void Ui_MainWindow::setupUi(QMainWindow *window)
         w->setGeometry(QRect(0, 0, 1140, 240));
         w->setMinimumSize(QSize(1140, 0));
         w->setAutoFillBackground(false);
-        w->setStyleSheet(QStringLiteral("QWidget#%1\n{\n\tbackground-color: #2a2a2a;\n}")
-                             .arg(contentName));
         *content = w;
         return area;
     };
 
+    // Each area holds the looks of its strips, set before it takes them in: an area shows, and
+    // so styles, its content as it takes it.
+    FormSheet inputSheet;
     inputScrollArea = makeFaderArea("inputScrollArea", "scrollAreaWidgetContents",
-                                    &scrollAreaWidgetContents);
-    setupStrips(scrollAreaWidgetContents, false);
+                                    &scrollAreaWidgetContents, inputSheet);
+    setupStrips(scrollAreaWidgetContents, false, inputSheet);
+    inputSheet.apply(inputScrollArea);
     inputScrollArea->setWidget(scrollAreaWidgetContents);
     horizontalLayout_2->addWidget(inputScrollArea);
 
@@ -303,9 +312,11 @@ void Ui_MainWindow::setupUi(QMainWindow *window)
         "QFrame#frame_3\n{\n\tborder: 2px solid black;\n\tborder-radius: 8px;\n}"));
     horizontalLayout_2->addWidget(frame_3);
 
+    FormSheet outputSheet;
     outputScrollArea = makeFaderArea("outputScrollArea", "scrollAreaWidgetContents_2",
-                                     &scrollAreaWidgetContents_2);
-    setupStrips(scrollAreaWidgetContents_2, true);
+                                     &scrollAreaWidgetContents_2, outputSheet);
+    setupStrips(scrollAreaWidgetContents_2, true, outputSheet);
+    outputSheet.apply(outputScrollArea);
     outputScrollArea->setWidget(scrollAreaWidgetContents_2);
     horizontalLayout_2->addWidget(outputScrollArea);
     verticalLayout_3->addWidget(volFrame);
@@ -328,7 +339,8 @@ void Ui_MainWindow::setupUi(QMainWindow *window)
     window->addToolBar(Qt::TopToolBarArea, mainToolBar);
 
     retranslateUi(window);
-    QMetaObject::connectSlotsByName(window);
+    // Hundreds of slots and widgets: Qt's own search compares every pair.
+    FormSlots::connectSlotsByName(window);
 }
 
 void Ui_MainWindow::setupMeters()
@@ -357,17 +369,17 @@ void Ui_MainWindow::setupMeters()
     }
 }
 
-void Ui_MainWindow::setupStrips(QWidget *content, bool outputs)
+void Ui_MainWindow::setupStrips(QWidget *content, bool outputs, FormSheet &sheet)
 {
+    sheet.addRules(QStringLiteral("QWidget#%1\n{\n\tbackground-color: #2a2a2a;\n}")
+                       .arg(content->objectName()));
     for (const StripRow &s : kStrips) {
         if ((s.channel >= 100) != outputs)
             continue;
 
         QFrame *strip = makeFrame(content, s.stripName);
         strip->setGeometry(QRect(20 + 70 * s.k, 5, 50, 230));
-        strip->setStyleSheet(QStringLiteral("QFrame#%1\n{\n\tborder: 2px solid black;\n"
-                                            "\tbackground-color: #2a2a2a;\n}")
-                                 .arg(QLatin1String(s.stripName)));
+        sheet.add(kStripStyle, strip);
 
         QFrame *fader = makeFrame(strip, s.faderName);
         fader->setGeometry(QRect(3, 24, 40, 165));
@@ -375,12 +387,12 @@ void Ui_MainWindow::setupStrips(QWidget *content, bool outputs)
         auto *scale = new QLabel(fader);
         scale->setObjectName(QString::fromLatin1(s.scaleName));
         scale->setGeometry(QRect(0, 15, 34, 137));
-        scale->setStyleSheet(QString::fromLatin1(kScaleStyle));
+        sheet.add(kScaleStyle, scale);
 
         auto *slider = new QSlider(fader);
         slider->setObjectName(QString::fromLatin1(s.sliderName));
         slider->setGeometry(QRect(16, 5, 21, 161));
-        slider->setStyleSheet(QString::fromLatin1(kFaderStyle));
+        sheet.add(kFaderStyle, slider);
         slider->setOrientation(Qt::Vertical);
         slider->setMaximum(320);
         slider->setValue(200);
@@ -390,14 +402,14 @@ void Ui_MainWindow::setupStrips(QWidget *content, bool outputs)
         auto *mute = new QPushButton(strip);
         mute->setObjectName(QString::fromLatin1(s.muteName));
         mute->setGeometry(QRect(4, 5, 42, 18));
-        mute->setStyleSheet(QString::fromLatin1(kMuteStyle));
+        sheet.add(kMuteStyle, mute);
         mute->setCheckable(true);
         mute->setChecked(false);
 
         auto *box = new QDoubleSpinBox(strip);
         box->setObjectName(QString::fromLatin1(s.boxName));
         box->setGeometry(QRect(4, 190, 42, 20));
-        box->setStyleSheet(QString::fromLatin1(kLevelBoxStyle));
+        sheet.add(kLevelBoxStyle, box);
         box->setButtonSymbols(QAbstractSpinBox::NoButtons);
         box->setAlignment(Qt::AlignCenter);
         box->setDecimals(1);
@@ -409,7 +421,7 @@ void Ui_MainWindow::setupStrips(QWidget *content, bool outputs)
         auto *number = new QLabel(strip);
         number->setObjectName(QString::fromLatin1(s.numberName));
         number->setGeometry(QRect(2, 212, 46, 16));
-        number->setStyleSheet(QString::fromLatin1(kNumberStyle));
+        sheet.add(kNumberStyle, number);
         number->setAlignment(Qt::AlignCenter);
         number->setText(QString::number(s.k + 1));
 

@@ -1,5 +1,6 @@
 #pragma once
 
+class FormSheet;
 class MeterGraph;
 class QDoubleSpinBox;
 class QFrame;
@@ -137,5 +138,5 @@ public:
 
 private:
     void setupMeters();
-    void setupStrips(QWidget *content, bool outputs);
+    void setupStrips(QWidget *content, bool outputs, FormSheet &sheet);
 };

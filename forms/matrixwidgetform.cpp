@@ -1,5 +1,8 @@
 #include "forms/matrixwidgetform.h"
 
+#include "forms/formsheet.h"
+#include "forms/slotsbyname.h"
+
 #include <QAbstractSpinBox>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
@@ -19,42 +22,46 @@ const char kBusPrefix[4][7] = {"amOut", "afcOut", "aecOut", "ansOut"};
 const char kBusColumnFrame[4][8] = {"am_out1", "afc_out", "aec_out", "ans_out"};
 const char kBusName[4][4] = {"AM", "AFC", "AEC", "ANS"};
 
+// The page's look is one sheet on its root; "%1" stands for each widget's object-name selector
+// (see FormSheet).
 QString cellRule(const char *selector, const char *image, const char *color, int fontPx)
 {
-    return QStringLiteral("%1\n{\n\tborder-image: url(%2);\n\tcolor: %3;\n"
-                          "\tfont-family: \"Arial Unicode MS\";\n\tfont-size: %4px;\n}")
-        .arg(QLatin1String(selector), QLatin1String(image), QLatin1String(color))
-        .arg(fontPx);
+    return QLatin1String(selector) + QStringLiteral("\n{\n\tborder-image: url(")
+           + QLatin1String(image) + QStringLiteral(");\n\tcolor: ") + QLatin1String(color)
+           + QStringLiteral(";\n\tfont-family: \"Arial Unicode MS\";\n\tfont-size: ")
+           + QString::number(fontPx) + QStringLiteral("px;\n}");
 }
 
 QString cellSheet(int fontPx, bool withDisabled)
 {
-    QString sheet = cellRule("QToolButton", ":/images/matrix/matrix-item.png", "#ffffff", fontPx)
+    QString sheet = cellRule("QToolButton%1", ":/images/matrix/matrix-item.png", "#ffffff", fontPx)
                     + QLatin1Char('\n')
-                    + cellRule("QToolButton:checked", ":/images/matrix/matrix-item-selected.png",
+                    + cellRule("QToolButton%1:checked", ":/images/matrix/matrix-item-selected.png",
                                "#000000", fontPx);
     if (withDisabled)
         sheet += QLatin1Char('\n')
-                 + cellRule("QToolButton:disabled", ":/images/matrix/matrix-item-disabled.png",
+                 + cellRule("QToolButton%1:disabled", ":/images/matrix/matrix-item-disabled.png",
                             "#ffffff", fontPx);
     return sheet;
 }
 
 const char kNameSheet[] =
-    "QLineEdit\n{\n\tcolor: #ffffff;\n\tfont-family: \"Arial Unicode MS\";\n\tfont-size: 10px;\n"
+    "QLineEdit%1\n{\n\tcolor: #ffffff;\n\tfont-family: \"Arial Unicode MS\";\n\tfont-size: 10px;\n"
     "\tborder-image: url(:/images/matrix/header-input-bg.png);\n}";
-// No selector: the rules reach the spin box and its line edit alike.
+// For the spin box and its line edit alike, as the box's own sheet without selector did.
 const char kLevelSheet[] =
-    "color: #ffffff;\nfont-family: \"Arial Unicode MS\";\nfont-size: 14px;\n"
-    "border-image: url(:/images/matrix/vol-bg.png);";
+    "QDoubleSpinBox%1, QDoubleSpinBox%1 *{color: #ffffff;\nfont-family: \"Arial Unicode MS\";\n"
+    "font-size: 14px;\nborder-image: url(:/images/matrix/vol-bg.png);}";
 const char kFaderSheet[] =
-    "QSlider::groove:vertical\n{\n\tborder: 0px solid #999999;\n\twidth: 6px;\n\ttop: 9px;\n"
+    "QSlider%1::groove:vertical\n{\n\tborder: 0px solid #999999;\n\twidth: 6px;\n\ttop: 9px;\n"
     "\tbottom: 9px;\n}\n"
-    "QSlider::handle:vertical\n{\n\tborder: 0px;\n\tborder-image: url(:/images/delay/thumb.png);\n"
+    "QSlider%1::handle:vertical\n{\n\tborder: 0px;\n\tborder-image: url(:/images/delay/thumb.png);\n"
     "\theight: 18px;\n\tmargin: -9px -6px -9px -6px;\n\tborder-radius: 3px;\n}\n"
-    "QSlider::add-page:vertical\n{\n\tborder: 0px solid #ffffff;\n"
+    "QSlider%1::add-page:vertical\n{\n\tborder: 0px solid #ffffff;\n"
     "\tbackground-image: url(:/images/delay/trace-full.png);\n}";
-const char kScaleSheet[] = "border-image: url(:/images/matrix/mark.png);";
+// The scale labels have no children, so their bare sheet styled only them.
+const char kScaleSheet[] = "QLabel%1{border-image: url(:/images/matrix/mark.png);}";
+const char kDarkFrameSheet[] = "QFrame%1\n{\n\tbackground-color: #252627;\n}";
 
 QFont family(const char *name, bool bold = false)
 {
@@ -75,11 +82,6 @@ QFrame *makeFrame(QWidget *parent, const QString &name, const QRect &geometry)
     frame->setFrameShape(QFrame::StyledPanel);
     frame->setFrameShadow(QFrame::Raised);
     return frame;
-}
-
-QString darkFrameSheet(const QString &name)
-{
-    return QStringLiteral("QFrame#%1\n{\n\tbackground-color: #252627;\n}").arg(name);
 }
 
 QString rowName(int row)
@@ -113,12 +115,12 @@ void Ui_MatrixWidget::setupUi(QWidget *MatrixWidget)
         MatrixWidget->setObjectName(QStringLiteral("MatrixWidget"));
     MatrixWidget->resize(1280, 480);
     MatrixWidget->setFont(family("Arial"));
-    MatrixWidget->setStyleSheet(QStringLiteral("QWidget#MatrixWidget\n{\n\tborder: none;\n}"));
+    FormSheet sheet;
+    sheet.addRules(QStringLiteral("QWidget#MatrixWidget\n{\n\tborder: none;\n}"));
 
     centerFrame = makeFrame(MatrixWidget, QStringLiteral("centerFrame"), {60, 40, 1151, 401});
     centerFrame->setFont(family("Arial"));
-    centerFrame->setStyleSheet(
-        QStringLiteral("QFrame#centerFrame\n{\n\tbackground-color: #252627;\n}"));
+    sheet.addRules(QStringLiteral("QFrame#centerFrame\n{\n\tbackground-color: #252627;\n}"));
 
     const QString crosspointSheet = cellSheet(12, true);
     for (int c = 0; c < ColumnCount; ++c) {
@@ -138,7 +140,7 @@ void Ui_MatrixWidget::setupUi(QWidget *MatrixWidget)
                 geometry = QRect(0, 252, 48, 21);
             button->setGeometry(geometry);
             button->setFont(family("Arial Unicode MS"));
-            button->setStyleSheet(crosspointSheet);
+            sheet.add(crosspointSheet, button->objectName());
             button->setCheckable(true);
             crosspoint[c][r] = button;
         }
@@ -149,7 +151,7 @@ void Ui_MatrixWidget::setupUi(QWidget *MatrixWidget)
         edit->setObjectName(columnPrefix(c) + QStringLiteral("LineEdit"));
         edit->setGeometry(80 + 53 * c, 10, 48, 24);
         edit->setFont(family("Arial Unicode MS"));
-        edit->setStyleSheet(QString::fromLatin1(kNameSheet));
+        sheet.add(kNameSheet, edit);
         if (c < 16)
             edit->setMaxLength(10);
         edit->setText(c < 16 ? inputName(c) : QString::fromLatin1(kBusName[c - 16]));
@@ -167,7 +169,7 @@ void Ui_MatrixWidget::setupUi(QWidget *MatrixWidget)
         button->setObjectName(QStringLiteral("submix%1TBtn").arg(r + 1));
         button->setGeometry(0, 21 * r, 62, 18);
         button->setFont(family("Arial Unicode MS"));
-        button->setStyleSheet(submixSheet);
+        sheet.add(submixSheet, button->objectName());
         button->setCheckable(true);
         button->setText(rowName(r));
         submix[r] = button;
@@ -175,8 +177,7 @@ void Ui_MatrixWidget::setupUi(QWidget *MatrixWidget)
 
     levelFrame = makeFrame(centerFrame, QStringLiteral("levelFrame"), {0, 400, 1140, 189});
     levelFrame->setFont(family("Arial", true));
-    levelFrame->setStyleSheet(
-        QStringLiteral("QFrame#levelFrame\n{\n\tbackground-color: #252627;\n}"));
+    sheet.addRules(QStringLiteral("QFrame#levelFrame\n{\n\tbackground-color: #252627;\n}"));
 
     spinBoxFrame = makeFrame(levelFrame, QStringLiteral("spinBoxFrame"), {80, 165, 1060, 24});
     for (int c = 0; c < ColumnCount; ++c) {
@@ -184,7 +185,7 @@ void Ui_MatrixWidget::setupUi(QWidget *MatrixWidget)
         box->setObjectName(columnPrefix(c) + QStringLiteral("DoubleSpinBox"));
         box->setGeometry(53 * c, 0, 48, 24);
         box->setFont(family("Arial Unicode MS"));
-        box->setStyleSheet(QString::fromLatin1(kLevelSheet));
+        sheet.add(kLevelSheet, box);
         box->setAlignment(Qt::AlignCenter);
         box->setButtonSymbols(QAbstractSpinBox::NoButtons);
         box->setKeyboardTracking(false);
@@ -200,18 +201,18 @@ void Ui_MatrixWidget::setupUi(QWidget *MatrixWidget)
         const QString prefix = columnPrefix(c);
         faderFrame[c] = makeFrame(sliderFrame, prefix + QStringLiteral("Frame"),
                                   {53 * c, 0, 48, 165});
-        faderFrame[c]->setStyleSheet(darkFrameSheet(faderFrame[c]->objectName()));
+        sheet.add(kDarkFrameSheet, faderFrame[c]);
 
         auto *label = new QLabel(faderFrame[c]);
         label->setObjectName(QStringLiteral("label_%1").arg(c < 16 ? 239 + c : 240 + c));
         label->setGeometry(16, 7, 16, 145);
-        label->setStyleSheet(QString::fromLatin1(kScaleSheet));
+        sheet.add(kScaleSheet, label);
         scaleLabel[c] = label;
 
         auto *fader = new QSlider(faderFrame[c]);
         fader->setObjectName(prefix + QStringLiteral("Slider"));
         fader->setGeometry(14, 2, c == 0 ? 21 : 20, 160);
-        fader->setStyleSheet(QString::fromLatin1(kFaderSheet));
+        sheet.add(kFaderSheet, fader);
         fader->setOrientation(Qt::Vertical);
         fader->setMinimum(0);
         fader->setMaximum(320);
@@ -229,10 +230,12 @@ void Ui_MatrixWidget::setupUi(QWidget *MatrixWidget)
     clearBtn->setObjectName(QStringLiteral("clearBtn"));
     clearBtn->setGeometry(10, 10, 62, 24);
     clearBtn->setFont(family("Arial Unicode MS"));
-    clearBtn->setStyleSheet(cellSheet(14, false));
+    sheet.add(cellSheet(14, false), clearBtn->objectName());
+    sheet.apply(MatrixWidget);
 
     retranslateUi(MatrixWidget);
-    QMetaObject::connectSlotsByName(MatrixWidget);
+    // Hundreds of slots and widgets: Qt's own search compares every pair.
+    FormSlots::connectSlotsByName(MatrixWidget);
 }
 
 void Ui_MatrixWidget::retranslateUi(QWidget *MatrixWidget)

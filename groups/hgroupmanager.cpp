@@ -32,8 +32,9 @@ HGroupManager::HGroupManager(QWidget *parent)
     : QDialog(parent)
     , ui(new Ui_HGroupManager)
 {
-    ui->setupUi(this);
+    // Flags before the form: set later, they re-parent the dialog and restyle all its widgets.
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    ui->setupUi(this);
     setFixedSize(width(), height());
     sendEnabled = true;
     initGroups();

@@ -4,6 +4,7 @@
 
 #include <QEventLoop>
 #include <QHostAddress>
+#include <QMetaMethod>
 #include <QMutexLocker>
 #include <QTcpSocket>
 #include <QThread>
@@ -177,6 +178,7 @@ void DoWork::initDevSlot()
     connect(m_socket, SIGNAL(disconnected()), this, SLOT(disconnectedSlot()));
     connect(m_socket, SIGNAL(error(QAbstractSocket::SocketError)), this,
             SLOT(connectErrorSlot(QAbstractSocket::SocketError)));
+    m_socket->setReadBufferSize(readBufferBytes);
 
     m_keepAliveTimer = new QTimer;
     connect(m_keepAliveTimer, SIGNAL(timeout()), this, SLOT(on_timeLiveCheck()));
@@ -316,6 +318,9 @@ void DoWork::connectErrorSlot(QAbstractSocket::SocketError)
 
 void DoWork::on_readClient()
 {
+    // A full reply queue: the bytes stay in the socket until the GUI thread has caught up.
+    if (m_readingStopped)
+        return;
     if (!m_socket || m_socket->bytesAvailable() <= 0)
         return;
     const QByteArray bytes = m_socket->readAll();
@@ -332,10 +337,41 @@ void DoWork::on_timeLiveCheck()
     m_idle = true;
 }
 
+void DoWork::resumeReading()
+{
+    m_readingStopped = false;
+    on_readClient();
+}
+
 void DoWork::processReceived(const QByteArray &bytes)
 {
     QMutexLocker lock(&m_mutex);
+    static const QMetaMethod ready = QMetaMethod::fromSignal(&DoWork::repliesReady);
+    m_queueing = isSignalConnected(ready);
     frame(bytes);
+    if (m_batch.isEmpty())
+        return;
+    const ReplyQueue::PushResult pushed = m_replies.push(m_batch);
+    m_readingStopped = pushed.full;
+    // Queued to the listener's thread: the emission only posts it.
+    if (pushed.notify)
+        emit repliesReady();
+}
+
+QStringList DoWork::takeReplies(int max)
+{
+    bool resume = false;
+    QStringList taken = m_replies.take(max, &resume);
+    if (resume)
+        QMetaObject::invokeMethod(this, &DoWork::resumeReading, Qt::QueuedConnection);
+    return taken;
+}
+
+void DoWork::handOn(QString element)
+{
+    emit getInfo(element);
+    if (m_queueing)
+        m_batch.append(std::move(element));
 }
 
 // Decodes one read. A multi-byte character that a read cuts in two is kept back and decoded
@@ -343,7 +379,7 @@ void DoWork::processReceived(const QByteArray &bytes)
 // read carries, so nothing is kept back past one.
 QString DoWork::decodeUtf8(const QByteArray &bytes, bool endsAtNul)
 {
-    QByteArray data = m_utf8Tail + bytes;
+    QByteArray data = m_utf8Tail.isEmpty() ? bytes : m_utf8Tail + bytes;
     m_utf8Tail.clear();
     if (!endsAtNul) {
         // Look back at most three bytes for the lead byte of an unfinished sequence.
@@ -415,8 +451,12 @@ void DoWork::frame(const QByteArray &bytes)
     int gt = 0;
     countBrackets(decoded.constData(), 0, decoded.size(), &lt, &gt);
     QString work;
-    work.swap(m_receiveBuffer);
-    work.append(decoded);
+    if (m_receiveBuffer.isEmpty()) {
+        work = decoded; // nothing held back: no copy
+    } else {
+        work.swap(m_receiveBuffer);
+        work.append(decoded);
+    }
     lt += m_bufferLt;
     gt += m_bufferGt;
     Resume resume = m_resume;
@@ -465,6 +505,8 @@ void DoWork::frame(const QByteArray &bytes)
 
         const QChar *name = s + f + 1;
         int p = g;
+        // Whether a tag lies inside the element; resumed, it may have passed one already.
+        bool inner = at.tagEnd >= 0;
         for (;;) {
             if (h < 0) {
                 h = indexOf(s, QLatin1Char('<'), qMax(p + 1, scanned), end);
@@ -486,11 +528,14 @@ void DoWork::frame(const QByteArray &bytes)
             h = -1;
             if (closing)
                 break;
+            inner = true;
         }
 
+        // Without a tag inside, the element is one level deep: no need to count.
         const int length = p - f + 1;
-        if (length <= maxElementChars && nestingDepth(s + f, length, maxElementDepth) <= maxElementDepth)
-            emit getInfo(work.mid(f, length));
+        if (length <= maxElementChars
+            && (!inner || nestingDepth(s + f, length, maxElementDepth) <= maxElementDepth))
+            handOn(work.mid(f, length));
         begin = p + 1;
     }
 }

@@ -5,9 +5,12 @@
 #include <QMutex>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <atomic>
 #include <functional>
+
+#include "link/replyqueue.h"
 
 class QTcpSocket;
 class QTimer;
@@ -42,9 +45,19 @@ public:
     // Nesting depth of an element's text, counted no further than just past limit.
     static int elementDepth(const QString &text, int limit);
 
-    // Cuts received bytes into reply elements and emits getInfo() for each. The socket's
-    // readyRead() feeds it; tests call it directly. Takes the mutex.
+    // Cuts received bytes into reply elements and emits getInfo() for each. While something
+    // listens to repliesReady(), the elements of the read also join the reply queue, and
+    // repliesReady() is emitted when the queue had none waiting. The socket's readyRead() feeds
+    // it; tests call it directly. Takes the mutex.
     void processReceived(const QByteArray &bytes);
+
+    // The GUI thread's side of the reply queue: up to max elements, oldest first. Callable
+    // from any thread.
+    QStringList takeReplies(int max);
+
+    // The most the socket holds back for the worker, so that a worker that has stopped reading
+    // (see ReplyQueue) bounds what waits; TCP then holds the unit back.
+    static constexpr qint64 readBufferBytes = 1 << 20;
 
     // Received text not yet cut into elements.
     QString receiveBuffer() const;
@@ -53,6 +66,10 @@ signals:
     void connectStatus(bool ok);
     void connectIp(bool ok, QString address = QString());
     void getInfo(QString element);
+    // Replies wait in the reply queue: one emission for each read that finds the queue
+    // without replies the listener was told about. The listener takes them with takeReplies()
+    // until it gets fewer than it asked for.
+    void repliesReady();
 
 public slots:
     void initDevSlot();
@@ -64,6 +81,8 @@ public slots:
     void connectErrorSlot(QAbstractSocket::SocketError error);
     void on_readClient();
     void on_timeLiveCheck();
+    // Reads again once the reply queue has room (see ReplyQueue).
+    void resumeReading();
 
 private:
     bool waitForConnection();
@@ -82,6 +101,7 @@ private:
     void hold(QString &work, int from, const Resume &resume, int lt, int gt);
     void clearReceiveBuffer();
     QString decodeUtf8(const QByteArray &bytes, bool endsAtNul);
+    void handOn(QString element);
 
     QTcpSocket *m_socket = nullptr;
     QTimer *m_keepAliveTimer = nullptr;
@@ -95,6 +115,12 @@ private:
     int m_bufferLt = 0;
     int m_bufferGt = 0;
     Resume m_resume;
+
+    // The elements of the read being framed, for the reply queue, and whether they go there.
+    QStringList m_batch;
+    bool m_queueing = false;
+    ReplyQueue m_replies;
+    bool m_readingStopped = false; // worker thread only
 
     // While a connection attempt waits, slots that the attempt would have kept waiting are
     // queued here and run, in order, after it.

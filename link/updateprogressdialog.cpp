@@ -11,8 +11,9 @@ UpdateProgressDialog::UpdateProgressDialog(QWidget *parent)
     : QDialog(parent)
     , ui(new Ui_UpdateProgressDialog)
 {
-    ui->setupUi(this);
+    // Flags before the form: set later, they re-parent the dialog and restyle all its widgets.
     setWindowFlags(Qt::SplashScreen);
+    ui->setupUi(this);
     setWindowOpacity(0.7);
     m_movie = new QMovie(QStringLiteral(":/images/update/update.gif"), QByteArray(), this);
     ui->label->setMovie(m_movie);

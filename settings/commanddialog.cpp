@@ -156,6 +156,7 @@ CommandDialog::CommandDialog(QWidget *parent)
     , ui(new Ui_CommandDialog)
     , lastMousePos(0, 0)
 {
+    SettingsDialogFrame::setFrameless(this);
     ui->setupUi(this);
     SettingsDialogFrame::setUp(this);
     applyEnabled = true;

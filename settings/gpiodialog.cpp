@@ -125,6 +125,7 @@ GpioDialog::GpioDialog(QWidget *parent)
     : QDialog(parent)
     , ui(new Ui_GpioDialog)
 {
+    SettingsDialogFrame::setFrameless(this);
     ui->setupUi(this);
     SettingsDialogFrame::setUp(this);
     pins.resize(kPinCount);

@@ -16,6 +16,7 @@ SceneDialog::SceneDialog(QWidget *parent)
     , ui(new Ui_SceneDialog)
     , lastMousePos(0, 0)
 {
+    SettingsDialogFrame::setFrameless(this);
     ui->setupUi(this);
     SettingsDialogFrame::setUp(this);
     initSceneNames();

@@ -12,6 +12,7 @@ SceneNameDialog::SceneNameDialog(QWidget *parent)
     , ui(new Ui_SceneNameDialog)
     , lastMousePos(0, 0)
 {
+    SettingsDialogFrame::setFrameless(this);
     ui->setupUi(this);
     SettingsDialogFrame::setUp(this);
 }

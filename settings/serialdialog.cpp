@@ -25,6 +25,7 @@ SerialDialog::SerialDialog(QWidget *parent)
     , ui(new Ui_SerialDialog)
     , lastMousePos(0, 0)
 {
+    SettingsDialogFrame::setFrameless(this);
     ui->setupUi(this);
     SettingsDialogFrame::setUp(this);
     uartSettings = UartSettings();

@@ -15,9 +15,14 @@
 
 namespace SettingsDialogFrame {
 
-void setUp(QDialog *dialog)
+void setFrameless(QDialog *dialog)
 {
     dialog->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+}
+
+void setUp(QDialog *dialog)
+{
+    setFrameless(dialog); // nothing more to do when they are set already
     dialog->setFixedSize(dialog->width(), dialog->height());
 }
 

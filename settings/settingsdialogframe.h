@@ -18,6 +18,10 @@ class QWidget;
 // event handlers; the form builds its title bar with makeTitleBar.
 namespace SettingsDialogFrame {
 
+// Before setupUi: no system frame. Set after the form is built, the flags would re-parent the
+// dialog and so restyle every one of its widgets.
+void setFrameless(QDialog *dialog);
+
 // After setupUi: no system frame, and the size the form gave can never change.
 void setUp(QDialog *dialog);
 

@@ -11,7 +11,15 @@
 #include "support/tempworkdir.h"
 #include "widgets/cpuload.h"
 
+#include <atomic>
+#include <cstdio>
 #include <ctime>
+
+#include <QDoubleSpinBox>
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QTcpSocket>
 
 // The road of a reply at speed: from the fake unit's socket through the link worker's framing
 // and the dispatcher to the pages and strips of a shown main window. The fake unit runs in a
@@ -56,6 +64,30 @@ QByteArray mixedRound(int r, int *count)
     return out;
 }
 
+// A bare window's link, for the baseline: one queued element per reply into a label, as plain
+// Qt would do it.
+class BareReader : public QObject
+{
+    Q_OBJECT
+public:
+    QTcpSocket *socket = nullptr;
+    QByteArray pending;
+    void open(quint16 port)
+    {
+        socket = new QTcpSocket(this);
+        connect(socket, &QTcpSocket::readyRead, this, [this] {
+            pending += socket->readAll();
+            for (int end; (end = pending.indexOf("</HMtr>")) >= 0;) {
+                emit element(QString::fromUtf8(pending.left(end + 7)));
+                pending.remove(0, end + 7);
+            }
+        });
+        socket->connectToHost(FakeUnit::address(), port);
+    }
+signals:
+    void element(QString text);
+};
+
 } // namespace
 
 class BenchDispatch : public QObject
@@ -77,14 +109,14 @@ private:
     }
     // GUI-thread CPU ms per second of wall time while the event loop runs for ms.
     double guiCpuPerSecond(int ms);
+    // The same while target floods its client with 100 HMtr a second; *sent gets their count.
+    double guiCpuUnderFlood(FakeUnit *target, int ms, int *sent);
 
     TempWorkDir *workDir = nullptr;
     MainWindow *window = nullptr;
     QThread unitThread;
     FakeUnit *unit = nullptr;
-    int dispatched = 0;
-    int target = 0;
-    QEventLoop *waiting = nullptr;
+    std::atomic<int> dispatched{0};
 };
 
 void BenchDispatch::initTestCase()
@@ -111,12 +143,10 @@ void BenchDispatch::initTestCase()
     }, Qt::QueuedConnection);
     QTRY_VERIFY(worker->isConnected());
 
-    // Queued into this thread after the dispatcher's own connection, so it counts elements
-    // the window has dispatched.
-    connect(worker, &DoWork::getInfo, this, [this](const QString &) {
-        if (++dispatched == target && waiting)
-            waiting->quit();
-    });
+    // Counted in the worker's thread as the link frames them, so that counting costs the GUI
+    // thread nothing.
+    connect(worker, &DoWork::getInfo, this, [this](const QString &) { ++dispatched; },
+            Qt::DirectConnection);
 }
 
 void BenchDispatch::cleanupTestCase()
@@ -132,38 +162,38 @@ void BenchDispatch::cleanupTestCase()
 void BenchDispatch::mixedStreamThroughput()
 {
     // The unit's writes, one round of 40 replies each, all sent as fast as the socket takes
-    // them.
+    // them; the last reply moves a fader, which shows when everything before it is dispatched.
     const int rounds = 500;
     QList<QByteArray> writes;
     int perRound = 0;
     for (int r = 0; r < rounds; ++r)
         writes << mixedRound(r, &perRound);
-    const int count = perRound * rounds;
+    writes << "<HLevCtrl no=\"115\">-77.5</HLevCtrl>";
+    const int count = perRound * rounds + 1;
     qint64 bytes = 0;
     for (const QByteArray &w : writes)
         bytes += w.size();
+    QDoubleSpinBox *last = window->centralWidget()->findChild<QWidget *>("volFrame")
+                               ->findChild<QDoubleSpinBox *>("chan115DoubleSpinBox");
 
-    auto sendRound = [this, &writes](int r) {
-        const QByteArray round = writes.at(r);
-        QMetaObject::invokeMethod(unit, [this, round] { unit->send(round, {}, 0); },
-                                  Qt::QueuedConnection);
-    };
+    // Counted here as well, queued into this thread as before the reply queue.
+    int arrived = 0;
+    const QMetaObject::Connection counting = connect(
+        window->linkWorker, &DoWork::getInfo, this, [&arrived](const QString &) { ++arrived; },
+        Qt::QueuedConnection);
     qint64 elapsedNs = 0;
     QBENCHMARK_ONCE {
         QElapsedTimer timer;
         timer.start();
-        dispatched = 0;
-        target = count;
-        QEventLoop loop;
-        waiting = &loop;
-        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-        for (int r = 0; r < rounds; ++r)
-            sendRound(r);
-        loop.exec();
-        waiting = nullptr;
+        arrived = 0;
+        for (const QByteArray &round : writes)
+            QMetaObject::invokeMethod(unit, [this, round] { unit->send(round, {}, 0); },
+                                      Qt::QueuedConnection);
+        QTRY_COMPARE_WITH_TIMEOUT(last->value(), -77.5, 10000);
         elapsedNs = timer.nsecsElapsed();
     }
-    QCOMPARE(dispatched, count);
+    QTRY_COMPARE_WITH_TIMEOUT(arrived, count, 10000);
+    disconnect(counting);
     QVERIFY(cpuLoadSamples.size() <= kCpuLoadSampleLimit);
     qInfo("mixed stream: %d elements (%lld bytes) in %.0f ms, %.0f elements/s", count, bytes,
           elapsedNs / 1e6, count / (elapsedNs / 1e9));
@@ -189,33 +219,84 @@ void BenchDispatch::guiCpuIdle()
     qInfo("idle: GUI thread %.1f ms CPU per second", perSecond);
 }
 
-void BenchDispatch::guiCpuUnderMeterFlood()
+double BenchDispatch::guiCpuUnderFlood(FakeUnit *target, int ms, int *sent)
 {
-    // 100 HMtr a second, one every 10 ms, round the 32 meters, for three seconds.
+    // 100 HMtr a second, one every 10 ms, round the 32 meters.
     QTimer *flood = nullptr;
     int sentCount = 0;
     inUnitThread([&] {
         flood = new QTimer;
         flood->setTimerType(Qt::PreciseTimer);
         flood->setInterval(10);
-        QObject::connect(flood, &QTimer::timeout, unit, [&, this] {
+        QObject::connect(flood, &QTimer::timeout, target, [&, target] {
             const int ch = sentCount % 32;
-            unit->send("<HMtr no=\"" + QByteArray::number(ch < 16 ? ch : ch + 84) + "\" rms=\"-"
-                           + QByteArray::number((sentCount * 13) % 64) + "\"></HMtr>",
-                       {}, 0);
+            target->send("<HMtr no=\"" + QByteArray::number(ch < 16 ? ch : ch + 84) + "\" rms=\"-"
+                             + QByteArray::number((sentCount * 13) % 64) + "\"></HMtr>",
+                         {}, 0);
             ++sentCount;
         });
         flood->start();
     });
-    dispatched = 0;
-    target = -1;
-    const double perSecond = guiCpuPerSecond(3000);
+    const double perSecond = guiCpuPerSecond(ms);
     inUnitThread([&] { delete flood; });
-    const int received = dispatched;
+    *sent = sentCount;
+    return perSecond;
+}
+
+void BenchDispatch::guiCpuUnderMeterFlood()
+{
+    dispatched = 0;
+    int sent = 0;
+    const double perSecond = guiCpuUnderFlood(unit, 3000, &sent);
+    const int received = dispatched.load();
     // Let the last meters in, so that none is counted by the next measurement.
-    QTRY_COMPARE_WITH_TIMEOUT(dispatched, sentCount, 10000);
-    qInfo("meter flood: %d HMtr in 3 s, GUI thread %.1f ms CPU per second", received, perSecond);
+    QTRY_COMPARE_WITH_TIMEOUT(dispatched.load(), sent, 10000);
     QVERIFY(received > 200);
+
+    // The baseline: a bare window with a label, fed by a plain socket in a thread of its own.
+    FakeUnit *bareUnit = nullptr;
+    quint16 barePort = 0;
+    inUnitThread([&] {
+        bareUnit = new FakeUnit;
+        bareUnit->listen();
+        barePort = bareUnit->port();
+    });
+    QMainWindow bare;
+    auto *label = new QLabel(&bare);
+    bare.setCentralWidget(label);
+    bare.resize(200, 100);
+    bare.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bare));
+    QThread readerThread;
+    auto *reader = new BareReader;
+    reader->moveToThread(&readerThread);
+    readerThread.start();
+    int bareReceived = 0;
+    connect(reader, &BareReader::element, label, [&](const QString &text) {
+        label->setText(text.mid(10, 3));
+        ++bareReceived;
+    });
+    QMetaObject::invokeMethod(reader, [reader, barePort] { reader->open(barePort); });
+    bool linked = false;
+    QTRY_VERIFY((inUnitThread([&] { linked = bareUnit->isConnected(); }), linked));
+    int bareSent = 0;
+    const double barePerSecond = guiCpuUnderFlood(bareUnit, 3000, &bareSent);
+    QTRY_COMPARE_WITH_TIMEOUT(bareReceived, bareSent, 10000);
+    QMetaObject::invokeMethod(reader, [reader] { delete reader; }, Qt::BlockingQueuedConnection);
+    readerThread.quit();
+    readerThread.wait();
+    inUnitThread([&] { delete bareUnit; });
+
+    const double percent = perSecond / 10.0; // ms per second -> per cent of one core
+    // Fails only above the bare window's figure of the same run, which a loaded machine raises
+    // as it raises ours.
+    const double limit = qMax(2.0, barePerSecond / 10.0);
+    qInfo("meter flood: %d HMtr in 3 s, GUI thread %.2f %% of a core; a bare window %.2f %%",
+          received, percent, barePerSecond / 10.0);
+    std::printf("ratio flood_core_percent %.2f goal 2\n", percent);
+    std::printf("figure flood_core_percent_bare_window %.2f\n", barePerSecond / 10.0);
+    std::fflush(stdout);
+    QVERIFY2(percent <= limit, "the meter flood costs the GUI thread more than a bare window's");
 }
 
 QTEST_MAIN(BenchDispatch)

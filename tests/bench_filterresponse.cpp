@@ -1,6 +1,10 @@
 #include <QtTest>
 
 #include <cmath>
+#include <complex>
+#include <cstdio>
+#include <ctime>
+#include <limits>
 #include <vector>
 
 #include "filterresponse/eqcrossoverdraw.h"
@@ -14,12 +18,73 @@ namespace {
 
 constexpr int kPoints = 669;
 
-std::vector<double> plotTable()
+std::vector<double> plotTable(int points = kPoints)
 {
-    std::vector<double> t(kPoints);
-    for (int k = 0; k < kPoints; ++k)
-        t[k] = 20 * std::pow(1000.0, double(k) / (kPoints - 1));
+    std::vector<double> t(points);
+    for (int k = 0; k < points; ++k)
+        t[k] = 20 * std::pow(1000.0, double(k) / (points - 1));
     return t;
+}
+
+double threadCpuNs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e9 + t.tv_nsec;
+}
+
+// The best time of fn over runs, in ns, each run doing it reps times.
+template <class F>
+double bestOf(int runs, int reps, F fn)
+{
+    double best = std::numeric_limits<double>::max();
+    for (int r = 0; r < runs; ++r) {
+        const double start = threadCpuNs();
+        for (int i = 0; i < reps; ++i)
+            fn();
+        best = std::min(best, threadCpuNs() - start);
+    }
+    return best / reps;
+}
+
+// One drag step through the library: eight peaking bands set, the total read back.
+void librarySum(EqCrossoverDrawHandle *h, double gain, double *out)
+{
+    for (int b = 0; b < 8; ++b)
+        SetEqPara(h, b, 0, EQ_DESIGN_PEAKING, 50.0 * (b + 1) * (b + 1), gain, 1.4);
+    GetW(h, out);
+}
+
+// The same with nothing but std::complex: the eight peaking biquads' coefficients, then the
+// summed magnitude in dB at each frequency.
+void plainSum(const std::vector<double> &freqs, double gain, double *out)
+{
+    const double fs = 48000.0;
+    double b[8][3], a[8][3];
+    for (int k = 0; k < 8; ++k) {
+        const double f0 = 50.0 * (k + 1) * (k + 1), q = 1.4;
+        const double A = std::pow(10.0, gain / 40), w0 = 2 * M_PI * f0 / fs;
+        const double alpha = std::sin(w0) / (2 * q), c = std::cos(w0);
+        b[k][0] = 1 + alpha * A; b[k][1] = -2 * c; b[k][2] = 1 - alpha * A;
+        a[k][0] = 1 + alpha / A; a[k][1] = -2 * c; a[k][2] = 1 - alpha / A;
+    }
+    for (size_t i = 0; i < freqs.size(); ++i) {
+        const std::complex<double> z1 = std::polar(1.0, -2 * M_PI * freqs[i] / fs);
+        const std::complex<double> z2 = z1 * z1;
+        double dB = 0;
+        for (int k = 0; k < 8; ++k) {
+            const std::complex<double> h = (b[k][0] + b[k][1] * z1 + b[k][2] * z2)
+                                           / (a[k][0] + a[k][1] * z1 + a[k][2] * z2);
+            dB += 20 * std::log10(std::abs(h));
+        }
+        out[i] = dB;
+    }
+}
+
+void printRatio(const char *name, double value, double goal)
+{
+    std::printf("ratio %s %.2f goal %g\n", name, value, goal);
+    std::fflush(stdout);
 }
 
 std::vector<float> lowPass(int taps)
@@ -42,6 +107,8 @@ class BenchFilterResponse : public QObject
 
 private slots:
     void eightBandCurve();
+    void pointsGrowth();
+    void againstComplexBiquads();
     void firMagnitude_data();
     void firMagnitude();
     void firPhase_data();
@@ -64,6 +131,45 @@ void BenchFilterResponse::eightBandCurve()
     }
     EqCrossoverDrawDestroy(h);
     QVERIFY(std::isfinite(w[kPoints / 2]));
+}
+
+// Four times the points may take about four times as long.
+void BenchFilterResponse::pointsGrowth()
+{
+    const std::vector<double> small = plotTable(kPoints), large = plotTable(4 * kPoints);
+    EqCrossoverDrawHandle *hs = EqCrossoverDrawInit(1, 1, 8, int(small.size()), 48000.0, 4000, small.data());
+    EqCrossoverDrawHandle *hl = EqCrossoverDrawInit(1, 1, 8, int(large.size()), 48000.0, 4000, large.data());
+    std::vector<double> out(large.size());
+    const double smallNs = bestOf(7, 50, [&] { librarySum(hs, 3.0, out.data()); });
+    const double largeNs = bestOf(7, 50, [&] { librarySum(hl, 3.0, out.data()); });
+    EqCrossoverDrawDestroy(hs);
+    EqCrossoverDrawDestroy(hl);
+    const double ratio = largeNs / smallNs;
+    qInfo("eight bands: %d points %.1f us, %d points %.1f us", kPoints, smallNs / 1e3,
+          4 * kPoints, largeNs / 1e3);
+    printRatio("filter_points_4x", ratio, 4.4);
+    QVERIFY2(ratio <= 4.4, qPrintable(QString("ratio %1").arg(ratio)));
+}
+
+// The library's drag step against a plain evaluation of the same eight biquads.
+void BenchFilterResponse::againstComplexBiquads()
+{
+    const std::vector<double> table = plotTable();
+    EqCrossoverDrawHandle *h = EqCrossoverDrawInit(1, 1, 8, kPoints, 48000.0, 1000, table.data());
+    std::vector<double> ours(kPoints), plain(kPoints);
+    librarySum(h, 6.0, ours.data());
+    plainSum(table, 6.0, plain.data());
+    double apart = 0;
+    for (int i = 0; i < kPoints; ++i)
+        apart = std::max(apart, std::abs(ours[i] - plain[i]));
+    const double libraryNs = bestOf(7, 50, [&] { librarySum(h, 6.0, ours.data()); });
+    const double plainNs = bestOf(7, 50, [&] { plainSum(table, 6.0, plain.data()); });
+    EqCrossoverDrawDestroy(h);
+    const double ratio = libraryNs / plainNs;
+    qInfo("eight bands at %d points: library %.1f us, plain std::complex %.1f us (curves at "
+          "most %.3f dB apart)", kPoints, libraryNs / 1e3, plainNs / 1e3, apart);
+    printRatio("filter_vs_complex_biquad", ratio, 3);
+    QVERIFY2(ratio <= 3, qPrintable(QString("ratio %1").arg(ratio)));
 }
 
 void BenchFilterResponse::firMagnitude_data()

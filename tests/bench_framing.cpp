@@ -3,6 +3,9 @@
 #include <ctime>
 
 #include <QElapsedTimer>
+#include <QThread>
+
+#include <cstdio>
 
 #include "link/dowork.h"
 
@@ -117,6 +120,35 @@ qint64 bestOf(int runs, const QList<QByteArray> &reads)
     return best;
 }
 
+// The least any framing must do: decode each read and look at every character once.
+int decodeOnly(const QList<QByteArray> &reads)
+{
+    int brackets = 0;
+    for (const QByteArray &read : reads) {
+        const QString text = QString::fromUtf8(read);
+        brackets += text.count(QLatin1Char('<'));
+    }
+    return brackets;
+}
+
+qint64 bestDecodeOf(int runs, const QList<QByteArray> &reads)
+{
+    qint64 best = std::numeric_limits<qint64>::max();
+    volatile int sink = 0;
+    for (int i = 0; i < runs; ++i) {
+        const qint64 start = threadCpuNs();
+        sink = sink + decodeOnly(reads);
+        best = qMin(best, threadCpuNs() - start);
+    }
+    return best;
+}
+
+void printRatio(const char *name, double value, double goal)
+{
+    std::printf("ratio %s %.2f goal %g\n", name, value, goal);
+    std::fflush(stdout);
+}
+
 } // namespace
 
 class BenchFraming : public QObject
@@ -128,6 +160,8 @@ private slots:
     void growsLinearly_data();
     void growsLinearly();
     void heldTextIsScannedOnce();
+    void framingVsDecode();
+    void crossThreadVsDecode();
 };
 
 void BenchFraming::framing_data()
@@ -189,7 +223,9 @@ void BenchFraming::growsLinearly()
     const double ratio = double(largeNs) / double(smallNs);
     qInfo("%s: 1 MB %.1f ms, 4 MB %.1f ms, ratio %.2f", QTest::currentDataTag(), smallNs / 1e6,
           largeNs / 1e6, ratio);
-    QVERIFY2(ratio < 10.0, qPrintable(QString("ratio %1").arg(ratio)));
+    printRatio(unclosed ? "framing_growth_4x_unclosed" : "framing_growth_4x", ratio, 4.4);
+    // Quadratic work would take sixteen times as long; a loaded machine may add some.
+    QVERIFY2(ratio <= 5, qPrintable(QString("ratio %1").arg(ratio)));
 }
 
 // The same amount of text in elements sixteen times as long, each held over hundreds of small
@@ -206,6 +242,72 @@ void BenchFraming::heldTextIsScannedOnce()
     qInfo("1000-character elements %.1f ms, 16000-character elements %.1f ms, ratio %.2f",
           shortNs / 1e6, longNs / 1e6, ratio);
     QVERIFY2(ratio < 3.0, qPrintable(QString("ratio %1").arg(ratio)));
+}
+
+// Framing the unit's usual traffic, against decoding the same reads and counting '<' once.
+void BenchFraming::framingVsDecode()
+{
+    const QList<QByteArray> reads = pieces(typicalTraffic(1 << 20));
+    const qint64 decodeNs = bestDecodeOf(5, reads);
+    const qint64 framingNs = bestOf(5, reads);
+    const double ratio = double(framingNs) / double(decodeNs);
+    qInfo("1 MB: decode and count %.1f ms, framing %.1f ms", decodeNs / 1e6, framingNs / 1e6);
+    printRatio("framing_vs_decode", ratio, 3);
+    // Fails only above today's figure with room: the framing is about 3.6 times the decoding.
+    QVERIFY2(ratio <= 6, qPrintable(QString("ratio %1").arg(ratio)));
+}
+
+// The same reads framed by a worker in its own thread and taken by this thread through the
+// reply queue, as the main window takes them; until the last element has arrived here.
+void BenchFraming::crossThreadVsDecode()
+{
+    QList<QByteArray> reads = pieces(typicalTraffic(1 << 20));
+    reads << QByteArray("<HCpu clk=\"-1\"></HCpu>\n"); // the last one; never replaced
+    const qint64 decodeNs = bestDecodeOf(5, reads);
+
+    qint64 bestNs = std::numeric_limits<qint64>::max();
+    for (int run = 0; run < 3; ++run) {
+        QThread thread;
+        auto *worker = new DoWork;
+        worker->moveToThread(&thread);
+        thread.start();
+        bool done = false;
+        int taken = 0;
+        QEventLoop loop;
+        connect(worker, &DoWork::repliesReady, this, [&] {
+            for (;;) {
+                const QStringList got = worker->takeReplies(256);
+                taken += got.size();
+                if (!got.isEmpty() && got.last() == QLatin1String("<HCpu clk=\"-1\"></HCpu>")) {
+                    done = true;
+                    loop.quit();
+                }
+                if (got.size() < 256)
+                    return;
+            }
+        });
+        QElapsedTimer clock;
+        clock.start();
+        QMetaObject::invokeMethod(worker, [worker, &reads] {
+            for (const QByteArray &read : reads)
+                worker->processReceived(read);
+        }, Qt::QueuedConnection);
+        QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+        loop.exec();
+        const qint64 ns = clock.nsecsElapsed();
+        QVERIFY(done);
+        QVERIFY(taken > 0);
+        bestNs = qMin(bestNs, ns);
+        QMetaObject::invokeMethod(worker, [worker] { delete worker; }, Qt::BlockingQueuedConnection);
+        thread.quit();
+        thread.wait();
+    }
+    const double ratio = double(bestNs) / double(decodeNs);
+    qInfo("1 MB: decode and count %.1f ms, framed and taken across threads %.1f ms",
+          decodeNs / 1e6, bestNs / 1e6);
+    printRatio("framing_crossthread_vs_decode", ratio, 20);
+    // Wall-clock time across two threads: fails only above today's figure with room.
+    QVERIFY2(ratio <= 40, qPrintable(QString("ratio %1").arg(ratio)));
 }
 
 QTEST_MAIN(BenchFraming)

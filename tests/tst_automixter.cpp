@@ -7,6 +7,7 @@
 #include "support/filedialogstub.h"
 #include "support/modaldialogcloser.h"
 #include "support/pageinput.h"
+#include "support/sheetrules.h"
 #include "widgets/metergraph.h"
 
 #include <QDomDocument>
@@ -113,6 +114,11 @@ void TstAutoMixter::formDefaults()
     QVERIFY(!child<QFrame>("line_32"));
     QCOMPARE(child<QFrame>("frame_69")->parentWidget()->objectName(),
              QStringLiteral("chanFrame15"));
+    // The page's look is one sheet on it.
+    QCOMPARE(widgetsWithOwnSheet(page), 0);
+    QVERIFY(sheetRule(pry(4), "QSpinBox%1::up-arrow:pressed").contains("up_click_on.png"));
+    QVERIFY(sheetRule(child<QFrame>("line_9"), "QFrame%1").contains("#434343"));
+    QVERIFY(sheetRule(child<QFrame>("chanFrame7"), "QFrame%1").contains("#252627"));
     QCOMPARE(sent->count(), 0);
     QCOMPARE(local->count(), 0);
 }

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "groups/hgroupmanager.h"
+#include "support/sheetrules.h"
 
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -145,6 +146,13 @@ void TstHGroupManager::startState()
     QCOMPARE(d->findChildren<QToolButton *>().size(), 128);
     QCOMPARE(spy->count(), 0);
     QVERIFY(d->styleSheet().contains("url(:/images/command/bg.png)"));
+    // The dialog's look is one sheet on it.
+    QCOMPARE(widgetsWithOwnSheet(d), 0);
+    QVERIFY(sheetRule(button(108, 'C'), "QToolButton%1:checked").contains("matrix-item-selected.png"));
+    QVERIFY(sheetRule(button(108, 'C'), "QToolButton%1:disabled").contains("matrix-item-disabled.png"));
+    QVERIFY(sheetRule(mute(102), "QPushButton%1:checked").contains("MUTE-on.png"));
+    QVERIFY(sheetRule(child<QLabel>("label_96"), "QLabel%1").contains("font-size: 16px;"));
+    QVERIFY(sheetRule(child<QLabel>("label_60"), "QLabel%1").contains("levelmark .png"));
     QCOMPARE(QImage(":/images/command/bg.png").size(), QSize(364, 394));
     // A group without members, unmuted at 0 dB.
     QCOMPARE(d->buildGroupCommand(101), QString("<HGroup no=\"101\" mu=\"0\" lvl=\"0\"></HGroup>\n"));

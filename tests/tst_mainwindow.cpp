@@ -19,6 +19,7 @@
 #include "settings/serialdialog.h"
 #include "support/fakeunit.h"
 #include "support/modaldialogcloser.h"
+#include "support/sheetrules.h"
 #include "support/tempworkdir.h"
 #include "widgets/metergraph.h"
 
@@ -400,14 +401,15 @@ void TstMainWindow::stripsFromTheTable()
     auto *strip = content->findChild<QFrame *>(stripFrame, Qt::FindDirectChildrenOnly);
     QVERIFY(strip);
     QCOMPARE(strip->geometry(), QRect(x, 5, 50, 230));
-    QVERIFY(strip->styleSheet().contains("QFrame#" + stripFrame));
+    QVERIFY(sheetRule(strip, "QFrame%1").contains("border: 2px solid black;"));
+    QVERIFY(strip->styleSheet().isEmpty()); // its area holds the strips' looks
     auto *fader = strip->findChild<QFrame *>(faderFrame, Qt::FindDirectChildrenOnly);
     QVERIFY(fader);
     QCOMPARE(fader->geometry(), QRect(3, 24, 40, 165));
     auto *scale = fader->findChild<QLabel *>(scaleLabel, Qt::FindDirectChildrenOnly);
     QVERIFY(scale);
     QCOMPARE(scale->geometry(), QRect(0, 15, 34, 137));
-    QCOMPARE(scale->styleSheet(), QString("border-image: url(:/images/input/levelmark .png);"));
+    QCOMPARE(sheetRule(scale, "QLabel%1"), QString("border-image: url(:/images/input/levelmark .png);"));
     auto *slider = fader->findChild<QSlider *>(QString("chan%1Slider").arg(channel));
     QVERIFY(slider);
     QCOMPARE(slider->geometry(), QRect(16, 5, 21, 161));

@@ -2,6 +2,7 @@
 
 #include "matrix/matrixwidget.h"
 #include "support/modaldialogcloser.h"
+#include "support/sheetrules.h"
 #include "widgets/cpuload.h"
 
 #include <QDoubleSpinBox>
@@ -651,13 +652,18 @@ void TstMatrixWidget::formProperties()
     QCOMPARE(box->decimals(), 1);
     QVERIFY(!box->keyboardTracking());
     QCOMPARE(box->buttonSymbols(), QAbstractSpinBox::NoButtons);
+    // The box's sheet had no selector: its line edit wears the look too.
+    QVERIFY(sheetRule(box, "QDoubleSpinBox%1 *").contains("vol-bg.png"));
     QLineEdit *bus = page->findChild<QLineEdit *>("ansOutLineEdit");
     QVERIFY(bus->isReadOnly());
     QCOMPARE(bus->maxLength(), 32767);
     bus->setText("A name longer than ten");
     QCOMPARE(bus->text(), QString("A name longer than ten"));
-    QVERIFY(cell("chan1Sub1TBtn")->styleSheet().contains("QToolButton:disabled"));
-    QVERIFY(!cell("submix1TBtn")->styleSheet().contains("disabled"));
+    QVERIFY(sheetRule(cell("chan1Sub1TBtn"), "QToolButton%1:disabled")
+                .contains("matrix-item-disabled.png"));
+    QVERIFY(sheetRule(cell("submix1TBtn"), "QToolButton%1").contains("matrix-item.png"));
+    QVERIFY(sheetRule(cell("submix1TBtn"), "QToolButton%1:disabled").isEmpty());
+    QCOMPARE(widgetsWithOwnSheet(page.get()), 0);
     // The band lies above the grid; the clear button is the last child of its frame.
     QWidget *center = page->findChild<QFrame *>("centerFrame");
     QCOMPARE(center->children().last(), page->findChild<QToolButton *>("clearBtn"));

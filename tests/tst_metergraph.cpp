@@ -25,7 +25,26 @@ private slots:
     void topRowForLevel();
     void paintedPartIsTheBarsLowerPart();
     void levelWithoutUpdateKeepsLastPaint();
+    void setLevelRepaintsOncePerFrame();
+    void meterGoneBeforeItsFrame();
 };
+
+namespace {
+
+// Counts the paint events of the widgets it watches.
+class PaintCounter : public QObject
+{
+public:
+    QMap<QObject *, int> paints;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints[watched];
+        return false;
+    }
+};
+
+} // namespace
 
 void TestMeterGraph::startsAtMinus100()
 {
@@ -82,6 +101,51 @@ void TestMeterGraph::levelWithoutUpdateKeepsLastPaint()
     QCOMPARE(firstPaintedRow(meter), 23);
     meter.level = 36; // a new value shows with the next paint only
     QCOMPARE(firstPaintedRow(meter), 0);
+}
+
+// However many reports arrive before the frame, each meter repaints once, with the last level.
+void TestMeterGraph::setLevelRepaintsOncePerFrame()
+{
+    QWidget window;
+    window.resize(100, 80);
+    MeterGraph a(&window);
+    MeterGraph b(&window);
+    a.setGeometry(0, 0, 12, 65);
+    b.setGeometry(20, 0, 12, 65);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(MeterGraph::pendingRepaints(), 0);
+    QCoreApplication::processEvents();
+
+    PaintCounter counter;
+    a.installEventFilter(&counter);
+    b.installEventFilter(&counter);
+    for (int dB = -60; dB <= 0; dB += 6)
+        a.setLevel(dB);
+    b.setLevel(-20);
+    QCOMPARE(a.level, 0);
+    QCOMPARE(MeterGraph::pendingRepaints(), 2);
+    QCOMPARE(counter.paints.value(&a), 0); // nothing before the frame
+
+    QTRY_COMPARE(MeterGraph::pendingRepaints(), 0);
+    QTRY_COMPARE(counter.paints.value(&a), 1);
+    QTRY_COMPARE(counter.paints.value(&b), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(counter.paints.value(&a), 1);
+    QCOMPARE(firstPaintedRow(a), 23);
+}
+
+void TestMeterGraph::meterGoneBeforeItsFrame()
+{
+    MeterGraph stays(nullptr);
+    auto *gone = new MeterGraph(nullptr);
+    gone->setLevel(-10);
+    stays.setLevel(-5);
+    QCOMPARE(MeterGraph::pendingRepaints(), 2);
+    delete gone;
+    QCOMPARE(MeterGraph::pendingRepaints(), 1);
+    QTRY_COMPARE(MeterGraph::pendingRepaints(), 0); // the frame comes for the one left
+    QCOMPARE(stays.level, -5);
 }
 
 QTEST_MAIN(TestMeterGraph)

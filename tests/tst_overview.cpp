@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "overview/dspmoudle.h"
+#include "support/sheetrules.h"
 #include "widgets/cpuload.h"
 
 namespace {
@@ -421,11 +422,22 @@ void TstOverview::formObjectsAndCounts()
     QCOMPARE(button(page, "fbsBtn")->text(), QString("AFC"));
     QCOMPARE(button(page, "output12Btn")->text(), QString("OUTPUT12"));
     QVERIFY(button(page, "input3MuteBtn")->text().isEmpty());
-    QVERIFY(button(page, "input1MuteBtn")->styleSheet().contains("QPushButton:checked"));
-    QVERIFY(button(page, "output5LimActiveBtn")->styleSheet().contains(":/images/A-active.png"));
-    QVERIFY(button(page, "aecBtn")->styleSheet().contains(":/images/aec.png"));
-    QVERIFY(page.findChild<QScrollArea *>("scrollArea_2")->styleSheet().startsWith("QScrollArea#scrollArea_2"));
-    QVERIFY(page.findChild<QWidget *>("scrollAreaWidgetContents_2")->styleSheet().startsWith("QWidget#scrollAreaWidgetContents_2"));
+    QCOMPARE(sheetRule(button(page, "input1MuteBtn"), "QPushButton%1:checked"),
+             QString("border-image: url(:/images/M-active.png);"));
+    QCOMPARE(sheetRule(button(page, "output5LimActiveBtn"), "QPushButton%1:checked"),
+             QString("border-image: url(:/images/A-active.png);"));
+    QVERIFY(sheetRule(button(page, "aecBtn"), "QPushButton%1").contains(":/images/aec.png"));
+    QVERIFY(sheetRule(button(page, "ouput7GeqBtn"), "QPushButton%1").contains("Hp-filter.png"));
+    QVERIFY(sheetRule(page.findChild<QLineEdit *>("input16LineEdit"), "QLineEdit%1")
+                .contains("input-rename-bg.png"));
+    auto *area = page.findChild<QScrollArea *>("scrollArea_2");
+    QCOMPARE(sheetRule(area, "QScrollArea%1"), QString("border: 1px solid #000000;"));
+    // The scroll bar rules reach the bars inside that area only.
+    QVERIFY(sheetRule(area, "QScrollArea%1 QScrollBar:vertical").contains("background: #181818;"));
+    QVERIFY(sheetRule(page.findChild<QWidget *>("scrollAreaWidgetContents_2"), "QWidget%1")
+                .contains("background-color: #313131;"));
+    // One sheet for the whole page, none per widget.
+    QCOMPARE(widgetsWithOwnSheet(&page), 0);
 
     // A later sibling lies above an earlier one: the open button covers the
     // switch in the conferencing blocks.

@@ -18,8 +18,9 @@ AboutDialog::AboutDialog(QWidget *parent)
     , ui(new Ui_AboutDialog)
     , lastMousePos(0, 0)
 {
-    ui->setupUi(this);
+    // Flags before the form: set later, they re-parent the dialog and restyle all its widgets.
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    ui->setupUi(this);
     setFixedSize(size());
 }
 

@@ -9,8 +9,9 @@ UpdateSuccessfulDialog::UpdateSuccessfulDialog(QWidget *parent)
     : QDialog(parent)
     , ui(new Ui_UpdateSuccessfulDialog)
 {
-    ui->setupUi(this);
+    // Flags before the form: set later, they re-parent the dialog and restyle all its widgets.
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    ui->setupUi(this);
 }
 
 UpdateSuccessfulDialog::~UpdateSuccessfulDialog()
