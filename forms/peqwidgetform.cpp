@@ -1,6 +1,7 @@
 #include "forms/peqwidgetform.h"
 
 #include "forms/blockeditorform.h"
+#include "forms/formsheet.h"
 #include "graphs/responsepresets.h"
 
 #include <QComboBox>
@@ -68,55 +69,46 @@ QString bandName(const char *pattern, int band)
     return QString::fromLatin1(pattern).arg(band + 1);
 }
 
-// One sheet for the whole form, parsed once; the eight band switches share one rule.
-QString peqStyle()
-{
-    QString switches, checked;
-    for (int band = 0; band < Ui::kBands; ++band) {
-        const QString name = bandName("QPushButton#band%1ActivePushBtn", band);
-        switches += (band ? QStringLiteral(", ") : QString()) + name;
-        checked += (band ? QStringLiteral(", ") : QString()) + name + QStringLiteral(":checked");
-    }
-    return QStringLiteral(
-               "QFrame#contentFrame\n{\n\tborder: 2px solid #000000;\n\tborder-radius: 10px;\n"
-               "\tbackground-color: #313131;\n}\n"
-               "QFrame#graphFrame\n{\n\tborder: none;\n"
-               "\tborder-image: url(:/images/peq/peqbackground.png);\n}\n"
-               "QFrame#freqFrame, QFrame#gainFrame, QFrame#qFrame\n{\n"
-               "\tborder: 1px solid #1c1c1c;\n\tborder-radius: 6px;\n"
-               "\tbackground-color: #2a2a2a;\n}\n"
-               "QLabel\n{\n\tcolor: #ededed;\n\tfont-size: 14px;\n\tbackground: transparent;\n}\n"
-               "QLabel#titlLabel\n{\n\tfont-size: 18px;\n\tbackground-color: #2a2a2a;\n}\n"
-               "QPushButton#pushButton, QPushButton#pushButton:disabled\n{\n\tcolor: #ededed;\n"
-               "\tfont-size: 14px;\n\tborder: none;\n\tbackground: transparent;\n"
-               "\ttext-align: left;\n}\n"
-               "QDoubleSpinBox\n{\n\tcolor: #ededed;\n\tfont-size: 14px;\n"
-               "\tborder-image: url(:/images/chan-title-bg.png);\n}\n"
-               "QDoubleSpinBox:disabled\n{\n\tborder-image: url(:/images/aec/ACTIVE-OFF.png);\n}\n"
-               "QComboBox\n{\n\tcolor: #ededed;\n\tfont-size: 14px;\n\tpadding-left: 8px;\n"
-               "\tborder-image: url(:/images/fbs/combo.png);\n}\n"
-               "QComboBox::drop-down\n{\n\tsubcontrol-origin: padding;\n"
-               "\tsubcontrol-position: top right;\n\twidth: 19px;\n"
-               "\tborder-image: url(:/images/fbs/combo_down.png);\n}\n"
-               "QComboBox::down-arrow\n{\n\timage: url(:/images/fbs/combo_downarrow_n.png);\n}\n"
-               "QComboBox::down-arrow:hover\n{\n"
-               "\timage: url(:/images/fbs/combo_downarrow_h.png);\n}\n"
-               "QComboBox QAbstractItemView\n{\n\tcolor: #ededed;\n\tbackground-color: #2a2a2a;\n"
-               "\tselection-background-color: #4a4b4f;\n}\n"
-               "QSlider::groove:horizontal\n{\n\tborder: 0px;\n\theight: 6px;\n"
-               "\tborder-radius: 3px;\n\tbackground-color: #181818;\n}\n"
-               "QSlider::handle:horizontal\n{\n\tborder: 0px;\n"
-               "\tborder-image: url(:/images/delay/thumb.png);\n\twidth: 12px;\n"
-               "\tmargin: -6px 0px;\n}\n"
-               "QSlider::sub-page:horizontal\n{\n\tborder: 0px;\n\tborder-radius: 3px;\n"
-               "\tborder-image: url(:/images/delay/trace-full.png);\n}\n"
-               "QPushButton#activePushBtn\n{\n\tfont-size: 18px;\n\tcolor: #ededed;\n"
-               "\tborder-image: url(:/images/aec/ACTIVE-OFF.png);\n}\n"
-               "QPushButton#activePushBtn:checked\n{\n\tcolor: #101010;\n"
-               "\tborder-image: url(:/images/aec/ACTIVE-ON.png);\n}\n")
-           + switches + QStringLiteral("\n{\n\tborder-image: url(:/images/peq/active_off.png);\n}\n")
-           + checked + QStringLiteral("\n{\n\tborder-image: url(:/images/peq/active_on.png);\n}\n");
-}
+// The form's look, one sheet on its root; the eight band switches share one rule (FormSheet).
+const char kPeqStyle[] =
+    "QFrame#contentFrame\n{\n\tborder: 2px solid #000000;\n\tborder-radius: 10px;\n"
+    "\tbackground-color: #313131;\n}\n"
+    "QFrame#graphFrame\n{\n\tborder: none;\n"
+    "\tborder-image: url(:/images/peq/peqbackground.png);\n}\n"
+    "QFrame#freqFrame, QFrame#gainFrame, QFrame#qFrame\n{\n"
+    "\tborder: 1px solid #1c1c1c;\n\tborder-radius: 6px;\n"
+    "\tbackground-color: #2a2a2a;\n}\n"
+    "QLabel\n{\n\tcolor: #ededed;\n\tfont-size: 14px;\n\tbackground: transparent;\n}\n"
+    "QLabel#titlLabel\n{\n\tfont-size: 18px;\n\tbackground-color: #2a2a2a;\n}\n"
+    "QPushButton#pushButton, QPushButton#pushButton:disabled\n{\n\tcolor: #ededed;\n"
+    "\tfont-size: 14px;\n\tborder: none;\n\tbackground: transparent;\n"
+    "\ttext-align: left;\n}\n"
+    "QDoubleSpinBox\n{\n\tcolor: #ededed;\n\tfont-size: 14px;\n"
+    "\tborder-image: url(:/images/chan-title-bg.png);\n}\n"
+    "QDoubleSpinBox:disabled\n{\n\tborder-image: url(:/images/aec/ACTIVE-OFF.png);\n}\n"
+    "QComboBox\n{\n\tcolor: #ededed;\n\tfont-size: 14px;\n\tpadding-left: 8px;\n"
+    "\tborder-image: url(:/images/fbs/combo.png);\n}\n"
+    "QComboBox::drop-down\n{\n\tsubcontrol-origin: padding;\n"
+    "\tsubcontrol-position: top right;\n\twidth: 19px;\n"
+    "\tborder-image: url(:/images/fbs/combo_down.png);\n}\n"
+    "QComboBox::down-arrow\n{\n\timage: url(:/images/fbs/combo_downarrow_n.png);\n}\n"
+    "QComboBox::down-arrow:hover\n{\n\timage: url(:/images/fbs/combo_downarrow_h.png);\n}\n"
+    "QComboBox QAbstractItemView\n{\n\tcolor: #ededed;\n\tbackground-color: #2a2a2a;\n"
+    "\tselection-background-color: #4a4b4f;\n}\n"
+    "QSlider::groove:horizontal\n{\n\tborder: 0px;\n\theight: 6px;\n"
+    "\tborder-radius: 3px;\n\tbackground-color: #181818;\n}\n"
+    "QSlider::handle:horizontal\n{\n\tborder: 0px;\n"
+    "\tborder-image: url(:/images/delay/thumb.png);\n\twidth: 12px;\n\tmargin: -6px 0px;\n}\n"
+    "QSlider::sub-page:horizontal\n{\n\tborder: 0px;\n\tborder-radius: 3px;\n"
+    "\tborder-image: url(:/images/delay/trace-full.png);\n}\n"
+    "QPushButton#activePushBtn\n{\n\tfont-size: 18px;\n\tcolor: #ededed;\n"
+    "\tborder-image: url(:/images/aec/ACTIVE-OFF.png);\n}\n"
+    "QPushButton#activePushBtn:checked\n{\n\tcolor: #101010;\n"
+    "\tborder-image: url(:/images/aec/ACTIVE-ON.png);\n}";
+
+const char kBandSwitchRules[] =
+    "QPushButton%1\n{\n\tborder-image: url(:/images/peq/active_off.png);\n}\n"
+    "QPushButton%1:checked\n{\n\tborder-image: url(:/images/peq/active_on.png);\n}";
 
 // A slider that only a drag moves (no keys, wheel or groove clicks); it tracks the drag.
 QSlider *bandSlider(QWidget *parent, const QString &name, const QRect &geometry, int minimum,
@@ -140,7 +132,8 @@ void Ui_PeqWidget::setupUi(QWidget *form)
         form->setObjectName(QStringLiteral("PeqWidget"));
     form->resize(1145, 481);
     form->setFont(blockEditorFont());
-    form->setStyleSheet(peqStyle());
+    FormSheet sheet;
+    sheet.addRules(QLatin1String(kPeqStyle));
 
     contentFrame = editorFrame(form, "contentFrame", QRect(20, 5, 1105, 471));
     titlLabel = editorLabel(contentFrame, "titlLabel", QRect(300, 6, 505, 30), Qt::AlignCenter);
@@ -192,7 +185,9 @@ void Ui_PeqWidget::setupUi(QWidget *form)
         bandActivePushBtn[band] = activeButton(
             contentFrame, bandName("band%1ActivePushBtn", band).toLatin1().constData(),
             QRect(columnX(band) + 39, 438, 40, 20));
+        sheet.add(kBandSwitchRules, bandActivePushBtn[band]);
     }
+    sheet.apply(form);
 
     retranslateUi(form);
     QMetaObject::connectSlotsByName(form);

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 
 // What one drag step of the parametric equaliser costs, from the mouse event to the command
@@ -107,7 +108,8 @@ void BenchPeqDrag::dragStepAgainstCurve()
         const double curveNs = bestOf(7, 200, curve);
         const double ratio = dragNs / curveNs;
         qInfo("drag step %.1f us, curve %.1f us", dragNs / 1000, curveNs / 1000);
-        qInfo("ratio peq_drag_vs_curve %.2f goal %.1f", ratio, kGoal);
+        std::printf("ratio peq_drag_vs_curve %.2f goal %g\n", ratio, kGoal);
+        std::fflush(stdout);
         QVERIFY2(ratio < kLimit, qPrintable(QString("ratio %1").arg(ratio)));
     }
     QTest::mouseRelease(plot, Qt::LeftButton, Qt::NoModifier, start);

@@ -5,6 +5,7 @@
 #include "support/modaldialogcloser.h"
 #include "support/pageinput.h"
 #include "support/peqcommandtext.h"
+#include "support/sheetrules.h"
 #include "widgets/cpuload.h"
 
 #include <QComboBox>
@@ -714,9 +715,9 @@ void TstPeqWidget::form()
     QCOMPARE(g->handles.size(), 8);
 
     // The look is one sheet on the form; a band switch shows its own face when on.
-    for (QWidget *w : fresh.findChildren<QWidget *>())
-        if (w->window() == &fresh)
-            QVERIFY2(w->styleSheet().isEmpty(), qPrintable(w->objectName()));
+    QCOMPARE(widgetsWithOwnSheet(&fresh), 0);
+    QCOMPARE(sheetRule(inForm<QPushButton>(&fresh, "band8ActivePushBtn"), "QPushButton%1:checked"),
+             QString("border-image: url(:/images/peq/active_on.png);"));
     bind(0);
     QPushButton *band = on(1);
     const QImage off = band->grab().toImage();
