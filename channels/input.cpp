@@ -6,6 +6,7 @@
 #include "dynamics/blockreply.h"
 #include "dynamics/compressorwidget.h"
 #include "dynamics/expanderwidget.h"
+#include "eq/peqwidget.h"
 #include "eq/graphiceq.h"
 #include "eq/passfilters.h"
 #include "forms/inputform.h"
@@ -101,8 +102,6 @@ void Input::formPageGroup()
     for (QPushButton *b :
          {ui->inputBtn, ui->expanderBtn, ui->graphicEQBtn, ui->compressorBtn, ui->agcBtn})
         pageGroup->addButton(b);
-    // The equaliser page has no editor in this build; its button stays off.
-    ui->graphicEQBtn->setEnabled(false);
     ui->inputBtn->setChecked(true);
 }
 
@@ -115,6 +114,8 @@ void Input::createBlockEditors()
     blockPages.setStack(ui->stackedWidget);
     expanderWidget = new ExpanderWidget(ui->stackedWidget);
     blockPages.add(expanderWidget, &InputChannel::expander, 1, ui->expanderBtn);
+    peqWidget = new PeqWidget(ui->stackedWidget);
+    blockPages.add(peqWidget, &InputChannel::peq, 2, ui->graphicEQBtn);
     // No control shows the graphic equaliser or the filters: bound to input 1, they follow
     // the unit's replies and the page's block switches.
     graphicEQ = new GraphicEQ;
@@ -133,6 +134,8 @@ void Input::connectBlockEditors()
 {
     connect(expanderWidget, &ExpanderWidget::sendCmdSignal, this, &Input::sendCmdSignal);
     connect(expanderWidget, &ExpanderWidget::setActive, this, &Input::setExpanderActiveSlot);
+    connect(peqWidget, &PeqWidget::sendCmdSignal, this, &Input::sendCmdSignal);
+    connect(peqWidget, &PeqWidget::setActive, this, &Input::setGraphicActiveSlot);
     connect(compressorWidget, &CompressorWidget::sendCmdSignal, this, &Input::sendCmdSignal);
     connect(compressorWidget, &CompressorWidget::setActive, this,
             &Input::setCompressorActiveSlot);
@@ -277,8 +280,6 @@ void Input::selectChannel(int channel)
     refreshStrip(channel, false);
 }
 
-void Input::openEqualizer(int) {}
-
 // The overview's open request: the input selected, its editor shown for it.
 void Input::openBlock(int channel, BlockEditor *editor)
 {
@@ -286,6 +287,11 @@ void Input::openBlock(int channel, BlockEditor *editor)
         return;
     selectChannel(channel);
     blockPages.open(editor);
+}
+
+void Input::openEqualizer(int channel)
+{
+    openBlock(channel, peqWidget);
 }
 
 void Input::openExpander(int channel)
@@ -306,11 +312,19 @@ void Input::openAgc(int channel)
 void Input::openLpFilter(int) {}
 void Input::openHpFilter(int) {}
 
-void Input::setEqualizerActive(int, bool) {}
-
 // The overview's switches: the record takes the switch, the block's command of that record
 // goes out whatever any gate holds, and the shown editor follows. The overview's own button
 // already shows the new state.
+void Input::setEqualizerActive(int channel, bool on)
+{
+    auto it = channels.find(channel);
+    if (it == channels.end())
+        return;
+    it->peq.opt = on ? 1 : 0;
+    peqWidget->sendPeqCommand(it->peq);
+    blockPages.reload(peqWidget, channel);
+}
+
 void Input::setExpanderActive(int channel, bool on)
 {
     auto it = channels.find(channel);
@@ -663,7 +677,18 @@ void Input::applyGeqReply(int channel, QDomElement reply)
     blockPages.reload(graphicEQ, channel);
 }
 
-void Input::applyPeqReply(int, QDomElement) {}
+void Input::applyPeqReply(int channel, QDomElement reply)
+{
+    if (reply.tagName() != QLatin1String("HPeq"))
+        return;
+    auto it = channels.find(channel);
+    if (it == channels.end())
+        return;
+    peqWidget->readPeqReply(reply, it->peq);
+    if (overview)
+        overview->setGeqActiveBtn(channel, it->peq.opt != 0);
+    blockPages.reload(peqWidget, channel);
+}
 
 void Input::applyHpfReply(int channel, QDomElement reply)
 {

@@ -16,6 +16,7 @@ class ExpanderWidget;
 class GraphicEQ;
 class HpFilter;
 class LpFilter;
+class PeqWidget;
 class QButtonGroup;
 class Ui_Input;
 
@@ -121,6 +122,7 @@ private:
     friend class TstInput;
     friend class TstInputBlocks;
     friend class TstInputFilters;
+    friend class TstPeqBlocks;
 
     void initChannels();
     void fillChannelCombo();
@@ -143,6 +145,7 @@ private:
     // Set while a generator box moves its slider (also when a refresh or reply sets the box).
     bool boxMovingSlider = false;
     ExpanderWidget *expanderWidget = nullptr;
+    PeqWidget *peqWidget = nullptr;
     // In no stack and owned by the page: bound to input 1 for the page's life.
     GraphicEQ *graphicEQ = nullptr;
     LpFilter *lpFilter = nullptr;

@@ -5,6 +5,7 @@
 #include "dynamics/blockreply.h"
 #include "dynamics/delaywidget.h"
 #include "dynamics/limiter.h"
+#include "eq/peqwidget.h"
 #include "eq/graphiceq.h"
 #include "eq/hplpfilter.h"
 #include "forms/outputform.h"
@@ -42,8 +43,6 @@ Output::Output(QWidget *parent)
     for (QPushButton *b :
          {ui->outputBtn, ui->twoWayBtn, ui->graphicEQBtn, ui->delayBtn, ui->limiterBtn})
         pageButtons->addButton(b);
-    // The equaliser page has no editor in this build; its button stays off.
-    ui->graphicEQBtn->setEnabled(false);
     ui->outputBtn->setChecked(true);
     ui->channelFrame->hide();
 
@@ -82,6 +81,8 @@ void Output::createBlockPages()
     blockPages.add(hplpFilter, &OutputChannel::crossover, 1, ui->twoWayBtn);
     graphicEQ = new GraphicEQ;
     blockPages.add(graphicEQ, &OutputChannel::geq);
+    peqWidget = new PeqWidget(ui->stackedWidget);
+    blockPages.add(peqWidget, &OutputChannel::peq, 2, ui->graphicEQBtn);
     delayWidget = new DelayWidget(ui->stackedWidget);
     blockPages.add(delayWidget, &OutputChannel::delay, 3, ui->delayBtn);
     limiter = new Limiter(ui->stackedWidget);
@@ -94,6 +95,8 @@ void Output::connectBlockPages()
     connect(hplpFilter, &HPLPFilter::setActive, this, &Output::setTwoWayActiveSlot);
     connect(graphicEQ, &GraphicEQ::sendCmdSignal, this, &Output::sendCmdSignal);
     connect(graphicEQ, &GraphicEQ::setActive, this, &Output::setGraphicActiveSlot);
+    connect(peqWidget, &PeqWidget::sendCmdSignal, this, &Output::sendCmdSignal);
+    connect(peqWidget, &PeqWidget::setActive, this, &Output::setGraphicActiveSlot);
     connect(delayWidget, &DelayWidget::sendCmdSignal, this, &Output::sendCmdSignal);
     connect(delayWidget, &DelayWidget::setActive, this, &Output::setDelayActiveSlot);
     connect(limiter, &Limiter::sendCmdSignal, this, &Output::sendCmdSignal);
@@ -325,7 +328,13 @@ void Output::openTwoWay(int channel)
     blockPages.open(hplpFilter);
 }
 
-void Output::openEqualizer(int) {}
+void Output::openEqualizer(int channel)
+{
+    if (!channels.contains(channel))
+        return;
+    selectChannel(channel);
+    blockPages.open(peqWidget);
+}
 
 void Output::openDelay(int channel)
 {
@@ -357,7 +366,15 @@ void Output::setTwoWayActive(int channel, bool on)
     blockPages.reload(hplpFilter, channel);
 }
 
-void Output::setEqualizerActive(int, bool) {}
+void Output::setEqualizerActive(int channel, bool on)
+{
+    auto it = channels.find(channel);
+    if (it == channels.end())
+        return;
+    it->peq.opt = on ? 1 : 0;
+    peqWidget->sendPeqCommand(it->peq);
+    blockPages.reload(peqWidget, channel);
+}
 
 void Output::setDelayActive(int channel, bool on)
 {
@@ -392,7 +409,18 @@ void Output::applyGeqReply(int no, const QDomElement &element)
     blockPages.reload(graphicEQ, no);
 }
 
-void Output::applyPeqReply(int, const QDomElement &) {}
+void Output::applyPeqReply(int no, const QDomElement &element)
+{
+    if (element.tagName() != QLatin1String("HPeq"))
+        return;
+    auto it = channels.find(no);
+    if (it == channels.end())
+        return;
+    peqWidget->readPeqReply(element, it->peq);
+    if (overview)
+        overview->setGeqActiveBtn(no, it->peq.opt != 0);
+    blockPages.reload(peqWidget, no);
+}
 
 void Output::applyHpfReply(int no, const QDomElement &element)
 {

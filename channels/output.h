@@ -15,6 +15,7 @@ class DspMoudle;
 class GraphicEQ;
 class HPLPFilter;
 class Limiter;
+class PeqWidget;
 class QButtonGroup;
 class Ui_Output;
 
@@ -93,6 +94,7 @@ private slots:
 private:
     friend class TstOutput;
     friend class TstOutputBlocks;
+    friend class TstPeqBlocks;
 
     void initChannels();
     void createBlockPages();
@@ -107,6 +109,7 @@ private:
     HPLPFilter *hplpFilter = nullptr;
     // In no stack and owned by the page: bound to output 1 for the page's life.
     GraphicEQ *graphicEQ = nullptr;
+    PeqWidget *peqWidget = nullptr;
     DelayWidget *delayWidget = nullptr;
     Limiter *limiter = nullptr;
     QButtonGroup *pageButtons = nullptr;

@@ -354,11 +354,14 @@ bool EditorFrame::loadControls(bool send)
     if (!isBound())
         return false;
     sendEnabled = send;
-    for (const auto &pair : pairs)
-        loadPair(pair.get());
-    for (const auto &choice : choices)
-        loadChoice(choice.get());
-    loadOwnControls();
+    {
+        QScopedValueRollback<bool> guard(loading, true);
+        for (const auto &pair : pairs)
+            loadPair(pair.get());
+        for (const auto &choice : choices)
+            loadChoice(choice.get());
+        loadOwnControls();
+    }
     for (const auto &active : actives) {
         bool on = false;
         if (active->read(&on))

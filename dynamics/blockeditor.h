@@ -124,6 +124,10 @@ protected:
                          std::function<bool(bool on)> write, int part = 0,
                          int threshold = kBlockGuardThreshold);
 
+    // True while a load fills the controls (loadOwnControls included): a follow-up that the
+    // load makes once, such as a plot's redraw, need not run per control.
+    bool isLoading() const { return loading; }
+
     // Passes the own command of part through the gate.
     void sendOwnCommand(int part);
     // Emits a command at once, whatever the gate holds (the public builders).
@@ -154,6 +158,7 @@ private:
     std::vector<std::unique_ptr<ActiveSwitch>> actives;
     // Set while the frame itself sets a control, so that its signals store and send nothing.
     bool filling = false;
+    bool loading = false;
 };
 
 // A block editor of one channel: the frame bound to the channel a channel page shows, with
@@ -264,9 +269,10 @@ protected:
         EditorFrame::addChoice(box, bound(field), part, indexToCode, codeToIndex, stored);
     }
 
-    // ACTIVE stores an "on" field (1 or 0) or an "off" field (not on).
+    // ACTIVE stores an "on" field (1 or 0) or an "off" field (not on); stored follows each
+    // switch the record took (e.g. a plot's redraw), before the command goes out.
     void addActiveSwitch(QAbstractButton *button, int Params::*opt, int part = 0,
-                         int threshold = kBlockGuardThreshold)
+                         int threshold = kBlockGuardThreshold, std::function<void()> stored = {})
     {
         EditorFrame::addActiveSwitch(
             button,
@@ -276,16 +282,18 @@ protected:
                 *on = params->*opt != 0;
                 return true;
             },
-            [this, opt](bool on) {
+            [this, opt, stored](bool on) {
                 if (!params)
                     return false;
                 params->*opt = on ? 1 : 0;
+                if (stored)
+                    stored();
                 return true;
             },
             part, threshold);
     }
     void addActiveSwitch(QAbstractButton *button, bool Params::*bypass, int part = 0,
-                         int threshold = kBlockGuardThreshold)
+                         int threshold = kBlockGuardThreshold, std::function<void()> stored = {})
     {
         EditorFrame::addActiveSwitch(
             button,
@@ -295,10 +303,12 @@ protected:
                 *on = !(params->*bypass);
                 return true;
             },
-            [this, bypass](bool on) {
+            [this, bypass, stored](bool on) {
                 if (!params)
                     return false;
                 params->*bypass = !on;
+                if (stored)
+                    stored();
                 return true;
             },
             part, threshold);

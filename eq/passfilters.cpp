@@ -24,21 +24,8 @@ PassFilterEditor::PassFilterEditor(Kind kind, QWidget *parent)
     addPair(ui->frequencyDoubleSpinBox, ui->frequencySlider,
             SliderScale::mapping(frequencyToSliderPos, sliderPosToFrequency),
             &PassFilterParams::frequency, 0, hooks);
-    EditorFrame::addActiveSwitch(
-        ui->activeBtn,
-        [this](bool *on) {
-            if (!params)
-                return false;
-            *on = !params->bypass;
-            return true;
-        },
-        [this](bool on) {
-            if (!params)
-                return false;
-            params->bypass = !on;
-            showBand();
-            return true;
-        });
+    addActiveSwitch(ui->activeBtn, &PassFilterParams::bypass, 0, kBlockGuardThreshold,
+                    [this] { showBand(); });
     if (kind == HighPass)
         setTitle(ui->titleLabel, QT_TRANSLATE_NOOP("HpFilter", "HIGH PASS FILTER CHANNEL %1"));
     else

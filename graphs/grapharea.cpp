@@ -14,9 +14,22 @@ namespace {
 constexpr double kSampleRate = 48000.0;
 constexpr int kLibraryCapacity = 1000;
 
-int toInt(double v)
+// Beyond every pixel a plot can show, yet far inside int and the painter's fixed-point range.
+constexpr double kPixelLimit = 30000.0;
+
+// A pixel coordinate from any double: a NaN, an infinity or a huge value (a hostile band, a
+// response that overflowed) is held at the limit, off the plot, before it becomes an int.
+double clampPixel(double v)
 {
-    return static_cast<int>(v);
+    if (std::isnan(v))
+        return kPixelLimit;
+    return std::max(-kPixelLimit, std::min(v, kPixelLimit));
+}
+
+// Truncates toward zero, as the plot's geometry does, after the clamp.
+int toPixel(double v)
+{
+    return static_cast<int>(clampPixel(v));
 }
 
 double clampQ(double q)
@@ -103,8 +116,8 @@ void GraphArea::appendFilters(const FilterBand *bands, int count)
 void GraphArea::appendHandlesForBands()
 {
     for (const FilterBand &b : qAsConst(filterBands))
-        handles.append(QPointF(kPlotLeft + toInt(223.0 * (std::log10(b.freq) - kLog10Of20)),
-                               kPlotTop + toInt((refDb - b.gain) * 4.0)));
+        handles.append(QPointF(kPlotLeft + toPixel(223.0 * (std::log10(b.freq) - kLog10Of20)),
+                               kPlotTop + toPixel((refDb - b.gain) * 4.0)));
 }
 
 void GraphArea::setBand(int index, const FilterBand &band, bool redraw)
@@ -116,8 +129,8 @@ void GraphArea::setBand(int index, const FilterBand &band, bool redraw)
     stored.q = clampQ(band.q);
     filterBands[index] = stored;
     if (index < handles.size())
-        handles[index] =
-            QPointF(frequencyToX(stored.freq), toInt((refDb - stored.gain) * 4.0) + kPlotTop);
+        handles[index] = QPointF(clampPixel(frequencyToX(stored.freq)),
+                                 toPixel((refDb - stored.gain) * 4.0) + kPlotTop);
     if (redraw) {
         recomputeResponse();
         update();
@@ -132,7 +145,7 @@ void GraphArea::setBandFrequency(int index, double hz, bool bypass, bool redraw)
     filterBands[index].freq = hz;
     filterBands[index].bypass = bypass;
     if (index < handles.size())
-        handles[index].setX(frequencyToX(hz));
+        handles[index].setX(clampPixel(frequencyToX(hz)));
     if (redraw) {
         recomputeResponse();
         update();
@@ -147,7 +160,7 @@ void GraphArea::setBandGain(int index, double db, bool bypass, bool redraw)
     filterBands[index].gain = db;
     filterBands[index].bypass = bypass;
     if (index < handles.size())
-        handles[index].setY(toInt((refDb - db) * 4.0) + kPlotTop);
+        handles[index].setY(toPixel((refDb - db) * 4.0) + kPlotTop);
     if (redraw) {
         recomputeResponse();
         update();
@@ -227,9 +240,9 @@ void GraphArea::recomputeResponse()
     GetW(h, w);
     curve.clear();
     curve.reserve(kCurvePoints);
-    const int top = toInt(refDb * 4.0) + kPlotTop;
+    const int top = toPixel(refDb * 4.0) + kPlotTop;
     for (int k = 0; k < kCurvePoints; ++k)
-        curve.append(QPointF(kPlotLeft + k, toInt(-w[k] * 4.0) + top));
+        curve.append(QPointF(kPlotLeft + k, toPixel(-w[k] * 4.0) + top));
 }
 
 bool GraphArea::isHandleVisible(int index) const
@@ -304,12 +317,12 @@ QPoint GraphArea::constrainPoint(int index, int x, int y)
                           && (filterBands.at(index).type == BAND_HIGH_PASS
                               || filterBands.at(index).type == BAND_LOW_PASS);
     if (lockX)
-        x = toInt(handles.at(index).x());
+        x = toPixel(handles.at(index).x());
     if (lockY || passBand)
-        y = toInt(handles.at(index).y());
+        y = toPixel(handles.at(index).y());
     x = std::max(kPlotLeft, std::min(x, kPlotRight));
-    const int yTop = toInt((refDb - dragMaxDb) * 4.0) + kPlotTop;
-    const int yBottom = toInt((refDb - dragMinDb) * 4.0) + kPlotTop;
+    const int yTop = toPixel((refDb - dragMaxDb) * 4.0) + kPlotTop;
+    const int yBottom = toPixel((refDb - dragMinDb) * 4.0) + kPlotTop;
     y = std::max(yTop, std::min(y, yBottom));
     if (index < filterBands.size()) {
         filterBands[index].freq = xToFrequency(x);
@@ -356,7 +369,7 @@ void GraphArea::paintEvent(QPaintEvent *event)
 
 void GraphArea::drawCurve(QPainter &painter)
 {
-    const int bottom = 9 + toInt((axisTopDb - axisBottomDb) * 4.0);
+    const int bottom = 9 + toPixel((axisTopDb - axisBottomDb) * 4.0);
     painter.setClipRect(QRect(QPoint(kPlotLeft, kPlotTop), QPoint(693, bottom)), Qt::ReplaceClip);
     if (!curve.isEmpty()) {
         painter.setPen(QPen(QBrush(Qt::green), curvePenWidth, Qt::SolidLine, Qt::SquareCap,

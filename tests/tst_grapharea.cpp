@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "filterresponse/eqcrossoverdraw.h"
@@ -73,6 +74,8 @@ private slots:
     void hiddenHandlesAreNotPicked();
     void cursorFollowsHoverAndDrag();
     void gridIsDrawnAtTheMappedPositions();
+    void hostileBandsBecomeBoundedPixels_data();
+    void hostileBandsBecomeBoundedPixels();
 };
 
 void TstGraphArea::axisMapping_data()
@@ -450,6 +453,77 @@ void TstGraphArea::gridIsDrawnAtTheMappedPositions()
     QCOMPARE(GraphArea::gridFrequencies.size(), 28);
     QCOMPARE(GraphArea::gridLabels.size(), 10);
     QCOMPARE(GraphArea::gridLabels.value(1000), QStringLiteral("1k"));
+}
+
+// Values no editor should pass, yet a reply or a file may carry: every pixel they become is
+// held off the plot within a bound, whatever the library makes of them (the sanitizer build
+// reports any conversion of a NaN, an infinity or a huge double to int).
+void TstGraphArea::hostileBandsBecomeBoundedPixels_data()
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::nan("");
+    QTest::addColumn<double>("hz");
+    QTest::addColumn<double>("db");
+    QTest::addColumn<double>("q");
+    QTest::newRow("nan") << nan << nan << nan;
+    QTest::newRow("+inf") << inf << inf << inf;
+    QTest::newRow("-inf") << -inf << -inf << -inf;
+    QTest::newRow("1e300") << 1e300 << 1e300 << 1e300;
+    QTest::newRow("-1e300") << -1e300 << -1e300 << -1e300;
+    QTest::newRow("0 Hz, Q 0") << 0.0 << 6.0 << 0.0;
+    QTest::newRow("1e-300 Hz, 1e9 dB") << 1e-300 << 1e9 << 0.7;
+}
+
+void TstGraphArea::hostileBandsBecomeBoundedPixels()
+{
+    QFETCH(double, hz);
+    QFETCH(double, db);
+    QFETCH(double, q);
+    constexpr double kBound = 30000 + 200; // the limit plus the plot's own offsets
+    auto bounded = [](const QPointF &p) {
+        return std::isfinite(p.x()) && std::isfinite(p.y()) && std::fabs(p.x()) <= kBound
+               && std::fabs(p.y()) <= kBound;
+    };
+    struct Probe : GraphArea
+    {
+        using GraphArea::appendHandlesForBands;
+        using GraphArea::constrainPoint;
+    };
+
+    for (int type : {BAND_PEAKING, BAND_HIGH_PASS, BAND_LOW_SHELF, BAND_BESSEL_LOW_PASS}) {
+        Probe g;
+        setUp(g, {band(BAND_PEAKING, 1000, 0, 1), band(BAND_PEAKING, 100, 3, 1)});
+        g.setBand(0, band(type, hz, db, q, false, 2), true);
+        QCOMPARE(g.curve.size(), GraphArea::kCurvePoints);
+        for (const QPointF &p : qAsConst(g.curve))
+            QVERIFY2(bounded(p), qPrintable(QString("%1, %2").arg(p.x()).arg(p.y())));
+        QVERIFY(bounded(g.handles.at(0)));
+        g.setBandFrequency(0, hz, false, true);
+        g.setBandGain(0, db, false, true);
+        g.setBandQ(0, q, false, true);
+        QVERIFY(bounded(g.handles.at(0)));
+        for (const QPointF &p : qAsConst(g.curve))
+            QVERIFY(bounded(p));
+        // A locked drag starts from the handle's own pixel.
+        g.lockX = g.lockY = true;
+        const QPoint p = g.constrainPoint(0, 300, 100);
+        QVERIFY(p.x() >= 25 && p.x() <= 694 && p.y() >= 10 && p.y() <= 178);
+        g.grab();
+
+        Probe fresh;
+        fresh.refDb = 18;
+        const FilterBand hostile = band(type, hz, db, q);
+        fresh.setFilters(&hostile, 1, true);
+        fresh.appendHandlesForBands();
+        QVERIFY(bounded(fresh.handles.at(0)));
+        for (const QPointF &c : qAsConst(fresh.curve))
+            QVERIFY(bounded(c));
+    }
+    // Inside the bound every value keeps its pixel: a -100 dB point lies 400 px below 0 dB.
+    GraphArea g;
+    setUp(g, {band(BAND_PEAKING, 1000, 0, 1)});
+    g.setBandGain(0, -100, false, false);
+    QCOMPARE(g.handles.at(0).y(), 82.0 + 400);
 }
 
 QTEST_MAIN(TstGraphArea)

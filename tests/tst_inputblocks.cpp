@@ -126,7 +126,7 @@ void TstInputBlocks::editorsStartOnInputOne()
                        static_cast<QWidget *>(page->compressorWidget),
                        static_cast<QWidget *>(page->agcWidget)})
         QCOMPARE(e->parentWidget(), stack);
-    // The equaliser's page goes between the expander and the compressor once it exists.
+    // The equaliser's page stands between the expander and the compressor.
     QCOMPARE(stack->indexOf(page->ui->inputPage), 0);
     QCOMPARE(stack->indexOf(page->expanderWidget), 1);
     QVERIFY(stack->indexOf(page->compressorWidget) > 1);

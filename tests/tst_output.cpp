@@ -140,20 +140,14 @@ void TstOutput::formAfterConstruction()
     QCOMPARE(page->ui->contentFrame->size(), QSize(438, 300));
     QCOMPARE(button("muteBtn")->text(), QString("MUTE"));
     QCOMPARE(button("invrtBtn")->text(), QString("INVERT"));
-    // The page buttons are one exclusive group, in this order; the equaliser page has no
-    // editor yet, so its button stays off.
+    // The page buttons are one exclusive group, in this order, each showing its editor.
     QCOMPARE(page->pageButtons->buttons(),
              (QList<QAbstractButton *>{button("outputBtn"), button("twoWayBtn"),
                                        button("graphicEQBtn"), button("delayBtn"),
                                        button("limiterBtn")}));
     QVERIFY(page->pageButtons->exclusive());
-    QVERIFY(!button("graphicEQBtn")->isEnabled());
-    for (const char *name : {"twoWayBtn", "delayBtn", "limiterBtn"})
+    for (const char *name : {"twoWayBtn", "graphicEQBtn", "delayBtn", "limiterBtn"})
         QVERIFY(button(name)->isEnabled());
-    QTest::mouseClick(button("graphicEQBtn"), Qt::LeftButton);
-    QVERIFY(button("outputBtn")->isChecked());
-    QVERIFY(!button("graphicEQBtn")->isChecked());
-    QCOMPARE(page->ui->stackedWidget->currentIndex(), 0);
     QCOMPARE(sent->count(), 0);
     // The strip's images are compiled in.
     for (const char *image : {":/images/output/Mute-clicked.png", ":/images/output/Mute-unclicked.png",

@@ -113,14 +113,14 @@ void TstOutputBlocks::editorsStartOnOutputOne()
     QCOMPARE(page->limiter->params, &page->channels[100].limiter);
     QCOMPARE(page->delayWidget->parentWidget(), page->ui->stackedWidget);
     QCOMPARE(page->limiter->parentWidget(), page->ui->stackedWidget);
-    // The 2-way editor comes first, the equaliser's place before the delay.
+    // The 2-way editor comes first, then the equaliser, the delay and the limiter.
     QVERIFY(page->ui->stackedWidget->indexOf(page->delayWidget)
             < page->ui->stackedWidget->indexOf(page->limiter));
     QCOMPARE(page->ui->stackedWidget->indexOf(page->hplpFilter), 1);
     QCOMPARE(page->hplpFilter->channel, 100);
     QCOMPARE(page->hplpFilter->params, &page->channels[100].crossover);
     QVERIFY(button("twoWayBtn")->isEnabled());
-    QVERIFY(!button("graphicEQBtn")->isEnabled());
+    QVERIFY(button("graphicEQBtn")->isEnabled());
     // The graphic equaliser is in no stack and shown by nothing.
     QCOMPARE(page->graphicEQ->parentWidget(), nullptr);
     QCOMPARE(page->ui->stackedWidget->indexOf(page->graphicEQ), -1);
