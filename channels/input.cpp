@@ -474,11 +474,15 @@ void Input::on_downGainPushButton_clicked()
     sendCommand(buildGainCommand(currentChannel, v));
 }
 
+// Also emitted whenever focus leaves the box (a block page opening, a click elsewhere): only a
+// value the operator changed is sent.
 void Input::on_gainSpinBox_editingFinished()
 {
     const int v = ui->gainSpinBox->value();
-    sendCommand(buildGainCommand(currentChannel, v));
+    if (v == current().gain)
+        return;
     current().gain = v;
+    sendCommand(buildGainCommand(currentChannel, v));
 }
 
 void Input::on_gainSpinBox_valueChanged(int)
