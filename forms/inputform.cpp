@@ -253,9 +253,11 @@ void Ui_Input::setupUi(QWidget *Input)
     ngLevelScaleLabel = makeScale(frame, "ngLevelScaleLabel", QRect(520, 175, 50, 250),
                                   ":/images/input/levelscale.png");
 
+    // Before the stack and layout take the page: they may polish it, and a widget polished
+    // before its form's sheet is set keeps the look it had then.
+    sheet.apply(Input);
     stackedWidget->addWidget(inputPage);
     horizontalLayout->addWidget(stackedWidget);
-    sheet.apply(Input);
 
     retranslateUi(Input);
     stackedWidget->setCurrentIndex(0);
