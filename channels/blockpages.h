@@ -88,6 +88,14 @@ public:
             p->bind(currentChannel);
     }
 
+    // Binds the editor to the shown channel and loads it, whether or not its page is shown
+    // (after a configuration load). Nothing is sent.
+    void bind(BlockEditor *editor)
+    {
+        if (const Page *p = find(editor))
+            p->bind(currentChannel);
+    }
+
     // After a record of channel changed (a reply, a switch): the editor shows it again if it
     // edits that channel for the page now. Nothing is sent.
     void reload(BlockEditor *editor, int channel)
