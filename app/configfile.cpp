@@ -1,8 +1,11 @@
 #include "app/configfile.h"
 
+#include "widgets/configchildren.h"
+
 #include <QDebug>
 #include <QDomProcessingInstruction>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QTextStream>
 #include <QXmlStreamReader>
@@ -103,6 +106,11 @@ bool parse(const QString &path, QDomDocument *document, QString *error)
     QString reason;
     if (!error)
         error = &reason;
+    // Only a regular file: opening a FIFO blocks until a writer comes, a device may never end.
+    if (!QFileInfo(path).isFile()) {
+        *error = QStringLiteral("not a regular file");
+        return false;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         *error = file.errorString();
@@ -134,21 +142,20 @@ bool parse(const QString &path, QDomDocument *document, QString *error)
 
 int apply(QDomDocument &document, const QVector<ConfigSection> &sections)
 {
-    int handed = 0;
-    const QDomElement root = document.documentElement();
-    for (QDomElement child = root.firstChildElement(); !child.isNull();
-         child = child.nextSiblingElement()) {
-        const QString tag = child.tagName();
-        for (const ConfigSection &section : sections) {
-            if (section.tag == tag) {
-                if (section.read)
-                    section.read(document, child);
-                ++handed;
-                break;
-            }
-        }
+    QStringList tags;
+    for (const ConfigSection &section : sections)
+        tags << section.tag;
+    // A section named twice is read once, from its last copy: its reader sends the owner's
+    // whole state, so copies would only repeat it.
+    const QVector<ConfigChildren::Keyed> picked =
+        ConfigChildren::lastPerTag(document.documentElement(), tags);
+    for (const ConfigChildren::Keyed &child : picked) {
+        QDomElement element = child.element;
+        const ConfigSection &section = sections.at(child.key);
+        if (section.read)
+            section.read(document, element);
     }
-    return handed;
+    return picked.size();
 }
 
 } // namespace ConfigFile

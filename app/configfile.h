@@ -33,13 +33,14 @@ QDomDocument build(const QVector<ConfigSection> &sections);
 // unless the new one was written completely.
 bool save(const QDomDocument &document, const QString &path);
 
-// Reads and parses the whole file. Refuses, without touching *document, a file that cannot
-// be opened, that is too large, not well-formed, carries a DTD, or nests or counts beyond the
-// limits above.
+// Reads and parses the whole file. Refuses, without touching *document, anything but a
+// regular file, a file that cannot be opened, that is too large, not well-formed, carries a
+// DTD, or nests or counts beyond the limits above.
 bool parse(const QString &path, QDomDocument *document, QString *error = nullptr);
 
-// Hands every child element of the document element, in file order, to the section of the
-// same tag (exact case); other children are skipped. Returns how many were handed over.
+// Hands the child elements of the document element, in file order, to the section of the
+// same tag (exact case); other children are skipped. Of a section named more than once only
+// the last copy is read (see widgets/configchildren.h). Returns how many were handed over.
 int apply(QDomDocument &document, const QVector<ConfigSection> &sections);
 
 } // namespace ConfigFile

@@ -31,10 +31,21 @@ bool iniTooLarge()
     return info.exists() && info.size() > kMaxIniSize;
 }
 
+// A FIFO or a device in its place would block the window in open() or never end.
+bool iniNotRegular()
+{
+    const QFileInfo info(kIniPath);
+    return info.exists() && !info.isFile();
+}
+
 } // namespace
 
 void MainWindow::loadDefaultIni()
 {
+    if (iniNotRegular()) {
+        qDebug() << "default.ini is not a regular file; keeping the defaults";
+        return;
+    }
     if (iniTooLarge()) {
         qDebug() << "default.ini is too large; keeping the defaults";
         return;
@@ -68,6 +79,10 @@ void MainWindow::loadDefaultIni()
 
 void MainWindow::saveDefaultIni()
 {
+    if (iniNotRegular()) {
+        qDebug() << "default.ini is not a regular file; the settings are not written";
+        return;
+    }
     // An oversized file would be read back whole just to merge our keys into it.
     if (iniTooLarge())
         QFile::remove(kIniPath);

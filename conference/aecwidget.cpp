@@ -3,6 +3,7 @@
 #include "conference/localinputs.h"
 #include "forms/aecwidgetform.h"
 #include "overview/dspmoudle.h"
+#include "widgets/configchildren.h"
 #include "widgets/levelmapping.h"
 #include "widgets/metergraph.h"
 #include "widgets/updatesuccessfuldialog.h"
@@ -340,8 +341,12 @@ void AecWidget::readAecConfig(QDomElement aec)
         return;
     columns->clearInputs();
     columns->clearReferences();
-    for (QDomElement child = aec.firstChildElement(); !child.isNull();
-         child = child.nextSiblingElement()) {
+    // Each value once, from its last element (widgets/configchildren.h).
+    static const QStringList kTags = {"active",   "status", "ansactive", "ansstatus",
+                                      "reflevel", "Ins",    "RefIns"};
+    const QVector<ConfigChildren::Keyed> picked = ConfigChildren::lastPerTag(aec, kTags);
+    for (const ConfigChildren::Keyed &each : picked) {
+        const QDomElement &child = each.element;
         const QString tag = child.tagName();
         if (tag == QLatin1String("active")) {
             active = nonzero(child);

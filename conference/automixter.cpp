@@ -1,7 +1,9 @@
 #include "conference/automixter.h"
 
-#include "widgets/levelmapping.h"
+#include "dynamics/blockreply.h"
 #include "forms/automixterform.h"
+#include "widgets/configchildren.h"
+#include "widgets/levelmapping.h"
 #include "widgets/metergraph.h"
 
 #include <QDoubleSpinBox>
@@ -16,6 +18,9 @@
 namespace {
 const int kInputs = 16;
 const int kOutputChannel = 96;
+// The priority box's range.
+const int kMinPriority = 0;
+const int kMaxPriority = 10;
 
 QString gFormat(double value)
 {
@@ -131,6 +136,9 @@ void AutoMixter::onInputBoxChanged(int input, double dB)
             fader->setValue(position);
         }
     }
+    // The box shows the record at one decimal; the record keeps its own value.
+    if (showingRecord)
+        return;
     auto it = channels.find(input);
     if (it == channels.end())
         return;
@@ -173,8 +181,10 @@ void AutoMixter::refreshInputRow(int input)
 {
     sendEnabled = false;
     const AutomixChannel record = channels.value(input);
-    if (QDoubleSpinBox *box = levelBoxes.value(input, nullptr))
+    if (QDoubleSpinBox *box = levelBoxes.value(input, nullptr)) {
+        QScopedValueRollback<bool> showing(showingRecord, true);
         box->setValue(record.level);
+    }
     if (QPushButton *b = muteButtons.value(input, nullptr))
         b->setChecked(channels.value(input).mute);
     if (QSpinBox *box = priorityBoxes.value(input, nullptr))
@@ -202,10 +212,15 @@ void AutoMixter::refreshAll()
 
 void AutoMixter::followOutputSlider(double dB)
 {
-    if (qAbs(ui->amOutDoubleSpinBox->value() - dB) > kLevelDeadBandDb) {
+    if (!levelDiffers(ui->amOutDoubleSpinBox->value(), dB))
+        return;
+    {
+        QScopedValueRollback<bool> showing(showingRecord, true);
         ui->amOutDoubleSpinBox->setValue(dB);
-        outputLevel = dB;
     }
+    // The level itself, not the box's one decimal, is stored and sent (once).
+    outputLevel = dB;
+    sendCommand(buildOutputLevelCommand(kOutputChannel, dB).toUtf8());
 }
 
 void AutoMixter::on_amOutSlider_valueChanged(int position)
@@ -223,6 +238,8 @@ void AutoMixter::on_amOutDoubleSpinBox_valueChanged(double dB)
         QScopedValueRollback<bool> moving(boxMovingSlider, true);
         ui->amOutSlider->setValue(position);
     }
+    if (showingRecord)
+        return;
     outputLevel = dB;
     sendCommand(buildOutputLevelCommand(kOutputChannel, dB).toUtf8());
 }
@@ -239,8 +256,12 @@ void AutoMixter::applyAutomixReply(QDomElement element)
         }
         return;
     }
-    for (int i = 0; i < kInputs; ++i)
+    // A level that is no finite number leaves the input at the level it had.
+    QMap<int, double> levelsBefore;
+    for (int i = 0; i < kInputs; ++i) {
+        levelsBefore.insert(i, channels.value(i).level);
         channels[i] = AutomixChannel();
+    }
     for (int i = 0; i < kInputs; ++i)
         refreshInputRow(i);
     for (QDomElement in = element.firstChildElement(); !in.isNull();
@@ -254,8 +275,8 @@ void AutoMixter::applyAutomixReply(QDomElement element)
         if (in.hasAttribute(QStringLiteral("mu")))
             it->mute = nonzeroInt(in.attribute(QStringLiteral("mu")));
         if (in.hasAttribute(QStringLiteral("pry")))
-            it->pry = in.attribute(QStringLiteral("pry")).toInt();
-        it->level = in.text().toDouble();
+            it->pry = readPriority(in.attribute(QStringLiteral("pry")));
+        it->level = readLevel(in.text(), levelsBefore.value(input));
         it->autoMode = true;
         refreshInputRow(input);
     }
@@ -268,7 +289,7 @@ void AutoMixter::applyOutputLevelReply(int no, QDomElement element)
     if (element.tagName() != QLatin1String("HLevCtrl") || no != kOutputChannel)
         return;
     sendEnabled = false;
-    followOutputSlider(element.text().toDouble());
+    followOutputSlider(readLevel(element.text(), outputLevel));
     sendEnabled = true;
 }
 
@@ -294,34 +315,58 @@ void AutoMixter::readAutomixConfig(QDomDocument &, QDomElement element)
 {
     if (element.tagName() != QLatin1String("AM"))
         return;
+    // The output level and each input once, from their last elements: a file cannot make
+    // the page send more than a full one would.
+    ConfigChildren::LastPerKey picked;
     for (QDomElement child = element.firstChildElement(); !child.isNull();
          child = child.nextSiblingElement()) {
         if (child.tagName() == QLatin1String("lvl")) {
-            outputLevel = child.text().toDouble();
-            followOutputSlider(outputLevel);
+            picked.add(kOutputChannel, child);
         } else if (child.tagName() == QLatin1String("Ins")) {
             for (QDomElement in = child.firstChildElement(); !in.isNull();
                  in = in.nextSiblingElement()) {
                 const int input = in.attribute(QStringLiteral("no")).toInt();
-                auto it = channels.find(input);
-                if (it == channels.end())
-                    continue;
-                if (in.hasAttribute(QStringLiteral("mute")))
-                    it->mute = nonzeroInt(in.attribute(QStringLiteral("mute")));
-                if (in.hasAttribute(QStringLiteral("pry")))
-                    it->pry = in.attribute(QStringLiteral("pry")).toInt();
-                if (in.hasAttribute(QStringLiteral("auto"))) {
-                    it->autoMode = nonzeroInt(in.attribute(QStringLiteral("auto")));
-                    emit setLocalInSignal(input, !it->autoMode);
-                }
-                // The receivers of the signal run inside it; look the record up again.
-                if (in.hasAttribute(QStringLiteral("level")))
-                    channels[input].level = in.attribute(QStringLiteral("level")).toDouble();
-                refreshInputRow(input);
-                sendAutomix();
+                if (channels.contains(input))
+                    picked.add(input, in);
             }
         }
     }
+    const QVector<ConfigChildren::Keyed> elements = picked.elements();
+    for (const ConfigChildren::Keyed &child : elements) {
+        if (child.key == kOutputChannel) {
+            outputLevel = readLevel(child.element.text(), outputLevel);
+            followOutputSlider(outputLevel);
+        } else {
+            readInputConfig(child.key, child.element);
+        }
+    }
+}
+
+void AutoMixter::readInputConfig(int input, const QDomElement &in)
+{
+    auto it = channels.find(input);
+    if (it == channels.end())
+        return;
+    if (in.hasAttribute(QStringLiteral("mute")))
+        it->mute = nonzeroInt(in.attribute(QStringLiteral("mute")));
+    if (in.hasAttribute(QStringLiteral("pry")))
+        it->pry = readPriority(in.attribute(QStringLiteral("pry")));
+    if (in.hasAttribute(QStringLiteral("auto"))) {
+        it->autoMode = nonzeroInt(in.attribute(QStringLiteral("auto")));
+        emit setLocalInSignal(input, !it->autoMode);
+    }
+    // The receivers of the signal run inside it; look the record up again.
+    if (in.hasAttribute(QStringLiteral("level"))) {
+        AutomixChannel &record = channels[input];
+        record.level = readLevel(in.attribute(QStringLiteral("level")), record.level);
+    }
+    refreshInputRow(input);
+    sendAutomix();
+}
+
+int AutoMixter::readPriority(const QString &text)
+{
+    return qBound(kMinPriority, replyInt(text), kMaxPriority);
 }
 
 void AutoMixter::resizeEvent(QResizeEvent *event)

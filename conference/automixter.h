@@ -20,7 +20,7 @@ struct AutomixChannel
 {
     double level = 0;
     bool mute = false;
-    int pry = 5;
+    int pry = 5;           // 0..10, the priority box's range
     bool autoMode = false; // in the automatic mix; false means a local input
 };
 
@@ -69,6 +69,9 @@ private:
     void initAutomixModel();
     void refreshAll();
     void followOutputSlider(double dB);
+    void readInputConfig(int input, const QDomElement &in);
+    // A priority of a reply or a file, held to the priority box's range.
+    static int readPriority(const QString &text);
 
     Ui_AutoMixter *ui;
     double outputLevel = 0;
@@ -82,4 +85,5 @@ private:
     QMap<int, QLineEdit *> nameEdits;
     bool sendEnabled = true;
     bool boxMovingSlider = false; // a level box is moving its own fader
+    bool showingRecord = false;   // a level box is being set to show a stored level
 };

@@ -139,6 +139,8 @@ void Ui_CommandDialog::setupUi(QDialog *dialog)
         "QPushButton\n{\n\tborder-image: url(:/images/serial/button_hl.png);\n\tcolor: #ededed;\n"
         "\tfont-size: 16px;\n}\n\n"
         "QPushButton:pressed\n{\n\tborder-image: url(:/images/serial/button.png);\n}"));
+    // Return in the composing fields does not close the dialog.
+    closeBtn->setAutoDefault(false);
 
     retranslateUi(dialog);
     QMetaObject::connectSlotsByName(dialog);

@@ -128,8 +128,6 @@ void Ui_MatrixWidget::setupUi(QWidget *MatrixWidget)
         const QString frameName = c < 16 ? QStringLiteral("chan%1_1").arg(c + 1)
                                          : QString::fromLatin1(kBusColumnFrame[c - 16]);
         columnFrame[c] = makeFrame(centerFrame, frameName, {80 + 53 * c, 40, 48, 336});
-        if (c == 0)
-            columnFrame[c]->setFont(family("Arial"));
         for (int r = 0; r < RowCount; ++r) {
             auto *button = new QToolButton(columnFrame[c]);
             button->setObjectName(QStringLiteral("%1Sub%2TBtn").arg(prefix).arg(r + 1));
@@ -202,6 +200,8 @@ void Ui_MatrixWidget::setupUi(QWidget *MatrixWidget)
         faderFrame[c] = makeFrame(sliderFrame, prefix + QStringLiteral("Frame"),
                                   {53 * c, 0, 48, 165});
         sheet.add(kDarkFrameSheet, faderFrame[c]);
+        if (c == 0)
+            faderFrame[c]->setFont(family("Arial"));
 
         auto *label = new QLabel(faderFrame[c]);
         label->setObjectName(QStringLiteral("label_%1").arg(c < 16 ? 239 + c : 240 + c));

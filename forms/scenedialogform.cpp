@@ -78,6 +78,8 @@ void Ui_SceneDialog::setupUi(QDialog *dialog)
         (*b.button)->setGeometry(QRect(386, b.y, 109, 24));
         (*b.button)->setFont(font);
         (*b.button)->setStyleSheet(buttonSheet);
+        // Return in the table must not recall a scene.
+        (*b.button)->setAutoDefault(false);
     }
 
     retranslateUi(dialog);

@@ -114,6 +114,8 @@ void Ui_SerialDialog::setupUi(QDialog *dialog)
         (*b.button)->setGeometry(QRect(b.x, 213, 60, 24));
         (*b.button)->setFont(font);
         (*b.button)->setStyleSheet(QLatin1String(kButtonSheet));
+        // Return in a selector must not send the port settings.
+        (*b.button)->setAutoDefault(false);
     }
 
     retranslateUi(dialog);

@@ -1,8 +1,10 @@
 #include "groups/hgroupmanager.h"
 
-#include "widgets/levelmapping.h"
+#include "dynamics/blockreply.h"
 #include "forms/hgroupmanagerform.h"
+#include "widgets/configchildren.h"
 #include "widgets/framelessdrag.h"
+#include "widgets/levelmapping.h"
 
 #include <QDoubleSpinBox>
 #include <QEvent>
@@ -152,7 +154,9 @@ void HGroupManager::applyGroupReply(const QDomElement &element)
     if (!g)
         return;
     g->mute = element.attribute(QStringLiteral("mu")).toInt() == 1;
-    g->level = element.attribute(QStringLiteral("lvl")).toInt();
+    // Whole dB, held to the box's range.
+    g->level = qBound(int(kLevelMinDb), replyInt(element.attribute(QStringLiteral("lvl"))),
+                      int(kLevelMaxDb));
     std::fill(std::begin(g->member), std::end(g->member), false);
     const int first = firstChannel(no);
     for (QDomElement in = element.firstChildElement(); !in.isNull();
@@ -189,18 +193,17 @@ void HGroupManager::readGroupConfig(QDomDocument &, const QDomElement &group)
 {
     if (group.tagName() != QLatin1String("HGroup"))
         return;
-    for (QDomElement e = group.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
-        if (e.tagName() != QLatin1String("group"))
-            continue;
-        const int no = e.attribute(QStringLiteral("no")).toInt();
+    // Each group once, from its last element (widgets/configchildren.h).
+    const QVector<ConfigChildren::Keyed> picked = ConfigChildren::lastPerKey(
+        group, QStringLiteral("group"),
+        [](const QDomElement &e) { return e.attribute(QStringLiteral("no")).toInt(); },
+        [this](int no) { return groupRecord(no) != nullptr; });
+    for (const ConfigChildren::Keyed &child : picked) {
+        const int no = child.key;
+        const QDomElement &e = child.element;
         ChannelGroup *g = groupRecord(no);
-        if (!g)
-            continue;
         g->mute = e.attribute(QStringLiteral("mu")).toInt() != 0;
-        bool ok = false;
-        const double level = e.attribute(QStringLiteral("lvl")).toDouble(&ok);
-        // "nan" and "inf" parse, but are no level.
-        g->level = ok && std::isfinite(level) ? level : 0.0;
+        g->level = readLevel(e.attribute(QStringLiteral("lvl")), g->level);
         std::fill(std::begin(g->member), std::end(g->member), false);
         const int first = firstChannel(no);
         for (QDomElement in = e.firstChildElement(QStringLiteral("In")); !in.isNull();
@@ -221,8 +224,11 @@ void HGroupManager::showGroup(int no, bool send)
         return;
     sendEnabled = send;
     mapGroupMuteButtons.value(no)->setChecked(g->mute);
-    // Runs the level box's slot only when its value changes.
-    mapGroupSpinBoxes.value(no)->setValue(g->level);
+    {
+        // The box shows the level at one decimal; the record keeps its own value.
+        QScopedValueRollback<bool> showing(showingRecord, true);
+        mapGroupSpinBoxes.value(no)->setValue(g->level);
+    }
     const QMap<int, QToolButton *> &buttons = mapGroupButtons[no];
     const int first = firstChannel(no);
     for (int i = 0; i < 16; ++i)
@@ -287,6 +293,8 @@ void HGroupManager::spinBoxChanged(int no, double value)
         QScopedValueRollback<bool> moving(boxMovingSlider, true);
         setGroupSlider(no, dbToFaderPosition(value));
     }
+    if (showingRecord)
+        return;
     if (ChannelGroup *g = groupRecord(no))
         g->level = value;
     sendGroup(no);

@@ -76,6 +76,8 @@ private:
     bool sendEnabled = true;
     // Set while a level box moves its fader (also when a reply or the file sets the box).
     bool boxMovingSlider = false;
+    // Set while a level box is set to show a stored level.
+    bool showingRecord = false;
     // Input groups A..D, then output groups A..D.
     ChannelGroup groups[kGroupCount];
     QMap<int, QMap<int, QToolButton *>> mapGroupButtons;

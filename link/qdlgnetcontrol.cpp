@@ -513,6 +513,8 @@ void qDlgNetControl::readPendingDatagrams()
 
 void qDlgNetControl::takeAnswer(const QByteArray &datagram)
 {
+    if (datagram.size() > maxAnswerBytes)
+        return;
     const QString text = UnitText::decode(datagram);
     // Any host on the LAN can send to this port; the DOM parser recurses once per level.
     if (DoWork::elementDepth(text, DoWork::maxElementDepth) > DoWork::maxElementDepth)
@@ -523,14 +525,14 @@ void qDlgNetControl::takeAnswer(const QByteArray &datagram)
     if (root.tagName() != QLatin1String("HDev"))
         return;
     const QString ip = root.attribute(QStringLiteral("ip"));
-    if (deviceMap.contains(ip))
+    if (ip.size() > maxFieldLength || deviceMap.contains(ip) || deviceMap.size() >= maxDevices)
         return;
 
     DeviceInfo info;
     info.ip = ip;
-    info.mask = root.attribute(QStringLiteral("mask"));
-    info.gtway = root.attribute(QStringLiteral("gtway"));
-    info.name = root.attribute(QStringLiteral("name"));
+    info.mask = root.attribute(QStringLiteral("mask")).left(maxFieldLength);
+    info.gtway = root.attribute(QStringLiteral("gtway")).left(maxFieldLength);
+    info.name = root.attribute(QStringLiteral("name")).left(maxFieldLength);
     bool ok = false;
     const int cnct = root.attribute(QStringLiteral("cnct")).toInt(&ok, 10);
     info.cnct = ok && cnct != 0;

@@ -63,6 +63,13 @@ public:
     // Port of the unit's control link; tests point it at their fake unit.
     static inline unsigned short controlPort = 3433;
 
+    // Any host on the LAN can answer a search, at any time. A unit's answer is a short
+    // element with addresses and a name of at most 16 characters: longer answers are dropped,
+    // longer texts cut, and the list keeps this many units at most until the next search.
+    static constexpr int maxAnswerBytes = 1024;
+    static constexpr int maxFieldLength = 64;
+    static constexpr int maxDevices = 256;
+
     void setPage(int index);
     void startDeviceSearch();
     void rebuildDeviceTable();

@@ -1,8 +1,9 @@
 #include "matrix/matrixwidget.h"
 
-#include "widgets/levelmapping.h"
 #include "forms/matrixwidgetform.h"
+#include "widgets/configchildren.h"
 #include "widgets/cpuload.h"
+#include "widgets/levelmapping.h"
 #include "widgets/updatesuccessfuldialog.h"
 
 #include <QDoubleSpinBox>
@@ -35,15 +36,6 @@ bool isBus(int source)
 QString levelText(double dB)
 {
     return QString::asprintf("%.1lf", dB);
-}
-
-// A level read from a reply or a file: C locale; anything that is not a finite number is 0,
-// so that "nan" or "inf" never reach the faders or go back to the unit.
-double levelValue(const QString &text)
-{
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    return ok && std::isfinite(value) ? value : 0.0;
 }
 
 // Real values as the unit and the file take them: %g, C locale.
@@ -150,6 +142,8 @@ void MatrixWidget::applyMatrixReply(const QDomElement &element)
     auto output = outputs.find(destination);
     if (output == outputs.end())
         return; // e.g. 196, the echo canceller's reference bus
+    // A level that is no finite number leaves the crosspoint at the level it had.
+    const QMap<int, MatrixCrosspoint> before = output->crosspoints;
     for (int source : kSources) {
         MatrixCrosspoint &point = output->crosspoints[source];
         point.no = source;
@@ -165,7 +159,7 @@ void MatrixWidget::applyMatrixReply(const QDomElement &element)
         auto point = output->crosspoints.find(source);
         if (point == output->crosspoints.end())
             continue;
-        point->level = levelValue(child.text());
+        point->level = readLevel(child.text(), before.value(source).level);
         point->on = true;
         if (isBus(source))
             lastBus = source;
@@ -385,30 +379,31 @@ void MatrixWidget::readMatrixConfig(const QDomElement &matrix)
 {
     if (matrix.tagName() != QLatin1String("matrix"))
         return;
-    for (QDomElement channel = matrix.firstChildElement(); !channel.isNull();
-         channel = channel.nextSiblingElement()) {
-        if (channel.tagName() != QLatin1String("channel"))
-            continue;
-        const int destination = channel.attribute(QStringLiteral("no")).toInt();
-        if (!outputs.contains(destination))
-            continue;
+    // Each destination once, from its last "channel" (widgets/configchildren.h).
+    const QVector<ConfigChildren::Keyed> channels = ConfigChildren::lastPerKey(
+        matrix, QStringLiteral("channel"),
+        [](const QDomElement &e) { return e.attribute(QStringLiteral("no")).toInt(); },
+        [this](int no) { return outputs.contains(no); });
+    for (const ConfigChildren::Keyed &picked : channels) {
+        const int destination = picked.key;
+        const QDomElement &channel = picked.element;
+        // A level that is no finite number leaves its value as it was.
+        const MatrixOutput before = outputs.value(destination);
         resetOutput(destination);
         MatrixOutput &output = outputs[destination];
         output.mute = channel.attribute(QStringLiteral("mute")).toInt() != 0;
-        output.level = levelValue(channel.attribute(QStringLiteral("level")));
+        output.level = readLevel(channel.attribute(QStringLiteral("level")),
+                                           before.level);
         int lastBus = -1;
-        for (QDomElement in = channel.firstChildElement(); !in.isNull();
-             in = in.nextSiblingElement()) {
-            // An "In" without its number names no source; reading it as 0 would switch
-            // input 1 on.
-            if (in.tagName() != QLatin1String("In") || !in.hasAttribute(QStringLiteral("no")))
-                continue;
+        for (QDomElement in = channel.firstChildElement(QStringLiteral("In")); !in.isNull();
+             in = in.nextSiblingElement(QStringLiteral("In"))) {
+            // An "In" without "no" is source 0, input 1: stored files may carry it so.
             const int source = in.attribute(QStringLiteral("no")).toInt();
             auto point = output.crosspoints.find(source);
             if (point == output.crosspoints.end())
                 continue;
             point->on = true;
-            point->level = levelValue(in.text());
+            point->level = readLevel(in.text(), before.crosspoints.value(source).level);
             if (isBus(source))
                 lastBus = source;
         }

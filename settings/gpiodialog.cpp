@@ -2,6 +2,7 @@
 
 #include "forms/gpiodialogform.h"
 #include "settings/settingsdialogframe.h"
+#include "widgets/configchildren.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -15,6 +16,8 @@
 #include <QStackedWidget>
 #include <QStringList>
 
+#include <climits>
+
 namespace {
 
 // Decimal in the C locale; anything else reads as 0.
@@ -26,6 +29,18 @@ int number(const QString &text)
 bool knownType(int type)
 {
     return type >= GPIO_SCENE_DISPLAY && type <= GPIO_SYS_MUTE_SETTING;
+}
+
+// The scene index of a scene number, and the size of a level step, without overflow for
+// any number a reply or a file may carry.
+int sceneIndex(int sceneNumber)
+{
+    return sceneNumber == INT_MIN ? INT_MIN : sceneNumber - 1;
+}
+
+int magnitude(int value)
+{
+    return value == INT_MIN ? INT_MAX : qAbs(value);
 }
 
 // The controls of one parameter page.
@@ -215,7 +230,7 @@ void GpioDialog::showPinType(int t)
             ui->displayLevelSpinBox->setValue(pin.value);
         } else if (t == GPIO_LEVEL_SETTING) {
             if (pin.value < 0) {
-                ui->settingLevelSpinBox->setValue(-pin.value);
+                ui->settingLevelSpinBox->setValue(magnitude(pin.value));
                 ui->settingLevelDecRadioButton->setChecked(true);
             } else {
                 ui->settingLevelSpinBox->setValue(pin.value);
@@ -309,6 +324,10 @@ void GpioDialog::on_setPushButton_clicked()
 {
     const int p = currentPin;
     GpioPin &pin = pins[p];
+    // The type sent is always the one the selector shows; showing none, SET does nothing.
+    if ((ui->outRadioButton->isChecked() && ui->displayTypeComboBox->currentIndex() < 0)
+        || (ui->inRadioButton->isChecked() && ui->settingTypeComboBox->currentIndex() < 0))
+        return;
     QByteArray cmd;
     bool read = false;
     if (ui->outRadioButton->isChecked()) {
@@ -391,39 +410,39 @@ void GpioDialog::applyGpioReply(const QDomElement &e)
     GpioPin &pin = pins[n];
     int state = 0;
     const int opt = number(e.attribute(QStringLiteral("opt")));
+    const int t = number(e.attribute(QStringLiteral("type")));
     if (!e.hasAttribute(QStringLiteral("opt")) || opt == 0) {
         pin.direction = GPIO_DISABLED;
-    } else if (!e.hasAttribute(QStringLiteral("type"))) {
+    } else if (!e.hasAttribute(QStringLiteral("type")) || !knownType(t)) {
+        // A type the selectors do not offer is no type: storing it would leave them showing
+        // nothing, and SET would then send a type of its own choosing.
         state = opt;
     } else {
-        const int t = number(e.attribute(QStringLiteral("type")));
         pin.type = t;
         state = opt;
-        if (knownType(t)) {
-            pin.option = opt;
-            const QString text = e.text();
-            const bool hasChnl = e.hasAttribute(QStringLiteral("chnl"));
-            switch (t) {
-            case GPIO_SCENE_DISPLAY:
-            case GPIO_SCENE_SETTING:
-                pin.chnl = text.isEmpty() ? 0 : number(text) - 1;
-                break;
-            case GPIO_LEVEL_DISPLAY:
-            case GPIO_LEVEL_SETTING:
-                if (hasChnl)
-                    pin.chnl = number(e.attribute(QStringLiteral("chnl")));
-                pin.value = text.isEmpty() ? 0 : number(text);
-                break;
-            case GPIO_CHAN_MUTE_DISPLAY:
-            case GPIO_CHAN_MUTE_SETTING:
-                if (hasChnl)
-                    pin.chnl = number(e.attribute(QStringLiteral("chnl")));
-                break;
-            default:
-                break;
-            }
-            pin.direction = t <= GPIO_SYS_MUTE_DISPLAY ? GPIO_OUTPUT : GPIO_INPUT;
+        pin.option = opt;
+        const QString text = e.text();
+        const bool hasChnl = e.hasAttribute(QStringLiteral("chnl"));
+        switch (t) {
+        case GPIO_SCENE_DISPLAY:
+        case GPIO_SCENE_SETTING:
+            pin.chnl = text.isEmpty() ? 0 : sceneIndex(number(text));
+            break;
+        case GPIO_LEVEL_DISPLAY:
+        case GPIO_LEVEL_SETTING:
+            if (hasChnl)
+                pin.chnl = number(e.attribute(QStringLiteral("chnl")));
+            pin.value = text.isEmpty() ? 0 : number(text);
+            break;
+        case GPIO_CHAN_MUTE_DISPLAY:
+        case GPIO_CHAN_MUTE_SETTING:
+            if (hasChnl)
+                pin.chnl = number(e.attribute(QStringLiteral("chnl")));
+            break;
+        default:
+            break;
         }
+        pin.direction = t <= GPIO_SYS_MUTE_DISPLAY ? GPIO_OUTPUT : GPIO_INPUT;
     }
     emit gpioStatusChanged(n, state);
     if (n == currentPin)
@@ -453,7 +472,7 @@ void GpioDialog::writeGpioConfig(QDomDocument &doc, QDomElement &gpio)
             switch (pin.type) {
             case GPIO_SCENE_DISPLAY:
             case GPIO_SCENE_SETTING:
-                e.appendChild(doc.createTextNode(QString::number(pin.chnl + 1)));
+                e.appendChild(doc.createTextNode(QString::number(qint64(pin.chnl) + 1)));
                 break;
             case GPIO_LEVEL_DISPLAY:
             case GPIO_LEVEL_SETTING:
@@ -476,10 +495,15 @@ void GpioDialog::readGpioConfig(QDomDocument &, QDomElement &gpio)
 {
     if (gpio.tagName() != QLatin1String("gpio"))
         return;
-    for (QDomElement child = gpio.firstChildElement(); !child.isNull();
-         child = child.nextSiblingElement()) {
-        if (child.tagName() == QLatin1String("HGpio"))
-            applyGpioReply(child);
-    }
+    // Each pin once, from its last element (widgets/configchildren.h).
+    const QVector<ConfigChildren::Keyed> picked = ConfigChildren::lastPerKey(
+        gpio, QStringLiteral("HGpio"),
+        [](const QDomElement &e) {
+            const QString no = QStringLiteral("no");
+            return e.hasAttribute(no) ? number(e.attribute(no)) : -1;
+        },
+        [this](int no) { return no >= 0 && no < pins.size(); });
+    for (const ConfigChildren::Keyed &child : picked)
+        applyGpioReply(child.element);
     sendAllPins();
 }

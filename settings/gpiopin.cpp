@@ -12,7 +12,7 @@ QByteArray gpioPinCommand(int no, const GpioPin &pin)
         case GPIO_SCENE_DISPLAY:
         case GPIO_SCENE_SETTING:
             cmd = QStringLiteral("<HGpio no=\"%1\" opt=\"%2\" type=\"%3\">%4</HGpio>\n")
-                      .arg(no).arg(pin.option).arg(pin.type).arg(pin.chnl + 1);
+                      .arg(no).arg(pin.option).arg(pin.type).arg(qint64(pin.chnl) + 1);
             break;
         case GPIO_LEVEL_DISPLAY:
         case GPIO_LEVEL_SETTING:

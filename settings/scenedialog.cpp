@@ -6,6 +6,7 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLocale>
 #include <QPushButton>
 #include <QSettings>
@@ -98,12 +99,29 @@ void SceneDialog::applySceneReply(const QDomElement &element)
         return;
     const int old = currentScene;
     currentScene = QLocale::c().toInt(element.attribute(QStringLiteral("no")));
-    QTableWidget *t = ui->tableWidget;
-    // A scene number outside 1..8 names no row; item() is null there.
-    if (QTableWidgetItem *item = t->item(old - 1, 0))
+    // A scene number outside 1..8 names no row (and may be any int).
+    if (QTableWidgetItem *item = sceneItem(old))
         item->setText(QStringLiteral("%1").arg(old));
-    if (QTableWidgetItem *item = t->item(currentScene - 1, 0))
+    if (QTableWidgetItem *item = sceneItem(currentScene))
         item->setText(QStringLiteral("%1(CURRENT)").arg(currentScene));
+}
+
+QTableWidgetItem *SceneDialog::sceneItem(int scene) const
+{
+    if (scene < 1 || scene > ui->tableWidget->rowCount())
+        return nullptr;
+    return ui->tableWidget->item(scene - 1, 0);
+}
+
+int SceneDialog::pickedRow() const
+{
+    // The table makes its first row current when it takes the focus, without selecting it:
+    // only a selected row is one the operator picked.
+    const QTableWidget *t = ui->tableWidget;
+    const int row = t->currentRow();
+    if (row < 0 || !t->selectionModel()->isRowSelected(row, QModelIndex()))
+        return -1;
+    return row;
 }
 
 void SceneDialog::saveSceneNames(QSettings &settings)
@@ -129,7 +147,7 @@ void SceneDialog::loadSceneNames(QSettings &settings)
 
 void SceneDialog::on_loadBtn_clicked()
 {
-    const int row = ui->tableWidget->currentRow();
+    const int row = pickedRow();
     if (row < 0)
         return;
     emit sendCmdSignal(buildLoadSceneCommand(row + 1).toUtf8());
@@ -157,7 +175,7 @@ void SceneDialog::on_downLoadBtn_clicked()
 
 void SceneDialog::on_changeNameBtn_clicked()
 {
-    const int row = ui->tableWidget->currentRow();
+    const int row = pickedRow();
     if (row < 0)
         return;
     const int number = row + 1;

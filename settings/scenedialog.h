@@ -11,6 +11,7 @@ class QEvent;
 class QMouseEvent;
 class QSettings;
 class QShowEvent;
+class QTableWidgetItem;
 class SceneNameDialog;
 class Ui_SceneDialog;
 
@@ -56,6 +57,10 @@ private:
     void initSceneNames();
     void setupSceneTable();
     void refreshSceneTable();
+    // Column 0 of the scene's row; null for a number outside 1..8.
+    QTableWidgetItem *sceneItem(int scene) const;
+    // The row the operator picked, or -1.
+    int pickedRow() const;
 
     Ui_SceneDialog *ui;
     QPoint lastMousePos;

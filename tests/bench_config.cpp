@@ -1,24 +1,30 @@
 #include <QtTest>
 
+#include "app/configfile.h"
 #include "app/mainwindow.h"
 #include "support/connectedmainwindow.h"
 #include "support/filedialogstub.h"
 #include "support/modaldialogcloser.h"
+#include "support/testfiles.h"
 #include "widgets/cpuload.h"
 
 #include <QDomDocument>
 #include <QFile>
+#include <QTextStream>
 
 #include <cstdio>
 #include <ctime>
 
 // Opening a full configuration file: the GUI thread's time against parsing the same file alone,
-// and the bytes the load sends to the unit against the file's size.
+// and the bytes the load sends to the unit against the file's size. Opening the largest file
+// the program accepts, one that repeats a single element to the limit: the time against
+// parsing it alone, and the commands sent against those of a full valid file.
 
 namespace {
 
 constexpr double kTimeGoal = 40;  // times the parse alone
 constexpr double kBytesGoal = 2;  // bytes sent per byte of the file
+constexpr double kCommandsGoal = 1; // a flood's commands per command of a full valid file
 constexpr int kRuns = 5;
 
 double threadCpuMs()
@@ -28,6 +34,20 @@ double threadCpuMs()
     return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
 }
 
+// The best of kRuns parses of the bytes into a DOM document, in ms of this thread.
+double parseMs(const QByteArray &bytes)
+{
+    double best = 1e12;
+    for (int i = 0; i < kRuns; ++i) {
+        const double start = threadCpuMs();
+        QDomDocument document;
+        if (!document.setContent(bytes))
+            return -1;
+        best = qMin(best, threadCpuMs() - start);
+    }
+    return best;
+}
+
 } // namespace
 
 class BenchConfig : public QObject
@@ -35,6 +55,8 @@ class BenchConfig : public QObject
     Q_OBJECT
 private slots:
     void loadFullSet();
+    void loadFlood_data();
+    void loadFlood();
 };
 
 void BenchConfig::loadFullSet()
@@ -53,13 +75,8 @@ void BenchConfig::loadFullSet()
     QVERIFY(bytes.size() > 1000);
     fixture.drainLink();
 
-    double parseMs = 1e12;
-    for (int i = 0; i < kRuns; ++i) {
-        const double start = threadCpuMs();
-        QDomDocument document;
-        QVERIFY(document.setContent(bytes));
-        parseMs = qMin(parseMs, threadCpuMs() - start);
-    }
+    const double parse = parseMs(bytes);
+    QVERIFY(parse > 0);
     double loadMs = 1e12;
     qint64 sent = 0;
     ModalDialogCloser closer;
@@ -71,15 +88,77 @@ void BenchConfig::loadFullSet()
     }
     QCOMPARE(closer.count(), 0);
     QVERIFY(sent > 0);
-    const double timeRatio = loadMs / parseMs;
+    const double timeRatio = loadMs / parse;
     const double bytesRatio = double(sent) / bytes.size();
     qInfo("configuration load: %d bytes, GUI thread %.1f ms (parse alone %.2f ms), %lld bytes sent",
-          bytes.size(), loadMs, parseMs, sent);
+          bytes.size(), loadMs, parse, sent);
     std::printf("ratio config_load_vs_parse %.1f goal %g\n", timeRatio, kTimeGoal);
     std::printf("ratio config_bytes_sent_vs_file %.2f goal %g\n", bytesRatio, kBytesGoal);
     std::fflush(stdout);
     QVERIFY2(timeRatio <= kTimeGoal, "the load costs more than it did against the parse");
     QVERIFY2(bytesRatio <= kBytesGoal, "the load sends more than it did against the file");
+    clearCpuLoadSamples();
+}
+
+void BenchConfig::loadFlood_data()
+{
+    QTest::addColumn<QByteArray>("children");
+    QTest::addColumn<double>("timeGoal"); // times the parse alone
+    QTest::newRow("automixer_input")
+        << "<AM><Ins>" + configFlood("<In auto=\"1\"/>") + "</Ins></AM>" << 5.0;
+    QTest::newRow("group") << "<HGroup>" + configFlood("<group lvl=\"1\"/>") + "</HGroup>"
+                           << 5.0;
+    QTest::newRow("gpio_pin")
+        << "<gpio>" + configFlood("<HGpio no=\"3\" opt=\"1\"/>") + "</gpio>" << 5.0;
+    // A small file, whose cost is the page's refresh rather than the parse.
+    QTest::newRow("matrix_section")
+        << QByteArray("<matrix><channel no=\"100\"><In no=\"1\">-2</In></channel></matrix>")
+               .repeated(ConfigFile::kMaxRootChildren)
+        << 12.0;
+}
+
+void BenchConfig::loadFlood()
+{
+    QFETCH(QByteArray, children);
+    QFETCH(double, timeGoal);
+    ConnectedMainWindow fixture;
+    QVERIFY(fixture.connect());
+    fixture.drainLink();
+    // What a full valid file sends: the program's own, saved as it starts.
+    QDomDocument full;
+    QVERIFY(full.setContent(fixture.saveConfig()));
+    QString fullChildren;
+    QTextStream stream(&fullChildren);
+    for (QDomElement e = full.documentElement().firstChildElement(); !e.isNull();
+         e = e.nextSiblingElement())
+        e.save(stream, 0);
+    const int fullCommands = fixture.openConfig(fullChildren.toUtf8()).count('\n');
+    QVERIFY(fullCommands > 0);
+
+    const QByteArray bytes =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<config>" + children + "</config>\n";
+    const double parse = parseMs(bytes);
+    QVERIFY(parse > 0);
+    double loadMs = 1e12;
+    int commands = 0;
+    for (int i = 0; i < kRuns; ++i) {
+        const double start = threadCpuMs();
+        const QByteArray sent = fixture.openConfig(children);
+        loadMs = qMin(loadMs, threadCpuMs() - start);
+        QVERIFY2(!sent.startsWith("refused"), sent.constData());
+        commands = sent.count('\n');
+    }
+    const char *name = QTest::currentDataTag();
+    const double timeRatio = loadMs / parse;
+    const double commandRatio = double(commands) / fullCommands;
+    qInfo("flood of %s: %d bytes, GUI thread %.0f ms (parse alone %.0f ms), %d commands (a full "
+          "file %d)", name, bytes.size(), loadMs, parse, commands, fullCommands);
+    std::printf("ratio config_flood_%s_load_vs_parse %.1f goal %g\n", name, timeRatio, timeGoal);
+    std::printf("ratio config_flood_%s_commands_vs_full_file %.3f goal %g\n", name, commandRatio,
+                kCommandsGoal);
+    std::fflush(stdout);
+    QVERIFY2(timeRatio <= timeGoal, "the flood costs more than parsing it");
+    QVERIFY2(commandRatio <= kCommandsGoal, "the flood sends more than a full file");
     clearCpuLoadSamples();
 }
 

@@ -46,6 +46,7 @@ private slots:
     void languageSwitch();
     void formGeometry();
     void showClearsCloseButtonHover();
+    void returnKeepsTheDialogOpen();
 
     void mainWindowComposesAndSendsNothing();
 
@@ -734,6 +735,19 @@ void TstCommandDialog::showClearsCloseButtonHover()
     // Nothing is reset on showing.
     QCOMPARE(ui->typeCmbBox->currentText(), QString("AEC"));
     QCOMPARE(ui->commandLineEdit->text(), QString("s aec local hit 1!"));
+}
+
+// No button is pressed by Return: Return in the value field once closed the reference.
+void TstCommandDialog::returnKeepsTheDialogOpen()
+{
+    for (QPushButton *b : d->findChildren<QPushButton *>())
+        QVERIFY2(!b->autoDefault() && !b->isDefault(), qPrintable(b->objectName()));
+    d->show();
+    QApplication::setActiveWindow(d);
+    ui->paraLineEdit->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(ui->paraLineEdit->hasFocus());
+    QTest::keyClick(ui->paraLineEdit, Qt::Key_Return);
+    QVERIFY(d->isVisible());
 }
 
 // Through the real main window: the reference opens with and without a unit, composes, and

@@ -3,6 +3,8 @@
 #include "settings/gpiodialog.h"
 
 #include <QDomDocument>
+#include <QPushButton>
+#include <QSpinBox>
 
 // The GPIO pins: HGpio replies and configuration children applied to the records, the lamp
 // states reported, the pin commands built from the records, and the "gpio" configuration child.
@@ -50,6 +52,9 @@ private slots:
     void configRoundTrip();
     void readConfig_data();
     void readConfig();
+    void setAfterAnUnknownType_data();
+    void setAfterAnUnknownType();
+    void hostileNumbersStayDefined();
 
 private:
     // "lamp pin state" and "cmd bytes" in emission order.
@@ -128,8 +133,13 @@ void TstGpioDialog::replyBuildsCommand_data()
     QTest::newRow("system mute setting")
         << "<HGpio no=\"3\" opt=\"5\" type=\"7\"></HGpio>" << 3 << "lamp 3 5"
         << "<HGpio no=\"3\" opt=\"5\" type=\"7\"></HGpio>\n";
-    QTest::newRow("unknown type stored, command empty")
-        << "<HGpio no=\"4\" opt=\"1\" type=\"9\"></HGpio>" << 4 << "lamp 4 1" << "";
+    // A type no selector offers counts as a missing one: nothing stored, the lamp shows opt.
+    QTest::newRow("type 9 stores nothing")
+        << "<HGpio no=\"4\" opt=\"1\" type=\"9\"></HGpio>" << 4 << "lamp 4 1"
+        << "<HGpio no=\"4\" opt=\"0\" type=\"0\">1</HGpio>\n";
+    QTest::newRow("type -1 stores nothing")
+        << "<HGpio no=\"4\" opt=\"3\" type=\"-1\">2</HGpio>" << 4 << "lamp 4 3"
+        << "<HGpio no=\"4\" opt=\"0\" type=\"0\">1</HGpio>\n";
     QTest::newRow("opt 0 disables")
         << "<HGpio no=\"2\" opt=\"0\" type=\"5\" chnl=\"3\">4</HGpio>" << 2 << "lamp 2 0"
         << "<HGpio no=\"2\" opt=\"0\"></HGpio>\n";
@@ -207,7 +217,7 @@ void TstGpioDialog::writeConfig()
                           "HGpio no=1 opt=2 type=1 chnl=103 [4 attrs] text=-20",
                           "HGpio no=2 opt=4 type=5 chnl=2 [4 attrs] text=-3",
                           "HGpio no=3 opt=3 type=7 [3 attrs] text=",
-                          "HGpio no=4 [1 attrs] text=",
+                          "HGpio no=4 opt=0 type=0 [3 attrs] text=1",
                           "HGpio no=5 opt=0 [2 attrs] text=",
                           "HGpio no=6 opt=5 type=6 chnl=101 [4 attrs] text=",
                           "HGpio no=7 opt=0 type=0 [3 attrs] text=1"}));
@@ -246,10 +256,11 @@ void TstGpioDialog::readConfig_data()
     const QString fresh = "<HGpio no=\"%1\" opt=\"0\" type=\"0\">1</HGpio>\n";
     QTest::newRow("wrong tag") << "<GPIO><HGpio no=\"1\" opt=\"0\"/></GPIO>" << QStringList()
                                << QStringList();
+    // A pin named twice is read once, from its last child.
     QTest::newRow("later child for the same pin wins")
         << "<gpio><HGpio no=\"3\" opt=\"1\" type=\"3\"/><HGpio no=\"3\" opt=\"2\" type=\"2\" "
            "chnl=\"5\"/></gpio>"
-        << QStringList({"lamp 3 1", "lamp 3 2"})
+        << QStringList({"lamp 3 2"})
         << QStringList({"3:<HGpio no=\"3\" opt=\"2\" type=\"2\" chnl=\"5\"></HGpio>\n"});
     QTest::newRow("children of other tags skipped")
         << "<gpio><hgpio no=\"1\" opt=\"0\"/><HGpio no=\"1\" opt=\"0\"/><x/></gpio>"
@@ -285,6 +296,50 @@ void TstGpioDialog::readConfig()
         expected << QStringLiteral("lamp %1 %2").arg(n).arg(state) << "cmd " + cmd;
     }
     QCOMPARE(log, expected);
+}
+
+void TstGpioDialog::setAfterAnUnknownType_data()
+{
+    QTest::addColumn<QString>("setUp");
+    QTest::addColumn<QString>("command"); // what SET sends, untouched, after type 9
+    QTest::addColumn<int>("lamp");
+    QTest::newRow("input pin keeps its setting type")
+        << "<HGpio no=\"0\" opt=\"4\" type=\"5\" chnl=\"2\">-3</HGpio>"
+        << "<HGpio no=\"0\" opt=\"4\" type=\"5\" chnl=\"2\">-3</HGpio>\n" << 4;
+    QTest::newRow("output pin keeps its display type")
+        << "<HGpio no=\"0\" opt=\"2\" type=\"2\" chnl=\"101\"></HGpio>"
+        << "<HGpio no=\"0\" opt=\"2\" type=\"2\" chnl=\"101\"></HGpio>\n" << 2;
+}
+
+// A reply naming a type that no selector offers once left the selector showing nothing, and
+// an untouched SET then made an input pin a display pin, or sent nothing and greyed the lamp.
+void TstGpioDialog::setAfterAnUnknownType()
+{
+    QFETCH(QString, setUp);
+    QFETCH(QString, command);
+    QFETCH(int, lamp);
+    apply(setUp);
+    apply("<HGpio no=\"0\" opt=\"1\" type=\"9\"></HGpio>");
+    log.clear();
+    d->findChild<QPushButton *>("setPushButton")->click();
+    QCOMPARE(log, QStringList({QStringLiteral("lamp 0 %1").arg(lamp), "cmd " + command}));
+}
+
+// Numbers at the ends of the int range, in replies and in the file, under the sanitizers.
+void TstGpioDialog::hostileNumbersStayDefined()
+{
+    apply("<HGpio no=\"0\" opt=\"1\" type=\"0\">-2147483648</HGpio>");
+    QCOMPARE(pinCommand(0), QString("<HGpio no=\"0\" opt=\"1\" type=\"0\">-2147483647</HGpio>\n"));
+    apply("<HGpio no=\"1\" opt=\"3\" type=\"4\">2147483647</HGpio>");
+    QCOMPARE(pinCommand(1), QString("<HGpio no=\"1\" opt=\"3\" type=\"4\">2147483647</HGpio>\n"));
+    // The level step of the pin on show, as large as an int can be.
+    apply("<HGpio no=\"0\" opt=\"3\" type=\"5\" chnl=\"1\">-2147483648</HGpio>");
+    QCOMPARE(d->findChild<QSpinBox *>("settingLevelSpinBox")->value(), 6);
+    QDomDocument doc;
+    QDomElement gpio = doc.createElement("gpio");
+    apply("<HGpio no=\"2\" opt=\"1\" type=\"0\">-2147483648</HGpio>");
+    d->writeGpioConfig(doc, gpio);
+    QCOMPARE(gpio.elementsByTagName("HGpio").at(2).toElement().text(), QString("-2147483647"));
 }
 
 QTEST_MAIN(TstGpioDialog)

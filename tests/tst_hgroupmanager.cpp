@@ -245,8 +245,8 @@ void TstHGroupManager::fileSkipsUnknownGroupsAndRepeats()
     readFile("<HGroup><group no=\"7\" mu=\"1\"/><group no=\"-1\" mu=\"1\"/><other no=\"1\"/>"
              "<group no=\"101\" mu=\"1\"><In no=\"104\"/></group>"
              "<group no=\"101\" lvl=\"-6\"/></HGroup>");
-    QCOMPARE(sent(), QStringList({"<HGroup no=\"101\" mu=\"1\" lvl=\"0\"><In no=\"104\"></In></HGroup>\n",
-                                  "<HGroup no=\"101\" mu=\"0\" lvl=\"-6\"></HGroup>\n"}));
+    // A group named twice is read and sent once, from its last element.
+    QCOMPARE(sent(), QStringList({"<HGroup no=\"101\" mu=\"0\" lvl=\"-6\"></HGroup>\n"}));
     QVERIFY(!d->group(0)->mute);
     QCOMPARE(d->group(101)->level, -6.0);
     QCOMPARE(slider(101)->value(), 188);

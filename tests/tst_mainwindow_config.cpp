@@ -15,6 +15,7 @@
 #include <QFile>
 
 #include <csignal>
+#include <sys/stat.h>
 #include <sys/resource.h>
 
 // The configuration file: envelope, save and open, the scene dialog's upload and download,
@@ -34,6 +35,8 @@ private slots:
     void readersFollowTheFileNotTheTable();
     void refusedFiles_data();
     void refusedFiles();
+    void onlyRegularFilesAreOpened_data();
+    void onlyRegularFilesAreOpened();
     void saveIntoAFolderThatCannotBeWritten();
     void failedWriteLeavesTheOldFileWhole();
     void sceneDialogUploadAndDownload();
@@ -189,7 +192,8 @@ void TstMainWindowConfig::readersFollowTheFileNotTheTable()
         "</settings>\n");
     dialogs->setOpenFileName(path);
     w->openConfigSlot();
-    QCOMPARE(readCalls, QStringList({"HGroup/1", "gpio/2", "input/3", "gpio/4"}));
+    // A section named twice is read once, from its last copy and in that copy's place.
+    QCOMPARE(readCalls, QStringList({"HGroup/1", "input/3", "gpio/4"}));
 }
 
 void TstMainWindowConfig::refusedFiles_data()
@@ -234,6 +238,34 @@ void TstMainWindowConfig::refusedFiles()
     QCOMPARE(gpio.count(), 0);
     QCOMPARE(closer.count(), 1);
     QCOMPARE(closer.seen().first().className, QString("UpdateSuccessfulDialog"));
+    QVERIFY(closer.lastText().contains("The configuration file could not be read!"));
+}
+
+void TstMainWindowConfig::onlyRegularFilesAreOpened_data()
+{
+    QTest::addColumn<bool>("throughLink");
+    QTest::newRow("fifo") << false;
+    QTest::newRow("link to a fifo") << true;
+}
+
+// Opening a FIFO waits for a writer: the window would freeze in open() for good.
+void TstMainWindowConfig::onlyRegularFilesAreOpened()
+{
+    QFETCH(bool, throughLink);
+    const QString fifo = workDir->filePath(QStringLiteral("fifo%1.xml").arg(throughLink));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QString path = fifo;
+    if (throughLink) {
+        path = workDir->filePath("link.xml");
+        QVERIFY(QFile::link(fifo, path));
+    }
+    dialogs->setOpenFileName(path);
+    QSignalSpy sent(w, &MainWindow::sendCmdSignal);
+    ModalDialogCloser closer;
+    w->openConfigSlot();
+    QVERIFY(readCalls.isEmpty());
+    QCOMPARE(sent.count(), 0);
+    QCOMPARE(closer.count(), 1);
     QVERIFY(closer.lastText().contains("The configuration file could not be read!"));
 }
 

@@ -29,6 +29,8 @@
 #include <QTranslator>
 #include <memory>
 
+#include <sys/stat.h>
+
 // The settings file "./default.ini", the language switch and the channel names.
 class TstMainWindowSettings : public QObject
 {
@@ -45,6 +47,7 @@ private slots:
     void unusableFilesGiveTheDefaults_data();
     void unusableFilesGiveTheDefaults();
     void oversizedFileIsReplacedOnClose();
+    void iniThatIsNoFileIsLeftAlone();
     void storedChineseStartsInChinese();
     void otherLanguageTextsAreIgnored();
     void switchRetranslatesWindowPagesAndOpenDialogs();
@@ -298,6 +301,19 @@ void TstMainWindowSettings::oversizedFileIsReplacedOnClose()
     const QByteArray ini = readIni();
     QVERIFY(ini.size() < 64 * 1024);
     QVERIFY(ini.contains("channel0=IN1\n"));
+}
+
+// A FIFO in the INI's place would freeze the start-up in open(), and the close in its sync.
+void TstMainWindowSettings::iniThatIsNoFileIsLeftAlone()
+{
+    QCOMPARE(::mkfifo("default.ini", 0600), 0);
+    {
+        MainWindow w;
+        QCOMPARE(inputNameShown(w, 0), times(7, "IN1"));
+        QVERIFY(w.close());
+    }
+    QFileInfo info("default.ini");
+    QVERIFY(info.exists() && !info.isFile());
 }
 
 void TstMainWindowSettings::storedChineseStartsInChinese()

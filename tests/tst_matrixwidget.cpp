@@ -328,12 +328,12 @@ void TstMatrixWidget::replyEdgeCases_data()
     QTest::newRow("empty and bad levels are 0")
         << "<HMmx no=\"112\"><In no=\"5\"></In><In no=\"6\">loud</In></HMmx>"
         << "<HMmx no=\"112\"><In no=\"5\">0</Input><In no=\"6\">0</Input></HMmx>\n";
-    QTest::newRow("not finite is 0")
+    QTest::newRow("not finite leaves the level it had")
         << "<HMmx no=\"112\"><In no=\"1\">nan</In><In no=\"2\">-inf</In><In no=\"3\">1e999</In></HMmx>"
         << "<HMmx no=\"112\"><In no=\"1\">0</Input><In no=\"2\">0</Input><In no=\"3\">0</Input></HMmx>\n";
-    QTest::newRow("levels beyond the faders kept")
+    QTest::newRow("levels beyond the faders held at their ends")
         << "<HMmx no=\"112\"><In no=\"99\">40</In><In no=\"0\">-150</In></HMmx>"
-        << "<HMmx no=\"112\"><In no=\"0\">-150</Input><In no=\"99\">40</Input></HMmx>\n";
+        << "<HMmx no=\"112\"><In no=\"0\">-100</Input><In no=\"99\">12</Input></HMmx>\n";
 }
 
 void TstMatrixWidget::replyEdgeCases()
@@ -363,11 +363,11 @@ void TstMatrixWidget::replyForSelectedSubmixPassesLevelColumn()
     QCOMPARE(page->levelSpinBoxes[2]->value(), -10.3);
     QCOMPARE(cell("chan3Sub1TBtn")->text(), QString("-10.3"));
     QCOMPARE(point(101, 2).level, -10.3);
-    // A level the box cannot show stays in the model as the unit gave it.
+    // A level beyond the box's range is held at its end, in the model as on the screen.
     page->applyMatrixReply(element("<HMmx no=\"100\"><In no=\"2\">20</In></HMmx>"));
     QCOMPARE(page->levelSpinBoxes[2]->value(), 12.0);
     QCOMPARE(page->levelSliders[2]->value(), 320);
-    QCOMPARE(point(100, 2).level, 20.0);
+    QCOMPARE(point(100, 2).level, 12.0);
     QCOMPARE(sent->size(), 0);
 }
 
@@ -584,8 +584,9 @@ void TstMatrixWidget::configRead()
     expected[0] = "<HMmx no=\"100\"><In no=\"1\">-10.3</Input></HMmx>\n";
     expected[4] = "<HMmx no=\"104\"><In no=\"97\">-4</Input><In no=\"98\">-5</Input></HMmx>\n";
     expected[5] = "<HMmx no=\"105\"><In no=\"9\">-9</Input></HMmx>\n"; // not in the file
-    // "In" without no names no source; a level that is not a finite number counts as 0.
-    expected[7] = "<HMmx no=\"107\"><In no=\"3\">0</Input></HMmx>\n";
+    // "In" without no counts as source 0; a level that is not a finite number leaves the
+    // level the crosspoint had (0 here).
+    expected[7] = "<HMmx no=\"107\"><In no=\"0\">-8</Input><In no=\"3\">0</Input></HMmx>\n";
     QCOMPARE(sentTexts(), expected);
     QVERIFY(page->outputs[100].mute);
     QCOMPARE(page->outputs[100].level, -3.0);
@@ -606,8 +607,6 @@ void TstMatrixWidget::configReadEdgeCases_data()
     QTest::newRow("empty matrix") << "<matrix/>" << 16;
     QTest::newRow("channel 196") << "<matrix><channel no=\"196\"><In no=\"1\">1</In></channel></matrix>" << 16;
     QTest::newRow("channel without no") << "<matrix><channel><In no=\"1\">1</In></channel></matrix>" << 16;
-    QTest::newRow("In without no")
-        << "<matrix><channel no=\"100\"><In>1</In></channel></matrix>" << 16;
     QTest::newRow("another element") << "<matrixx><channel no=\"100\"><In no=\"1\">1</In></channel></matrixx>" << 0;
 }
 
@@ -623,7 +622,6 @@ void TstMatrixWidget::configReadEdgeCases()
     QCOMPARE(page->buildMatrixCommand(110),
              QString("<HMmx no=\"110\"><In no=\"12\">-1</Input></HMmx>\n"));
     QVERIFY(!point(100, 1).on);
-    QVERIFY(!point(100, 0).on);
 }
 
 void TstMatrixWidget::formProperties()
@@ -646,6 +644,11 @@ void TstMatrixWidget::formProperties()
     QCOMPARE(page->findChild<QSlider *>("chan1Slider")->geometry(), QRect(14, 2, 21, 160));
     QCOMPARE(page->findChild<QLabel *>("label_256")->parent()->objectName(), QString("amOutFrame"));
     QCOMPARE(page->findChild<QLabel *>("label_254")->parent()->objectName(), QString("chan16Frame"));
+    // "Arial" sits on the first fader strip, not on the first crosspoint column.
+    QFrame *strip = page->findChild<QFrame *>("chan1Frame");
+    QVERIFY(strip->testAttribute(Qt::WA_SetFont));
+    QCOMPARE(strip->font().family(), QString("Arial"));
+    QVERIFY(!page->findChild<QFrame *>("chan1_1")->testAttribute(Qt::WA_SetFont));
     QDoubleSpinBox *box = page->findChild<QDoubleSpinBox *>("aecOutDoubleSpinBox");
     QCOMPARE(box->minimum(), -100.0);
     QCOMPARE(box->maximum(), 12.0);

@@ -25,6 +25,7 @@ private slots:
     void topRowForLevel();
     void paintedPartIsTheBarsLowerPart();
     void levelWithoutUpdateKeepsLastPaint();
+    void resizingScalesTheOriginal();
     void setLevelRepaintsOncePerFrame();
     void meterGoneBeforeItsFrame();
 };
@@ -101,6 +102,27 @@ void TestMeterGraph::levelWithoutUpdateKeepsLastPaint()
     QCOMPARE(firstPaintedRow(meter), 23);
     meter.level = 36; // a new value shows with the next paint only
     QCOMPARE(firstPaintedRow(meter), 0);
+}
+
+// Each size is scaled from the meter image itself, not from the copy of the size before: a
+// meter made small and then large again paints as one that was large from the start.
+void TestMeterGraph::resizingScalesTheOriginal()
+{
+    auto paint = [](MeterGraph &meter) {
+        QImage image(meter.size(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        meter.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+        return image;
+    };
+    MeterGraph fresh(nullptr);
+    fresh.resize(12, 130);
+    fresh.level = 36;
+    MeterGraph resized(nullptr);
+    resized.level = 36;
+    resized.resize(3, 4);
+    paint(resized);
+    resized.resize(12, 130);
+    QCOMPARE(paint(resized), paint(fresh));
 }
 
 // However many reports arrive before the frame, each meter repaints once, with the last level.

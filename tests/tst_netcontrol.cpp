@@ -433,6 +433,43 @@ private slots:
         QCOMPARE(table->rowCount(), 30);
     }
 
+    // Any host on the LAN may answer at any time and as often as it likes: the list keeps
+    // a bounded number of units with short texts, until the next search empties it.
+    void unsolicitedAnswersAreBounded()
+    {
+        dlg->startDeviceSearch();
+        QTRY_COMPARE(responder->requestCount(), 1);
+        // Long texts are cut, an answer far longer than a unit's is dropped whole.
+        const QString longName(200, QLatin1Char('n'));
+        QVERIFY(responder->sendTo(FakeSearchResponder::hdev("127.0.0.5", longName, false,
+                                                            QString(300, QLatin1Char('m'))),
+                                  QHostAddress::LocalHost, answerPort));
+        QVERIFY(responder->sendTo(FakeSearchResponder::hdev("127.0.0.6", QString(2000, 'x')),
+                                  QHostAddress::LocalHost, answerPort));
+        QVERIFY(responder->sendTo(FakeSearchResponder::hdev(QString(100, '1'), "long address"),
+                                  QHostAddress::LocalHost, answerPort));
+        QVERIFY(responder->sendTo(FakeSearchResponder::hdev("127.0.0.7", "last"),
+                                  QHostAddress::LocalHost, answerPort));
+        QTRY_VERIFY(dlg->devices().contains(QStringLiteral("127.0.0.7")));
+        QCOMPARE(dlg->devices().keys(), QStringList({"127.0.0.5", "127.0.0.7"}));
+        const DeviceInfo cut = dlg->devices().value("127.0.0.5");
+        QCOMPARE(cut.name, longName.left(qDlgNetControl::maxFieldLength));
+        QCOMPARE(cut.mask.size(), qDlgNetControl::maxFieldLength);
+
+        // Many units: the first ones stay, the list stops growing.
+        const int sent = qDlgNetControl::maxDevices + 50;
+        for (int i = 0; i < sent; ++i) {
+            const QString ip = QStringLiteral("127.1.%1.%2").arg(i / 200).arg(i % 200 + 1);
+            QVERIFY(responder->sendTo(FakeSearchResponder::hdev(ip, QStringLiteral("U%1").arg(i)),
+                                      QHostAddress::LocalHost, answerPort));
+            if (i % 50 == 49) // let the dialog read, so that the socket's buffer never drops any
+                QTRY_COMPARE(dlg->devices().size(), qMin(i + 3, qDlgNetControl::maxDevices));
+        }
+        QTRY_COMPARE(dlg->devices().size(), qDlgNetControl::maxDevices);
+        QVERIFY(dlg->devices().contains(QStringLiteral("127.1.0.1")));
+        QVERIFY(dlg->devices().contains(QStringLiteral("127.0.0.5")));
+    }
+
     void emptySearchShowsMessage()
     {
         // SEARCH: the search box for the (shortened) window, then the notice.
@@ -565,6 +602,31 @@ private slots:
         qDlgNetControl::connectGuardMs = 32000;
         DoWork::connectWaitMs = workerWait;
         qDlgNetControl::connectGuardMarginMs = 2000;
+    }
+
+    // When no unit answers the search, the operator types its address into the table.
+    void typedAddressConnects()
+    {
+        dlg->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dlg.get()));
+        auto *table = dlg->findChild<QTableWidget *>(QStringLiteral("tableWidget"));
+        QSignalSpy connectSpy(dlg.get(), SIGNAL(connectToDevice(QString, unsigned short)));
+        const QRect r = table->visualRect(table->model()->index(0, 1));
+        // A press first, as a real double click begins with one.
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+        QCOMPARE(connectSpy.count(), 0); // nothing in the cell yet
+        QLineEdit *editor = nullptr;
+        QTRY_VERIFY((editor = table->viewport()->findChild<QLineEdit *>()) != nullptr);
+        QTest::keyClicks(editor, QStringLiteral("127.0.0.1"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(cell(*dlg, 0, 1), QStringLiteral("127.0.0.1")); // committed queued
+        table->setCurrentCell(0, 1);
+        QTest::mouseClick(dlg->findChild<QPushButton *>(QStringLiteral("pushButton_connect")),
+                          Qt::LeftButton);
+        QCOMPARE(connectSpy.count(), 1);
+        QCOMPARE(connectSpy.first().at(0).toString(), QStringLiteral("127.0.0.1"));
+        QCOMPARE(connectSpy.first().at(1).value<unsigned short>(), qDlgNetControl::controlPort);
     }
 
     void connectWithoutRowDoesNothing()

@@ -36,6 +36,8 @@ private slots:
     void currentSceneReport();
     void loadSendsThePickedRow();
     void nothingWithoutACurrentRow();
+    void focusPicksNoRow();
+    void returnRecallsNothing();
     void saveAndResetActOnTheCurrentScene();
     void uploadAndDownload();
     void rename_data();
@@ -139,6 +141,12 @@ void TstSceneDialog::currentSceneReport_data()
                                   << with(7, "8(CURRENT)");
     QTest::newRow("beyond the eight") << QStringList({"<HScn no=\"12\"/>"}) << 12 << plain;
     QTest::newRow("not a number") << QStringList({"<HScn no=\"x\"/>"}) << 0 << plain;
+    // The ends of the int range, as the current scene and then as the old one.
+    QTest::newRow("int minimum, then 3")
+        << QStringList({"<HScn no=\"-2147483648\"/>", "<HScn no=\"3\"/>"}) << 3
+        << with(2, "3(CURRENT)");
+    QTest::newRow("int maximum") << QStringList({"<HScn no=\"2147483647\"/>"}) << 2147483647
+                                 << plain;
     QTest::newRow("no attribute") << QStringList({"<HScn/>"}) << 1 << with(0, "1(CURRENT)");
     QTest::newRow("other tag") << QStringList({"<hscn no=\"4\"/>"}) << 1 << with(0, "1(CURRENT)");
 }
@@ -175,6 +183,38 @@ void TstSceneDialog::nothingWithoutACurrentRow()
     QTest::mouseClick(d->ui->changeNameBtn, Qt::LeftButton);
     QVERIFY(sent.isEmpty());
     QCOMPARE(closer.count(), 0);
+}
+
+// The table makes its first row current when it takes the focus; the operator picked none.
+void TstSceneDialog::focusPicksNoRow()
+{
+    QApplication::setActiveWindow(d);
+    table()->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(table()->hasFocus());
+    QCOMPARE(table()->currentRow(), 0);
+    ModalDialogCloser closer;
+    QTest::mouseClick(d->ui->loadBtn, Qt::LeftButton);
+    QTest::mouseClick(d->ui->changeNameBtn, Qt::LeftButton);
+    QVERIFY(sent.isEmpty());
+    QCOMPARE(closer.count(), 0);
+    // A row picked with the keyboard counts.
+    QTest::keyClick(table(), Qt::Key_Down);
+    QTest::mouseClick(d->ui->loadBtn, Qt::LeftButton);
+    QCOMPARE(sent, QList<QByteArray>({"<HRdScnce no=\"2\"></HRdScnce>\n"}));
+}
+
+// No button is pressed by Return: Return on the table once recalled a scene on the unit.
+void TstSceneDialog::returnRecallsNothing()
+{
+    for (QPushButton *b : d->findChildren<QPushButton *>())
+        QVERIFY2(!b->autoDefault() && !b->isDefault(), qPrintable(b->objectName()));
+    QApplication::setActiveWindow(d);
+    pickRow(4);
+    QTRY_VERIFY(table()->hasFocus());
+    QTest::keyClick(table(), Qt::Key_Return);
+    QTest::keyClick(table(), Qt::Key_Enter);
+    QVERIFY(sent.isEmpty());
+    QVERIFY(d->isVisible());
 }
 
 void TstSceneDialog::saveAndResetActOnTheCurrentScene()

@@ -30,6 +30,7 @@ private slots:
     void reply();
     void unsavedBaudForgottenOnReopen();
     void resetSetsTheFixedSelectorsAndSends();
+    void returnSendsNothing();
     void chinese();
     void drag_data();
     void drag();
@@ -252,6 +253,20 @@ void TstSerialDialog::resetSetsTheFixedSelectorsAndSends()
     QTest::mouseClick(ui()->resetBtn, Qt::LeftButton);
     QCOMPARE(sent.size(), 2);
     QCOMPARE(sent.last(), command("0", "8", "1", "9600"));
+}
+
+// No button is pressed by Return: Return on a selector once sent the port settings.
+void TstSerialDialog::returnSendsNothing()
+{
+    for (QPushButton *b : d->findChildren<QPushButton *>())
+        QVERIFY2(!b->autoDefault() && !b->isDefault(), qPrintable(b->objectName()));
+    QApplication::setActiveWindow(d);
+    ui()->baudCmbBox->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(ui()->baudCmbBox->hasFocus());
+    QTest::keyClick(ui()->baudCmbBox, Qt::Key_Return);
+    QTest::keyClick(ui()->baudCmbBox, Qt::Key_Enter);
+    QVERIFY(sent.isEmpty());
+    QVERIFY(d->isVisible());
 }
 
 void TstSerialDialog::chinese()

@@ -131,8 +131,9 @@ def fader_knob():
 
 
 def fader_track():
-    c = Canvas(6, 150)
-    c.rect(0, 0, 6, 150, hgradient(0, 6, [(0, (170, 88, 8)), (0.5, ORANGE), (1, (170, 88, 8))]))
+    """The lit part of a fader's track: a tiled background, so its size shows."""
+    c = Canvas(8, 201)
+    c.rect(0, 0, 8, 201, hex_rgb('#e47f10'))
     save_image(c, 'tract.png')
 
 
@@ -146,9 +147,10 @@ def mute_buttons():
 
 
 def level_box():
-    c = Canvas(42, 20)
-    c.rounded_rect(0.5, 0.5, 41, 19, 3, (12, 12, 13))
-    c.rounded_frame(0.5, 0.5, 41, 19, 3, 1, (90, 91, 94))
+    """The level boxes' field: dark #222222 with a darker rim."""
+    c = Canvas(62, 24)
+    c.rounded_rect(0, 0, 62, 24, 3, hex_rgb('#111111'))
+    c.rounded_rect(1, 1, 60, 22, 2, hex_rgb('#222222'))
     save_image(c, 'vol-bg.png')
 
 

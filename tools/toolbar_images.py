@@ -102,20 +102,17 @@ def mute_icon():
 
 
 def lamps():
-    """Round lamps with a small highlight, one per GPIO option colour."""
+    """The GPIO lamps: 25 x 25 squares of one colour each, as the GPIO dialog's legend."""
     colours = {
-        'Grey.png': (110, 110, 112),
-        'Green.png': (40, 190, 60),
-        'red.png': (220, 40, 36),
-        'Pink.png': (240, 120, 190),
-        'Light-green.png': (150, 235, 120),
+        'Grey.png': '#808080',
+        'Green.png': '#008000',
+        'red.png': '#FF0000',
+        'Pink.png': '#FFC0CB',
+        'Light-green.png': '#90EE90',
     }
-    for name, rgb in colours.items():
+    for name, colour in colours.items():
         c = Canvas(25, 25)
-        c.ellipse(12.5, 12.5, 11, 11, (24, 24, 25))
-        dark = tuple(int(v * 0.6) for v in rgb)
-        c.ellipse(12.5, 12.5, 9.5, 9.5, vgradient(3, 22, [(0, rgb), (1, dark)]))
-        c.ellipse(10, 9, 3.5, 2.5, (255, 255, 255), opacity=0.45)
+        c.rect(0, 0, 25, 25, hex_rgb(colour))
         save_image(c, os.path.join('gpio', name))
 
 

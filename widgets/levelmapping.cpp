@@ -38,3 +38,10 @@ bool readLevelText(const QString &text, double *dB)
     *dB = ok ? qBound(-100.0, value, 12.0) : 0.0;
     return true;
 }
+
+double readLevel(const QString &text, double current)
+{
+    double dB = current;
+    readLevelText(text, &dB);
+    return dB;
+}

@@ -9,6 +9,10 @@ constexpr int kFaderMinPosition = 0;
 constexpr int kFaderZeroDbPosition = 200;
 constexpr int kFaderMaxPosition = 320;
 
+// The range of every level box, in dB.
+constexpr double kLevelMinDb = -100.0;
+constexpr double kLevelMaxDb = 12.0;
+
 // A level box follows a level only when they differ by more than this (dB).
 constexpr double kLevelDeadBandDb = 0.05;
 
@@ -23,6 +27,8 @@ int dbToFaderPosition(double dB);
 // a finite number ("nan", "inf", 1e999); malformed text reads 0; the rest is clamped to the
 // faders' -100..+12 dB.
 bool readLevelText(const QString &text, double *dB);
+// The same as a value: the level read, or `current` where the text is no finite number.
+double readLevel(const QString &text, double current);
 
 // True when a level box showing `shown` has to be set to `level`.
 bool levelDiffers(double shown, double level);

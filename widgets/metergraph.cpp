@@ -102,12 +102,13 @@ void MeterGraph::paintEvent(QPaintEvent *event)
 
     QPainter painter(this);
     painter.setClipRect(event->rect(), Qt::ReplaceClip);
-    // Keep the scaled copy: a meter of fixed size scales only once.
-    if (meterPixmap.size() != size())
-        meterPixmap = meterPixmap.scaled(width(), height(), Qt::IgnoreAspectRatio,
-                                         Qt::FastTransformation);
+    // A meter of fixed size scales once; each new size scales the original again, so that
+    // resizing never blurs the image.
+    if (scaledPixmap.size() != size())
+        scaledPixmap = meterPixmap.scaled(width(), height(), Qt::IgnoreAspectRatio,
+                                          Qt::FastTransformation);
     const int top = (36 - shown) * height() / 100;
     const QRectF part(0, top, width(), height() - top);
-    painter.drawPixmap(part, meterPixmap, part);
+    painter.drawPixmap(part, scaledPixmap, part);
     painter.end();
 }

@@ -31,5 +31,6 @@ private:
     static void repaintWaiting();
 
     QPixmap meterPixmap;
+    QPixmap scaledPixmap; // meterPixmap at the widget's size, made again from it on a resize
     bool repaintPending = false;
 };

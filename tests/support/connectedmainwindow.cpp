@@ -1,7 +1,10 @@
 #include "connectedmainwindow.h"
 
 #include "app/mainwindow.h"
+#include "filedialogstub.h"
 #include "link/dowork.h"
+#include "modaldialogcloser.h"
+#include "testfiles.h"
 #include "widgets/cpuload.h"
 
 #include <QString>
@@ -45,6 +48,30 @@ QByteArray ConnectedMainWindow::drainLink()
     got.replace(QByteArray("<HNoop></HNoop>\n"), "");
     m_unit->clearReceived();
     return got;
+}
+
+QByteArray ConnectedMainWindow::openConfig(const QByteArray &children)
+{
+    const QString path = filePath(QStringLiteral("open%1.xml").arg(++m_files));
+    if (!writeFileBytes(path, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<config>" + children
+                                  + "</config>\n"))
+        return "file not written";
+    FileDialogStub dialogs;
+    dialogs.setOpenFileName(path);
+    ModalDialogCloser closer;
+    QMetaObject::invokeMethod(m_window, "openConfigSlot");
+    if (closer.count() != 0)
+        return "refused: " + closer.lastText().toUtf8();
+    return drainLink();
+}
+
+QByteArray ConnectedMainWindow::saveConfig()
+{
+    const QString path = filePath(QStringLiteral("saved%1.xml").arg(++m_files));
+    FileDialogStub dialogs;
+    dialogs.setSaveFileName(path);
+    QMetaObject::invokeMethod(m_window, "saveConfigSlot");
+    return readFileBytes(path);
 }
 
 bool ConnectedMainWindow::reportCpuLoad(int percent)

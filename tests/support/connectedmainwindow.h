@@ -30,6 +30,12 @@ public:
     // it got apart from the marker and keep-alives; the unit's record is emptied.
     QByteArray drainLink();
 
+    // Writes a configuration file of these children under the root "config", opens it as the
+    // operator would (answering the file dialog) and returns what the unit then received;
+    // "refused: <message>" when the window refused the file.
+    QByteArray openConfig(const QByteArray &children);
+    // Saves the configuration as the operator would and returns the file's bytes.
+    QByteArray saveConfig();
     // The unit reports a CPU load of percent, as many times as the window averages; true once
     // the window's load figure shows it.
     bool reportCpuLoad(int percent);
@@ -39,4 +45,5 @@ private:
     MainWindow *m_window = nullptr;
     FakeUnit *m_unit = nullptr;
     int m_markers = 0;
+    int m_files = 0;
 };
