@@ -76,6 +76,11 @@ ConfigRead readInto(double *field)
     return [field](const QDomElement &e) { replyReal(e.text(), field); };
 }
 
+ConfigRead readSwitchInto(int *field)
+{
+    return [field](const QDomElement &e) { *field = replyInt(e.text()) != 0 ? 1 : 0; };
+}
+
 ConfigRead readLevelInto(double *field)
 {
     return [field](const QDomElement &e) { readLevelText(e.text(), field); };
@@ -105,9 +110,11 @@ void readPeqBand(const QDomElement &element, PeqBandParams &band)
 {
     using Field = ReplyField<PeqBandParams>;
     readReplyFields(element, band,
-                    {Field::integer("opt", &PeqBandParams::opt),
-                     Field::real("frq", &PeqBandParams::frq), Field::real("wd", &PeqBandParams::wd),
+                    {Field::real("frq", &PeqBandParams::frq), Field::real("wd", &PeqBandParams::wd),
                      Field::real(nullptr, &PeqBandParams::gain, 1.0, ReplyPresence::Always)});
+    const QString opt = QStringLiteral("opt");
+    if (element.hasAttribute(opt))
+        band.opt = replyInt(element.attribute(opt)) != 0 ? 1 : 0;
     const QString type = QStringLiteral("type");
     if (element.hasAttribute(type)) {
         const int code = replyInt(element.attribute(type));
@@ -138,7 +145,7 @@ void writePeqConfig(ConfigWriter &channel, const PeqParams &peq)
 void readPeqConfig(const QDomElement &element, PeqParams &peq, const PeqWidget &editor)
 {
     readConfigChildren(element,
-                       {{"opt", readInto(&peq.opt)},
+                       {{"opt", readSwitchInto(&peq.opt)},
                         {"bands", [&peq](const QDomElement &bands) {
                              for (const auto &band : bandElements(bands, PeqWidget::kBands))
                                  readPeqBand(band.element, peq.bands[band.key]);

@@ -56,6 +56,8 @@ void readConfigChildren(const QDomElement &parent, std::initializer_list<ConfigE
 ConfigRead readInto(int *field);
 ConfigRead readInto(bool *field);
 ConfigRead readInto(double *field);
+// A block's or band's switch: 1 for a number other than 0, as its button stores it.
+ConfigRead readSwitchInto(int *field);
 // A level, held to the faders' range.
 ConfigRead readLevelInto(double *field);
 // A code of a choice: one that known() refuses leaves the field as it was.

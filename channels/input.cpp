@@ -822,13 +822,20 @@ ConfigWriter &writeDynamics(ConfigWriter &block, const Params &r)
 template <class Params>
 void readDynamics(const QDomElement &block, Params &r, double *makeUpGain = nullptr)
 {
-    readConfigChildren(block, {{"opt", readInto(&r.opt)},
+    readConfigChildren(block, {{"opt", readSwitchInto(&r.opt)},
                                {"thrd", readInto(&r.thrd)},
                                {"rate", readInto(&r.rate)},
                                {"wd", readInto(&r.wd)},
                                {"atktm", readInto(&r.atktm)},
                                {"rlstm", readInto(&r.rlstm)},
                                {"gain", makeUpGain ? readInto(makeUpGain) : ConfigRead()}});
+}
+
+// An input filter: its switch and corner.
+void readPassFilter(const QDomElement &block, PassFilterParams &r)
+{
+    readConfigChildren(block, {{"bypass", readInto(&r.bypass)},
+                               {"frequency", readInto(&r.frequency)}});
 }
 
 bool knownGeneratorType(int type)
@@ -905,22 +912,15 @@ void Input::readChannelConfig(const QDomElement &element, InputChannel &c)
          {"hnggain", readInto(&c.genLevel)},
          {"graphicEQ", [&](const QDomElement &e) { readGeqConfig(e, c.geq, *graphicEQ); }},
          {"parameticEQ", [&](const QDomElement &e) { readPeqConfig(e, c.peq, *peqWidget); }},
-         {"hpFilter",
-          [&](const QDomElement &e) {
-              readConfigChildren(e, {{"bypass", readInto(&c.hpf.bypass)},
-                                     {"frequency", readInto(&c.hpf.frequency)}});
-          }},
-         {"lpFilter",
-          [&](const QDomElement &e) {
-              readConfigChildren(e, {{"bypass", readInto(&c.lpf.bypass)},
-                                     {"frequency", readInto(&c.lpf.frequency)}});
-          }},
+         {"hpFilter", [&](const QDomElement &e) { readPassFilter(e, c.hpf); }},
+         {"lpFilter", [&](const QDomElement &e) { readPassFilter(e, c.lpf); }},
          {"expander", [&](const QDomElement &e) { readDynamics(e, c.expander); }},
          {"compressor",
           [&](const QDomElement &e) { readDynamics(e, c.compressor, &c.compressor.gain); }},
          {"agc", [&](const QDomElement &e) {
-              readConfigChildren(e, {{"opt", readInto(&c.agc.opt)},
-                                     {"type", readInto(&c.agc.type)},
+              // The type is the voice detection's switch.
+              readConfigChildren(e, {{"opt", readSwitchInto(&c.agc.opt)},
+                                     {"type", readSwitchInto(&c.agc.type)},
                                      {"rate", readInto(&c.agc.rate)},
                                      {"thrd", readInto(&c.agc.thrd)},
                                      {"lvl", readInto(&c.agc.lvl)},

@@ -1,6 +1,7 @@
 #include "channels/output.h"
 
 #include "channels/channelcommands.h"
+#include "channels/channelconfig.h"
 #include "channels/pagelayout.h"
 #include "dynamics/blockreply.h"
 #include "dynamics/delaywidget.h"
@@ -10,6 +11,7 @@
 #include "eq/hplpfilter.h"
 #include "forms/outputform.h"
 #include "overview/dspmoudle.h"
+#include "widgets/configchildren.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -17,6 +19,7 @@
 #include <QFrame>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
 #include <QStackedWidget>
 
 namespace {
@@ -484,12 +487,155 @@ void Output::applyLimiterReply(int no, const QDomElement &element)
     blockPages.reload(limiter, no);
 }
 
+// --- configuration ----------------------------------------------------------------------
+
+namespace {
+
+constexpr int kFirstReadOutput = 100;
+constexpr int kLastReadOutput = 107;
+
+void writeSection(ConfigWriter &channel, const QString &tag, const CrossoverSectionParams &s)
+{
+    channel.child(tag)
+        .integer(QStringLiteral("chan"), s.chan)
+        .integer(QStringLiteral("opt"), s.opt)
+        .integer(QStringLiteral("type"), s.type)
+        .integer(QStringLiteral("rate"), s.rate)
+        .real(QStringLiteral("frequency"), s.frequency);
+}
+
+// A type or a slope without an entry in the editor's boxes is refused; a rate that the
+// section's type has no entry for (after a change of type) becomes that type's default.
+void readSection(const QDomElement &element, CrossoverSectionParams &s)
+{
+    int type = s.type;
+    int rate = s.rate;
+    readConfigChildren(element, {{"opt", readSwitchInto(&s.opt)},
+                                 {"type", readInto(&type)},
+                                 {"rate", readInto(&rate)},
+                                 {"frequency", readInto(&s.frequency)}});
+    if (HPLPFilter::knownType(type))
+        s.type = type;
+    if (HPLPFilter::knownRate(s.type, rate))
+        s.rate = rate;
+    else if (!HPLPFilter::knownRate(s.type, s.rate))
+        s.rate = HPLPFilter::defaultRate(s.type);
+}
+
+} // namespace
+
 void Output::writeOutputConfig(QDomDocument &doc, QDomElement &output)
 {
-    for (auto it = channels.cbegin(); it != channels.cend(); ++it) {
-        QDomElement channel = doc.createElement(QStringLiteral("channel"));
-        channel.setAttribute(QStringLiteral("no"), it.key());
-        output.appendChild(channel);
+    for (const OutputChannel &c : qAsConst(channels)) {
+        ConfigWriter channel(doc, output, QStringLiteral("channel"));
+        channel.element.setAttribute(QStringLiteral("no"), c.chan);
+        channel.integer(QStringLiteral("chan"), c.chan)
+            .flag(QStringLiteral("mute"), c.mute)
+            .flag(QStringLiteral("invrt"), c.invert)
+            .real(QStringLiteral("level"), c.level);
+        writeSection(channel, QStringLiteral("hpFilter"), c.crossover.hp);
+        writeSection(channel, QStringLiteral("lpFilter"), c.crossover.lp);
+        writePeqConfig(channel, c.peq);
+        channel.child(QStringLiteral("delay"))
+            .integer(QStringLiteral("chan"), c.delay.chan)
+            .flag(QStringLiteral("bypass"), c.delay.bypass)
+            .integer(QStringLiteral("delayTime"), c.delay.delayTime);
+        channel.child(QStringLiteral("limter"))
+            .integer(QStringLiteral("chan"), c.limiter.chan)
+            .integer(QStringLiteral("opt"), c.limiter.opt)
+            .real(QStringLiteral("threshold"), c.limiter.thrd)
+            .integer(QStringLiteral("releaseTime"), c.limiter.rlstm);
     }
 }
-void Output::readOutputConfig(QDomElement) {}
+
+void Output::readOutputConfig(QDomElement output)
+{
+    if (output.tagName() != QLatin1String("output"))
+        return;
+    // Only the outputs the selector offers are taken from a file; of an output named twice,
+    // the last element.
+    const auto picked = ConfigChildren::lastPerKey(
+        output, QStringLiteral("channel"),
+        [](const QDomElement &e) { return replyInt(e.attribute(QStringLiteral("no"))); },
+        [](int no) { return no >= kFirstReadOutput && no <= kLastReadOutput; });
+    for (const ConfigChildren::Keyed &channel : picked)
+        readChannelConfig(channel.element, channels[channel.key]);
+    sendAllChannels();
+}
+
+// The file's "chan" children are not read: a record and its blocks keep their key as their
+// number, so that no file sends one output's settings to another.
+void Output::readChannelConfig(const QDomElement &element, OutputChannel &c)
+{
+    readConfigChildren(
+        element,
+        {{"mute", readInto(&c.mute)},
+         {"invrt", readInto(&c.invert)},
+         {"level", readLevelInto(&c.level)},
+         {"phanpower", readInto(&c.phantom)},
+         {"gain", readInto(&c.gain)},
+         {"AEC", readInto(&c.aec)},
+         {"ANS", readInto(&c.ans)},
+         {"hpFilter", [&](const QDomElement &e) { readSection(e, c.crossover.hp); }},
+         {"lpFilter", [&](const QDomElement &e) { readSection(e, c.crossover.lp); }},
+         {"graphicEQ", [&](const QDomElement &e) { readGeqConfig(e, c.geq, *graphicEQ); }},
+         {"parameticEQ", [&](const QDomElement &e) { readPeqConfig(e, c.peq, *peqWidget); }},
+         {"delay",
+          [&](const QDomElement &e) {
+              readConfigChildren(e, {{"bypass", readInto(&c.delay.bypass)},
+                                     {"delayTime", readInto(&c.delay.delayTime)}});
+          }},
+         {"limter", [&](const QDomElement &e) {
+              readConfigChildren(e, {{"opt", readSwitchInto(&c.limiter.opt)},
+                                     {"threshold", readInto(&c.limiter.thrd)},
+                                     {"releaseTime", readInto(&c.limiter.rlstm)}});
+          }}});
+    // Values beyond a control's range are held to it, as the controls would hold them.
+    hplpFilter->clampToControls(c.crossover);
+    delayWidget->clampToControls(c.delay);
+    limiter->clampToControls(c.limiter);
+}
+
+void Output::sendAllChannels()
+{
+    for (auto it = channels.cbegin(); it != channels.cend(); ++it) {
+        const int k = it.key();
+        const OutputChannel &r = it.value();
+        sendCommand(buildMuteCommand(k, r.mute).toUtf8());
+        sendCommand(buildInvertCommand(k, r.invert).toUtf8());
+        sendCommand(buildLevelCommand(k, r.level).toUtf8());
+        showFaderLevel(k, r.level);
+        emit setMuteSignal(k, r.mute);
+        hplpFilter->sendHpfCommand(r.crossover);
+        hplpFilter->sendLpfCommand(r.crossover);
+        peqWidget->sendPeqCommand(r.peq);
+        delayWidget->sendDelayCommand(r.delay);
+        limiter->sendLimiterCommand(r.limiter);
+        if (k == currentChannel) {
+            refreshStrip(k, false);
+            for (BlockEditor *editor : {static_cast<BlockEditor *>(hplpFilter),
+                                        static_cast<BlockEditor *>(peqWidget),
+                                        static_cast<BlockEditor *>(delayWidget),
+                                        static_cast<BlockEditor *>(limiter)})
+                blockPages.bind(editor);
+        }
+        if (overview) {
+            overview->setDelayActiveBtn(k, !r.delay.bypass);
+            overview->setTwowayActiveBtn(k, r.crossover.lp.opt != 0 || r.crossover.hp.opt != 0);
+            overview->setLimActiveBtn(k, r.limiter.opt != 0);
+            overview->setGeqActiveBtn(k, r.peq.opt != 0);
+            overview->setMuteBtn(k, r.mute);
+        }
+    }
+}
+
+// The fader strip shows the level at its own step: the record keeps the level as it stands,
+// and the level, already sent, is not sent again.
+void Output::showFaderLevel(int channel, double dB)
+{
+    {
+        QScopedValueRollback<bool> gate(sendEnabled, false);
+        emit levelChangedSignal(channel, dB);
+    }
+    channels[channel].level = dB;
+}
