@@ -127,6 +127,7 @@ private:
     friend class TstInputBlocks;
     friend class TstInputFilters;
     friend class TstPeqBlocks;
+    friend class TstBlockReplies;
 
     void initChannels();
     void fillChannelCombo();

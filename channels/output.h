@@ -100,6 +100,7 @@ private:
     friend class TstOutput;
     friend class TstOutputBlocks;
     friend class TstPeqBlocks;
+    friend class TstBlockReplies;
 
     void initChannels();
     void createBlockPages();
