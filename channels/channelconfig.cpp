@@ -48,14 +48,14 @@ QString configReal(double value)
     return QString::number(value, 'g', 6);
 }
 
-void readConfigChildren(const QDomElement &parent, std::initializer_list<ConfigEntry> entries)
+void readConfigChildren(const QDomElement &parent, const ConfigEntries &entries)
 {
     QStringList tags;
     tags.reserve(int(entries.size()));
     for (const ConfigEntry &e : entries)
         tags.append(QLatin1String(e.tag));
     for (const ConfigChildren::Keyed &child : ConfigChildren::lastPerTag(parent, tags)) {
-        const ConfigRead &read = entries.begin()[child.key].read;
+        const ConfigRead &read = entries[std::size_t(child.key)].read;
         if (read)
             read(child.element);
     }
@@ -93,6 +93,14 @@ ConfigRead readChoiceInto(int *field, bool (*known)(int))
         if (known(code))
             *field = code;
     };
+}
+
+QVector<ConfigChildren::Keyed> configChannels(const QDomElement &section, int first, int last)
+{
+    return ConfigChildren::lastPerKey(
+        section, QStringLiteral("channel"),
+        [](const QDomElement &e) { return replyInt(e.attribute(QStringLiteral("no"))); },
+        [first, last](int no) { return no >= first && no <= last; });
 }
 
 namespace {

@@ -2,12 +2,17 @@
 
 #include "channels/channelparams.h"
 
+#include "widgets/configchildren.h"
+
 #include <QDomDocument>
 #include <QDomElement>
+#include <QObject>
+#include <QScopedValueRollback>
 #include <QString>
+#include <QVector>
 
 #include <functional>
-#include <initializer_list>
+#include <vector>
 
 class GraphicEQ;
 class PeqWidget;
@@ -50,7 +55,8 @@ struct ConfigEntry
     const char *tag;
     ConfigRead read;
 };
-void readConfigChildren(const QDomElement &parent, std::initializer_list<ConfigEntry> entries);
+using ConfigEntries = std::vector<ConfigEntry>;
+void readConfigChildren(const QDomElement &parent, const ConfigEntries &entries);
 
 // Entries that store the element's text into a field; a flag is set when the number is not 0.
 ConfigRead readInto(int *field);
@@ -62,6 +68,34 @@ ConfigRead readSwitchInto(int *field);
 ConfigRead readLevelInto(double *field);
 // A code of a choice: one that known() refuses leaves the field as it was.
 ConfigRead readChoiceInto(int *field, bool (*known)(int));
+
+// The "channel" children of a page's element whose "no" lies in first..last, the last one of
+// each number (a "channel" without a usable "no" counts as 0).
+QVector<ConfigChildren::Keyed> configChannels(const QDomElement &section, int first, int last);
+
+// The entries of the values an input and an output "channel" share: "mute", "invrt", "level",
+// "phanpower", "gain", "AEC" and "ANS".
+template <class Channel>
+ConfigEntries channelEntries(Channel &c)
+{
+    return {{"mute", readInto(&c.mute)},   {"invrt", readInto(&c.invert)},
+            {"level", readLevelInto(&c.level)}, {"phanpower", readInto(&c.phantom)},
+            {"gain", readInto(&c.gain)},   {"AEC", readInto(&c.aec)},
+            {"ANS", readInto(&c.ans)}};
+}
+
+// After a load sent a channel's level: the page's fader strip shows it at its own step, and
+// neither the strip's answer nor its step reaches the record or the unit.
+template <class Page>
+void showLoadedLevel(Page *page, int channel, double *level)
+{
+    const double dB = *level;
+    {
+        QScopedValueRollback<bool> gate(page->sendEnabled, false);
+        emit page->levelChangedSignal(channel, dB);
+    }
+    *level = dB;
+}
 
 // "parameticEQ": "chan", "opt" and "bands" with the eight bands as "band" elements.
 void writePeqConfig(ConfigWriter &channel, const PeqParams &peq);

@@ -12,7 +12,6 @@
 #include "eq/passfilters.h"
 #include "forms/inputform.h"
 #include "overview/dspmoudle.h"
-#include "widgets/configchildren.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -884,11 +883,7 @@ void Input::readInputConfig(QDomElement input)
         return;
     // Only the inputs the selector offers are taken from a file; of a channel named twice,
     // the last element.
-    const auto picked = ConfigChildren::lastPerKey(
-        input, QStringLiteral("channel"),
-        [](const QDomElement &e) { return replyInt(e.attribute(QStringLiteral("no"))); },
-        [](int no) { return no >= 0 && no < kSelectableChannels; });
-    for (const ConfigChildren::Keyed &channel : picked)
+    for (const ConfigChildren::Keyed &channel : configChannels(input, 0, kSelectableChannels - 1))
         readChannelConfig(channel.element, channels[channel.key]);
     sendAllChannels();
 }
@@ -897,16 +892,10 @@ void Input::readInputConfig(QDomElement input)
 // number, so that no file sends one channel's settings to another.
 void Input::readChannelConfig(const QDomElement &element, InputChannel &c)
 {
-    readConfigChildren(
-        element,
-        {{"mute", readInto(&c.mute)},
-         {"invrt", readInto(&c.invert)},
-         {"level", readLevelInto(&c.level)},
-         {"phanpower", readInto(&c.phantom)},
-         {"gain", readInto(&c.gain)},
-         {"AEC", readInto(&c.aec)},
-         {"ANS", readInto(&c.ans)},
-         {"hngopt", readInto(&c.genOn)},
+    ConfigEntries entries = channelEntries(c);
+    entries.insert(
+        entries.end(),
+        {{"hngopt", readInto(&c.genOn)},
          {"hngtype", readChoiceInto(&c.genType, &knownGeneratorType)},
          {"hngfreq", readInto(&c.genFreq)},
          {"hnggain", readInto(&c.genLevel)},
@@ -926,6 +915,7 @@ void Input::readChannelConfig(const QDomElement &element, InputChannel &c)
                                      {"lvl", readInto(&c.agc.lvl)},
                                      {"gain", readInto(&c.agc.gain)}});
           }}});
+    readConfigChildren(element, entries);
     holdToControls(c);
 }
 
@@ -950,7 +940,7 @@ void Input::sendAllChannels()
         sendCommand(buildChannelCommand(r));
         sendCommand(buildGeneratorCommand(r));
         sendCommand(buildLevelCommand(k, r.level));
-        showFaderLevel(k, r.level);
+        showLoadedLevel(this, k, &it->level);
         emit setMuteSignal(k, r.mute);
         peqWidget->sendPeqCommand(r.peq);
         expanderWidget->sendExpanderCommand(r.expander);
@@ -973,15 +963,4 @@ void Input::sendAllChannels()
             overview->setMuteBtn(k, r.mute);
         }
     }
-}
-
-// The fader strip shows the level at its own step: the record keeps the level as it stands,
-// and the level, already sent, is not sent again.
-void Input::showFaderLevel(int channel, double dB)
-{
-    {
-        QScopedValueRollback<bool> gate(sendEnabled, false);
-        emit levelChangedSignal(channel, dB);
-    }
-    channels[channel].level = dB;
 }

@@ -139,7 +139,6 @@ private:
     void refreshGenerator(int channel, bool send);
     void readChannelConfig(const QDomElement &element, InputChannel &c);
     void holdToControls(InputChannel &c) const;
-    void showFaderLevel(int channel, double dB);
     void placeGeneratorSliders();
     void setFrequencyControlsEnabled(bool on);
     void selectSource(int type, bool on);

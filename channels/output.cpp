@@ -11,7 +11,6 @@
 #include "eq/hplpfilter.h"
 #include "forms/outputform.h"
 #include "overview/dspmoudle.h"
-#include "widgets/configchildren.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -19,7 +18,6 @@
 #include <QFrame>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QScopedValueRollback>
 #include <QStackedWidget>
 
 namespace {
@@ -554,11 +552,8 @@ void Output::readOutputConfig(QDomElement output)
         return;
     // Only the outputs the selector offers are taken from a file; of an output named twice,
     // the last element.
-    const auto picked = ConfigChildren::lastPerKey(
-        output, QStringLiteral("channel"),
-        [](const QDomElement &e) { return replyInt(e.attribute(QStringLiteral("no"))); },
-        [](int no) { return no >= kFirstReadOutput && no <= kLastReadOutput; });
-    for (const ConfigChildren::Keyed &channel : picked)
+    for (const ConfigChildren::Keyed &channel :
+         configChannels(output, kFirstReadOutput, kLastReadOutput))
         readChannelConfig(channel.element, channels[channel.key]);
     sendAllChannels();
 }
@@ -567,16 +562,10 @@ void Output::readOutputConfig(QDomElement output)
 // number, so that no file sends one output's settings to another.
 void Output::readChannelConfig(const QDomElement &element, OutputChannel &c)
 {
-    readConfigChildren(
-        element,
-        {{"mute", readInto(&c.mute)},
-         {"invrt", readInto(&c.invert)},
-         {"level", readLevelInto(&c.level)},
-         {"phanpower", readInto(&c.phantom)},
-         {"gain", readInto(&c.gain)},
-         {"AEC", readInto(&c.aec)},
-         {"ANS", readInto(&c.ans)},
-         {"hpFilter", [&](const QDomElement &e) { readSection(e, c.crossover.hp); }},
+    ConfigEntries entries = channelEntries(c);
+    entries.insert(
+        entries.end(),
+        {{"hpFilter", [&](const QDomElement &e) { readSection(e, c.crossover.hp); }},
          {"lpFilter", [&](const QDomElement &e) { readSection(e, c.crossover.lp); }},
          {"graphicEQ", [&](const QDomElement &e) { readGeqConfig(e, c.geq, *graphicEQ); }},
          {"parameticEQ", [&](const QDomElement &e) { readPeqConfig(e, c.peq, *peqWidget); }},
@@ -590,6 +579,7 @@ void Output::readChannelConfig(const QDomElement &element, OutputChannel &c)
                                      {"threshold", readInto(&c.limiter.thrd)},
                                      {"releaseTime", readInto(&c.limiter.rlstm)}});
           }}});
+    readConfigChildren(element, entries);
     // Values beyond a control's range are held to it, as the controls would hold them.
     hplpFilter->clampToControls(c.crossover);
     delayWidget->clampToControls(c.delay);
@@ -598,13 +588,13 @@ void Output::readChannelConfig(const QDomElement &element, OutputChannel &c)
 
 void Output::sendAllChannels()
 {
-    for (auto it = channels.cbegin(); it != channels.cend(); ++it) {
+    for (auto it = channels.begin(); it != channels.end(); ++it) {
         const int k = it.key();
         const OutputChannel &r = it.value();
         sendCommand(buildMuteCommand(k, r.mute).toUtf8());
         sendCommand(buildInvertCommand(k, r.invert).toUtf8());
         sendCommand(buildLevelCommand(k, r.level).toUtf8());
-        showFaderLevel(k, r.level);
+        showLoadedLevel(this, k, &it->level);
         emit setMuteSignal(k, r.mute);
         hplpFilter->sendHpfCommand(r.crossover);
         hplpFilter->sendLpfCommand(r.crossover);
@@ -627,15 +617,4 @@ void Output::sendAllChannels()
             overview->setMuteBtn(k, r.mute);
         }
     }
-}
-
-// The fader strip shows the level at its own step: the record keeps the level as it stands,
-// and the level, already sent, is not sent again.
-void Output::showFaderLevel(int channel, double dB)
-{
-    {
-        QScopedValueRollback<bool> gate(sendEnabled, false);
-        emit levelChangedSignal(channel, dB);
-    }
-    channels[channel].level = dB;
 }

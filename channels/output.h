@@ -107,7 +107,6 @@ private:
     void connectBlockPages();
     void applyCrossoverReply(int no, const QDomElement &element, bool highPass);
     void readChannelConfig(const QDomElement &element, OutputChannel &c);
-    void showFaderLevel(int channel, double dB);
     void muteClicked(bool checked);
     void invertClicked(bool checked);
 
