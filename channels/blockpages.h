@@ -104,6 +104,21 @@ public:
             editor->loadControls(false);
     }
 
+    // The overview's switch of a block: setSwitch gives channel's record its state, send sends
+    // the block's command of that record whatever any gate holds, and the editor follows.
+    template <class Editor, class Params, class SetSwitch>
+    void switchBlock(Editor *editor, Params Channel::*block, int channel, SetSwitch setSwitch,
+                     void (Editor::*send)(const Params &))
+    {
+        auto it = channels.find(channel);
+        if (it == channels.end())
+            return;
+        Params &record = it.value().*block;
+        setSwitch(record);
+        (editor->*send)(record);
+        reload(editor, channel);
+    }
+
 private:
     struct Page
     {

@@ -316,62 +316,44 @@ void Input::openHpFilter(int) {}
 // already shows the new state.
 void Input::setEqualizerActive(int channel, bool on)
 {
-    auto it = channels.find(channel);
-    if (it == channels.end())
-        return;
-    it->peq.opt = on ? 1 : 0;
-    peqWidget->sendPeqCommand(it->peq);
-    blockPages.reload(peqWidget, channel);
+    blockPages.switchBlock(peqWidget, &InputChannel::peq, channel,
+                           [on](auto &record) { record.opt = on ? 1 : 0; },
+                           &PeqWidget::sendPeqCommand);
 }
 
 void Input::setExpanderActive(int channel, bool on)
 {
-    auto it = channels.find(channel);
-    if (it == channels.end())
-        return;
-    it->expander.opt = on ? 1 : 0;
-    expanderWidget->sendExpanderCommand(it->expander);
-    blockPages.reload(expanderWidget, channel);
+    blockPages.switchBlock(expanderWidget, &InputChannel::expander, channel,
+                           [on](auto &record) { record.opt = on ? 1 : 0; },
+                           &ExpanderWidget::sendExpanderCommand);
 }
 
 void Input::setCompressorActive(int channel, bool on)
 {
-    auto it = channels.find(channel);
-    if (it == channels.end())
-        return;
-    it->compressor.opt = on ? 1 : 0;
-    compressorWidget->sendCompressorCommand(it->compressor);
-    blockPages.reload(compressorWidget, channel);
+    blockPages.switchBlock(compressorWidget, &InputChannel::compressor, channel,
+                           [on](auto &record) { record.opt = on ? 1 : 0; },
+                           &CompressorWidget::sendCompressorCommand);
 }
 
 void Input::setAgcActive(int channel, bool on)
 {
-    auto it = channels.find(channel);
-    if (it == channels.end())
-        return;
-    it->agc.opt = on ? 1 : 0;
-    agcWidget->sendAgcCommand(it->agc);
-    blockPages.reload(agcWidget, channel);
+    blockPages.switchBlock(agcWidget, &InputChannel::agc, channel,
+                           [on](auto &record) { record.opt = on ? 1 : 0; },
+                           &AgcWidget::sendAgcCommand);
 }
 
 void Input::setLpFilterActive(int channel, bool on)
 {
-    auto it = channels.find(channel);
-    if (it == channels.end())
-        return;
-    it->lpf.bypass = !on;
-    lpFilter->sendLpfCommand(it->lpf);
-    blockPages.reload(lpFilter, channel);
+    blockPages.switchBlock(lpFilter, &InputChannel::lpf, channel,
+                           [on](auto &record) { record.bypass = !on; },
+                           &LpFilter::sendLpfCommand);
 }
 
 void Input::setHpFilterActive(int channel, bool on)
 {
-    auto it = channels.find(channel);
-    if (it == channels.end())
-        return;
-    it->hpf.bypass = !on;
-    hpFilter->sendHpfCommand(it->hpf);
-    blockPages.reload(hpFilter, channel);
+    blockPages.switchBlock(hpFilter, &InputChannel::hpf, channel,
+                           [on](auto &record) { record.bypass = !on; },
+                           &HpFilter::sendHpfCommand);
 }
 
 // --- refreshing the controls ------------------------------------------------------------

@@ -368,32 +368,23 @@ void Output::setTwoWayActive(int channel, bool on)
 
 void Output::setEqualizerActive(int channel, bool on)
 {
-    auto it = channels.find(channel);
-    if (it == channels.end())
-        return;
-    it->peq.opt = on ? 1 : 0;
-    peqWidget->sendPeqCommand(it->peq);
-    blockPages.reload(peqWidget, channel);
+    blockPages.switchBlock(peqWidget, &OutputChannel::peq, channel,
+                           [on](auto &record) { record.opt = on ? 1 : 0; },
+                           &PeqWidget::sendPeqCommand);
 }
 
 void Output::setDelayActive(int channel, bool on)
 {
-    auto it = channels.find(channel);
-    if (it == channels.end())
-        return;
-    it->delay.bypass = !on;
-    delayWidget->sendDelayCommand(it->delay);
-    blockPages.reload(delayWidget, channel);
+    blockPages.switchBlock(delayWidget, &OutputChannel::delay, channel,
+                           [on](auto &record) { record.bypass = !on; },
+                           &DelayWidget::sendDelayCommand);
 }
 
 void Output::setLimiterActive(int channel, bool on)
 {
-    auto it = channels.find(channel);
-    if (it == channels.end())
-        return;
-    it->limiter.opt = on ? 1 : 0;
-    limiter->sendLimiterCommand(it->limiter);
-    blockPages.reload(limiter, channel);
+    blockPages.switchBlock(limiter, &OutputChannel::limiter, channel,
+                           [on](auto &record) { record.opt = on ? 1 : 0; },
+                           &Limiter::sendLimiterCommand);
 }
 
 void Output::applyGeqReply(int no, const QDomElement &element)
