@@ -3,6 +3,7 @@
 
 #include "app/mainwindow.h"
 
+#include "widgets/channelnames.h"
 #include "widgets/levelmapping.h"
 #include "channels/input.h"
 #include "channels/output.h"
@@ -48,14 +49,10 @@ void MainWindow::mapFaders()
 #undef KELVANE_MAP_SPIN
 #undef KELVANE_MAP_SLIDER
 
-    for (int ch = 0; ch < 12; ++ch)
-        channelNames.insert(ch, QStringLiteral("IN%1").arg(ch + 1));
-    for (int ch = 12; ch < 16; ++ch)
-        channelNames.insert(ch, QStringLiteral("Dante In%1").arg(ch - 11));
-    for (int ch = 100; ch < 112; ++ch)
-        channelNames.insert(ch, QStringLiteral("OUT%1").arg(ch - 99));
-    for (int ch = 112; ch < 116; ++ch)
-        channelNames.insert(ch, QStringLiteral("Dante Out%1").arg(ch - 111));
+    for (int i = 0; i < 16; ++i) {
+        channelNames.insert(i, defaultInputName(i));
+        channelNames.insert(100 + i, defaultOutputName(i));
+    }
 }
 
 void MainWindow::stripMuteClicked(int channel, bool on)

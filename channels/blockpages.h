@@ -88,12 +88,35 @@ public:
             p->bind(currentChannel);
     }
 
+    // Binds the editor to the shown channel and loads it, whether or not its page is shown
+    // (after a configuration load). Nothing is sent.
+    void bind(BlockEditor *editor)
+    {
+        if (const Page *p = find(editor))
+            p->bind(currentChannel);
+    }
+
     // After a record of channel changed (a reply, a switch): the editor shows it again if it
     // edits that channel for the page now. Nothing is sent.
     void reload(BlockEditor *editor, int channel)
     {
         if (channel == currentChannel && editor->isBound() && editor->channel == channel)
             editor->loadControls(false);
+    }
+
+    // The overview's switch of a block: setSwitch gives channel's record its state, send sends
+    // the block's command of that record whatever any gate holds, and the editor follows.
+    template <class Editor, class Params, class SetSwitch>
+    void switchBlock(Editor *editor, Params Channel::*block, int channel, SetSwitch setSwitch,
+                     void (Editor::*send)(const Params &))
+    {
+        auto it = channels.find(channel);
+        if (it == channels.end())
+            return;
+        Params &record = it.value().*block;
+        setSwitch(record);
+        (editor->*send)(record);
+        reload(editor, channel);
     }
 
 private:

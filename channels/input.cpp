@@ -1,6 +1,7 @@
 #include "channels/input.h"
 
 #include "channels/channelcommands.h"
+#include "channels/channelconfig.h"
 #include "channels/pagelayout.h"
 #include "dynamics/agcwidget.h"
 #include "dynamics/blockreply.h"
@@ -317,62 +318,44 @@ void Input::openHpFilter(int) {}
 // already shows the new state.
 void Input::setEqualizerActive(int channel, bool on)
 {
-    auto it = channels.find(channel);
-    if (it == channels.end())
-        return;
-    it->peq.opt = on ? 1 : 0;
-    peqWidget->sendPeqCommand(it->peq);
-    blockPages.reload(peqWidget, channel);
+    blockPages.switchBlock(peqWidget, &InputChannel::peq, channel,
+                           [on](auto &record) { record.opt = on ? 1 : 0; },
+                           &PeqWidget::sendPeqCommand);
 }
 
 void Input::setExpanderActive(int channel, bool on)
 {
-    auto it = channels.find(channel);
-    if (it == channels.end())
-        return;
-    it->expander.opt = on ? 1 : 0;
-    expanderWidget->sendExpanderCommand(it->expander);
-    blockPages.reload(expanderWidget, channel);
+    blockPages.switchBlock(expanderWidget, &InputChannel::expander, channel,
+                           [on](auto &record) { record.opt = on ? 1 : 0; },
+                           &ExpanderWidget::sendExpanderCommand);
 }
 
 void Input::setCompressorActive(int channel, bool on)
 {
-    auto it = channels.find(channel);
-    if (it == channels.end())
-        return;
-    it->compressor.opt = on ? 1 : 0;
-    compressorWidget->sendCompressorCommand(it->compressor);
-    blockPages.reload(compressorWidget, channel);
+    blockPages.switchBlock(compressorWidget, &InputChannel::compressor, channel,
+                           [on](auto &record) { record.opt = on ? 1 : 0; },
+                           &CompressorWidget::sendCompressorCommand);
 }
 
 void Input::setAgcActive(int channel, bool on)
 {
-    auto it = channels.find(channel);
-    if (it == channels.end())
-        return;
-    it->agc.opt = on ? 1 : 0;
-    agcWidget->sendAgcCommand(it->agc);
-    blockPages.reload(agcWidget, channel);
+    blockPages.switchBlock(agcWidget, &InputChannel::agc, channel,
+                           [on](auto &record) { record.opt = on ? 1 : 0; },
+                           &AgcWidget::sendAgcCommand);
 }
 
 void Input::setLpFilterActive(int channel, bool on)
 {
-    auto it = channels.find(channel);
-    if (it == channels.end())
-        return;
-    it->lpf.bypass = !on;
-    lpFilter->sendLpfCommand(it->lpf);
-    blockPages.reload(lpFilter, channel);
+    blockPages.switchBlock(lpFilter, &InputChannel::lpf, channel,
+                           [on](auto &record) { record.bypass = !on; },
+                           &LpFilter::sendLpfCommand);
 }
 
 void Input::setHpFilterActive(int channel, bool on)
 {
-    auto it = channels.find(channel);
-    if (it == channels.end())
-        return;
-    it->hpf.bypass = !on;
-    hpFilter->sendHpfCommand(it->hpf);
-    blockPages.reload(hpFilter, channel);
+    blockPages.switchBlock(hpFilter, &InputChannel::hpf, channel,
+                           [on](auto &record) { record.bypass = !on; },
+                           &HpFilter::sendHpfCommand);
 }
 
 // --- refreshing the controls ------------------------------------------------------------
@@ -410,11 +393,12 @@ void Input::refreshGenerator(int channel, bool send)
         if (it->genType == Sine)
             setFrequencyControlsEnabled(true);
     }
-    // Copies: the boxes' slots write the record while these are set.
-    const double freq = it->genFreq;
-    const double level = it->genLevel;
-    ui->frequencyDubSBox->setValue(freq);
-    ui->ngLevelDubSBox->setValue(level);
+    // The boxes show the record at their own decimals; the record keeps its values.
+    {
+        QScopedValueRollback<bool> filling(fillingGenerator, true);
+        ui->frequencyDubSBox->setValue(it->genFreq);
+        ui->ngLevelDubSBox->setValue(it->genLevel);
+    }
     sendEnabled = true;
 }
 
@@ -549,12 +533,14 @@ double Input::sliderToFrequency(int position)
 
 void Input::on_frequencyDubSBox_valueChanged(double hz)
 {
-    InputChannel &c = current();
-    c.genFreq = hz;
     {
         QScopedValueRollback<bool> moving(boxMovingSlider, true);
         ui->frequencySlider->setValue(frequencyToSlider(hz));
     }
+    if (fillingGenerator)
+        return;
+    InputChannel &c = current();
+    c.genFreq = hz;
     sendCommand(buildGeneratorCommand(c));
 }
 
@@ -573,12 +559,14 @@ void Input::on_frequencySlider_valueChanged(int position)
 
 void Input::on_ngLevelDubSBox_valueChanged(double dB)
 {
-    InputChannel &c = current();
-    c.genLevel = dB;
     {
         QScopedValueRollback<bool> moving(boxMovingSlider, true);
         ui->ngLevelSlider->setValue(levelToSlider(dB));
     }
+    if (fillingGenerator)
+        return;
+    InputChannel &c = current();
+    c.genLevel = dB;
     sendCommand(buildGeneratorCommand(c));
 }
 
@@ -660,10 +648,13 @@ void Input::applyGeneratorReply(int channel, QDomElement reply)
         it->genOn = reply.attribute(QStringLiteral("opt")).toInt() != 0;
     if (reply.hasAttribute(QStringLiteral("type")))
         it->genType = reply.attribute(QStringLiteral("type")).toInt();
-    // A whole number of hertz; a text with a fraction gives 0.
+    // A whole number of hertz; a text with a fraction gives 0. Both values are held to their
+    // boxes' ranges; a level that is no finite number is unreadable.
     if (reply.hasAttribute(QStringLiteral("frq")))
-        it->genFreq = reply.attribute(QStringLiteral("frq")).toInt();
-    it->genLevel = reply.text().toDouble();
+        it->genFreq =
+            clampToBox(ui->frequencyDubSBox, replyInt(reply.attribute(QStringLiteral("frq"))));
+    replyReal(reply.text(), &it->genLevel);
+    it->genLevel = clampToBox(ui->ngLevelDubSBox, it->genLevel);
     if (channel == currentChannel)
         refreshGenerator(channel, false);
 }
@@ -799,12 +790,165 @@ void Input::changeEvent(QEvent *event)
 
 // --- configuration ----------------------------------------------------------------------
 
+namespace {
+
+// What the expander and compressor blocks share in the file.
+template <class Params>
+ConfigWriter &writeDynamics(ConfigWriter &block, const Params &r)
+{
+    return block.integer(QStringLiteral("chan"), r.chan)
+        .integer(QStringLiteral("opt"), r.opt)
+        .real(QStringLiteral("thrd"), r.thrd)
+        .real(QStringLiteral("rate"), r.rate)
+        .real(QStringLiteral("wd"), r.wd)
+        .integer(QStringLiteral("atktm"), r.atktm)
+        .integer(QStringLiteral("rlstm"), r.rlstm);
+}
+
+// The compressor's make-up gain beside them, where makeUpGain is given.
+template <class Params>
+void readDynamics(const QDomElement &block, Params &r, double *makeUpGain = nullptr)
+{
+    readConfigChildren(block, {{"opt", readSwitchInto(&r.opt)},
+                               {"thrd", readInto(&r.thrd)},
+                               {"rate", readInto(&r.rate)},
+                               {"wd", readInto(&r.wd)},
+                               {"atktm", readInto(&r.atktm)},
+                               {"rlstm", readInto(&r.rlstm)},
+                               {"gain", makeUpGain ? readInto(makeUpGain) : ConfigRead()}});
+}
+
+// An input filter: its switch and corner.
+void readPassFilter(const QDomElement &block, PassFilterParams &r)
+{
+    readConfigChildren(block, {{"bypass", readInto(&r.bypass)},
+                               {"frequency", readInto(&r.frequency)}});
+}
+
+bool knownGeneratorType(int type)
+{
+    return type >= White && type <= Sine;
+}
+
+} // namespace
+
 void Input::writeInputConfig(QDomDocument &doc, QDomElement &input)
 {
     for (auto it = channels.cbegin(); it != channels.cend(); ++it) {
-        QDomElement channel = doc.createElement(QStringLiteral("channel"));
-        channel.setAttribute(QStringLiteral("no"), it.key());
-        input.appendChild(channel);
+        const InputChannel &c = it.value();
+        ConfigWriter channel(doc, input, QStringLiteral("channel"));
+        channel.element.setAttribute(QStringLiteral("no"), c.chan);
+        channel.integer(QStringLiteral("chan"), c.chan)
+            .flag(QStringLiteral("mute"), c.mute)
+            .flag(QStringLiteral("invrt"), c.invert)
+            .real(QStringLiteral("level"), c.level);
+        if (it.key() <= kLastAnalogChannel)
+            channel.flag(QStringLiteral("phanpower"), c.phantom)
+                .integer(QStringLiteral("gain"), c.gain);
+        channel.flag(QStringLiteral("hngopt"), c.genOn)
+            .integer(QStringLiteral("hngtype"), c.genType)
+            .real(QStringLiteral("hngfreq"), c.genFreq)
+            .real(QStringLiteral("hnggain"), c.genLevel);
+        writePeqConfig(channel, c.peq);
+        ConfigWriter expander = channel.child(QStringLiteral("expander"));
+        writeDynamics(expander, c.expander);
+        ConfigWriter compressor = channel.child(QStringLiteral("compressor"));
+        writeDynamics(compressor, c.compressor).real(QStringLiteral("gain"), c.compressor.gain);
+        channel.child(QStringLiteral("agc"))
+            .integer(QStringLiteral("chan"), c.agc.chan)
+            .integer(QStringLiteral("opt"), c.agc.opt)
+            .integer(QStringLiteral("type"), c.agc.type)
+            .real(QStringLiteral("rate"), c.agc.rate)
+            .real(QStringLiteral("thrd"), c.agc.thrd)
+            .real(QStringLiteral("lvl"), c.agc.lvl)
+            .real(QStringLiteral("gain"), c.agc.gain);
     }
 }
-void Input::readInputConfig(QDomElement) {}
+
+void Input::readInputConfig(QDomElement input)
+{
+    if (input.tagName() != QLatin1String("input"))
+        return;
+    // Only the inputs the selector offers are taken from a file; of a channel named twice,
+    // the last element.
+    for (const ConfigChildren::Keyed &channel : configChannels(input, 0, kSelectableChannels - 1))
+        readChannelConfig(channel.element, channels[channel.key]);
+    sendAllChannels();
+}
+
+// The file's "chan" children are not read: a record and its blocks keep their key as their
+// number, so that no file sends one channel's settings to another.
+void Input::readChannelConfig(const QDomElement &element, InputChannel &c)
+{
+    ConfigEntries entries = channelEntries(c);
+    entries.insert(
+        entries.end(),
+        {{"hngopt", readInto(&c.genOn)},
+         {"hngtype", readChoiceInto(&c.genType, &knownGeneratorType)},
+         {"hngfreq", readInto(&c.genFreq)},
+         {"hnggain", readInto(&c.genLevel)},
+         {"graphicEQ", [&](const QDomElement &e) { readGeqConfig(e, c.geq, *graphicEQ); }},
+         {"parameticEQ", [&](const QDomElement &e) { readPeqConfig(e, c.peq, *peqWidget); }},
+         {"hpFilter", [&](const QDomElement &e) { readPassFilter(e, c.hpf); }},
+         {"lpFilter", [&](const QDomElement &e) { readPassFilter(e, c.lpf); }},
+         {"expander", [&](const QDomElement &e) { readDynamics(e, c.expander); }},
+         {"compressor",
+          [&](const QDomElement &e) { readDynamics(e, c.compressor, &c.compressor.gain); }},
+         {"agc", [&](const QDomElement &e) {
+              // The type is the voice detection's switch.
+              readConfigChildren(e, {{"opt", readSwitchInto(&c.agc.opt)},
+                                     {"type", readSwitchInto(&c.agc.type)},
+                                     {"rate", readInto(&c.agc.rate)},
+                                     {"thrd", readInto(&c.agc.thrd)},
+                                     {"lvl", readInto(&c.agc.lvl)},
+                                     {"gain", readInto(&c.agc.gain)}});
+          }}});
+    readConfigChildren(element, entries);
+    holdToControls(c);
+}
+
+// A file's values beyond a control's range are held to it, as the controls would hold them.
+void Input::holdToControls(InputChannel &c) const
+{
+    c.gain = clampToBox(ui->gainSpinBox, c.gain);
+    c.genFreq = clampToBox(ui->frequencyDubSBox, c.genFreq);
+    c.genLevel = clampToBox(ui->ngLevelDubSBox, c.genLevel);
+    expanderWidget->clampToControls(c.expander);
+    compressorWidget->clampToControls(c.compressor);
+    agcWidget->clampToControls(c.agc);
+    lpFilter->clampToControls(c.lpf);
+    hpFilter->clampToControls(c.hpf);
+}
+
+void Input::sendAllChannels()
+{
+    for (auto it = channels.begin(); it != channels.end(); ++it) {
+        const int k = it.key();
+        const InputChannel &r = it.value();
+        sendCommand(buildChannelCommand(r));
+        sendCommand(buildGeneratorCommand(r));
+        sendCommand(buildLevelCommand(k, r.level));
+        showLoadedLevel(this, k, &it->level);
+        emit setMuteSignal(k, r.mute);
+        peqWidget->sendPeqCommand(r.peq);
+        expanderWidget->sendExpanderCommand(r.expander);
+        compressorWidget->sendCompressorCommand(r.compressor);
+        agcWidget->sendAgcCommand(r.agc);
+        if (k == currentChannel) {
+            refreshStrip(k, false);
+            refreshGenerator(k, false);
+            for (BlockEditor *editor : {static_cast<BlockEditor *>(peqWidget),
+                                        static_cast<BlockEditor *>(expanderWidget),
+                                        static_cast<BlockEditor *>(compressorWidget),
+                                        static_cast<BlockEditor *>(agcWidget)})
+                blockPages.bind(editor);
+        }
+        if (overview) {
+            overview->setGeqActiveBtn(k, r.peq.opt != 0);
+            overview->setExpActiveBtn(k, r.expander.opt != 0);
+            overview->setCompActiveBtn(k, r.compressor.opt != 0);
+            overview->setAgcActiveBtn(k, r.agc.opt != 0);
+            overview->setMuteBtn(k, r.mute);
+        }
+    }
+}

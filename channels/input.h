@@ -60,8 +60,12 @@ public:
     void applyAgcReply(int channel, QDomElement reply);
     void applyGeneratorReply(int channel, QDomElement reply);
 
+    // The "input" element of the configuration file: every channel written; channels 1 to 8
+    // read from it, then every channel sent.
     void writeInputConfig(QDomDocument &doc, QDomElement &input);
     void readInputConfig(QDomElement input);
+    // Sends every channel's state and brings the strip, the editors and the overview in line.
+    void sendAllChannels();
 
     // The record of a channel, or null when the channel has none; never creates one.
     const InputChannel *channelRecord(int channel) const;
@@ -123,6 +127,7 @@ private:
     friend class TstInputBlocks;
     friend class TstInputFilters;
     friend class TstPeqBlocks;
+    friend class TstBlockReplies;
 
     void initChannels();
     void fillChannelCombo();
@@ -132,6 +137,8 @@ private:
     void formPageGroup();
     void refreshStrip(int channel, bool send);
     void refreshGenerator(int channel, bool send);
+    void readChannelConfig(const QDomElement &element, InputChannel &c);
+    void holdToControls(InputChannel &c) const;
     void placeGeneratorSliders();
     void setFrequencyControlsEnabled(bool on);
     void selectSource(int type, bool on);
@@ -144,6 +151,8 @@ private:
     int currentChannel = 0;
     // Set while a generator box moves its slider (also when a refresh or reply sets the box).
     bool boxMovingSlider = false;
+    // Set while a refresh shows the record in the generator boxes: they store nothing then.
+    bool fillingGenerator = false;
     ExpanderWidget *expanderWidget = nullptr;
     PeqWidget *peqWidget = nullptr;
     // In no stack and owned by the page: bound to input 1 for the page's life.

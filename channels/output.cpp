@@ -1,6 +1,7 @@
 #include "channels/output.h"
 
 #include "channels/channelcommands.h"
+#include "channels/channelconfig.h"
 #include "channels/pagelayout.h"
 #include "dynamics/blockreply.h"
 #include "dynamics/delaywidget.h"
@@ -368,32 +369,23 @@ void Output::setTwoWayActive(int channel, bool on)
 
 void Output::setEqualizerActive(int channel, bool on)
 {
-    auto it = channels.find(channel);
-    if (it == channels.end())
-        return;
-    it->peq.opt = on ? 1 : 0;
-    peqWidget->sendPeqCommand(it->peq);
-    blockPages.reload(peqWidget, channel);
+    blockPages.switchBlock(peqWidget, &OutputChannel::peq, channel,
+                           [on](auto &record) { record.opt = on ? 1 : 0; },
+                           &PeqWidget::sendPeqCommand);
 }
 
 void Output::setDelayActive(int channel, bool on)
 {
-    auto it = channels.find(channel);
-    if (it == channels.end())
-        return;
-    it->delay.bypass = !on;
-    delayWidget->sendDelayCommand(it->delay);
-    blockPages.reload(delayWidget, channel);
+    blockPages.switchBlock(delayWidget, &OutputChannel::delay, channel,
+                           [on](auto &record) { record.bypass = !on; },
+                           &DelayWidget::sendDelayCommand);
 }
 
 void Output::setLimiterActive(int channel, bool on)
 {
-    auto it = channels.find(channel);
-    if (it == channels.end())
-        return;
-    it->limiter.opt = on ? 1 : 0;
-    limiter->sendLimiterCommand(it->limiter);
-    blockPages.reload(limiter, channel);
+    blockPages.switchBlock(limiter, &OutputChannel::limiter, channel,
+                           [on](auto &record) { record.opt = on ? 1 : 0; },
+                           &Limiter::sendLimiterCommand);
 }
 
 void Output::applyGeqReply(int no, const QDomElement &element)
@@ -485,12 +477,136 @@ void Output::applyLimiterReply(int no, const QDomElement &element)
     blockPages.reload(limiter, no);
 }
 
+// --- configuration ----------------------------------------------------------------------
+
+namespace {
+
+constexpr int kFirstReadOutput = 100;
+constexpr int kLastReadOutput = 107;
+
+void writeSection(ConfigWriter &channel, const QString &tag, const CrossoverSectionParams &s)
+{
+    channel.child(tag)
+        .integer(QStringLiteral("chan"), s.chan)
+        .integer(QStringLiteral("opt"), s.opt)
+        .integer(QStringLiteral("type"), s.type)
+        .integer(QStringLiteral("rate"), s.rate)
+        .real(QStringLiteral("frequency"), s.frequency);
+}
+
+// A type or a slope without an entry in the editor's boxes is refused; a rate that the
+// section's type has no entry for (after a change of type) becomes that type's default.
+void readSection(const QDomElement &element, CrossoverSectionParams &s)
+{
+    int type = s.type;
+    int rate = s.rate;
+    readConfigChildren(element, {{"opt", readSwitchInto(&s.opt)},
+                                 {"type", readInto(&type)},
+                                 {"rate", readInto(&rate)},
+                                 {"frequency", readInto(&s.frequency)}});
+    if (HPLPFilter::knownType(type))
+        s.type = type;
+    if (HPLPFilter::knownRate(s.type, rate))
+        s.rate = rate;
+    else if (!HPLPFilter::knownRate(s.type, s.rate))
+        s.rate = HPLPFilter::defaultRate(s.type);
+}
+
+} // namespace
+
 void Output::writeOutputConfig(QDomDocument &doc, QDomElement &output)
 {
-    for (auto it = channels.cbegin(); it != channels.cend(); ++it) {
-        QDomElement channel = doc.createElement(QStringLiteral("channel"));
-        channel.setAttribute(QStringLiteral("no"), it.key());
-        output.appendChild(channel);
+    for (const OutputChannel &c : qAsConst(channels)) {
+        ConfigWriter channel(doc, output, QStringLiteral("channel"));
+        channel.element.setAttribute(QStringLiteral("no"), c.chan);
+        channel.integer(QStringLiteral("chan"), c.chan)
+            .flag(QStringLiteral("mute"), c.mute)
+            .flag(QStringLiteral("invrt"), c.invert)
+            .real(QStringLiteral("level"), c.level);
+        writeSection(channel, QStringLiteral("hpFilter"), c.crossover.hp);
+        writeSection(channel, QStringLiteral("lpFilter"), c.crossover.lp);
+        writePeqConfig(channel, c.peq);
+        channel.child(QStringLiteral("delay"))
+            .integer(QStringLiteral("chan"), c.delay.chan)
+            .flag(QStringLiteral("bypass"), c.delay.bypass)
+            .integer(QStringLiteral("delayTime"), c.delay.delayTime);
+        channel.child(QStringLiteral("limter"))
+            .integer(QStringLiteral("chan"), c.limiter.chan)
+            .integer(QStringLiteral("opt"), c.limiter.opt)
+            .real(QStringLiteral("threshold"), c.limiter.thrd)
+            .integer(QStringLiteral("releaseTime"), c.limiter.rlstm);
     }
 }
-void Output::readOutputConfig(QDomElement) {}
+
+void Output::readOutputConfig(QDomElement output)
+{
+    if (output.tagName() != QLatin1String("output"))
+        return;
+    // Only the outputs the selector offers are taken from a file; of an output named twice,
+    // the last element.
+    for (const ConfigChildren::Keyed &channel :
+         configChannels(output, kFirstReadOutput, kLastReadOutput))
+        readChannelConfig(channel.element, channels[channel.key]);
+    sendAllChannels();
+}
+
+// The file's "chan" children are not read: a record and its blocks keep their key as their
+// number, so that no file sends one output's settings to another.
+void Output::readChannelConfig(const QDomElement &element, OutputChannel &c)
+{
+    ConfigEntries entries = channelEntries(c);
+    entries.insert(
+        entries.end(),
+        {{"hpFilter", [&](const QDomElement &e) { readSection(e, c.crossover.hp); }},
+         {"lpFilter", [&](const QDomElement &e) { readSection(e, c.crossover.lp); }},
+         {"graphicEQ", [&](const QDomElement &e) { readGeqConfig(e, c.geq, *graphicEQ); }},
+         {"parameticEQ", [&](const QDomElement &e) { readPeqConfig(e, c.peq, *peqWidget); }},
+         {"delay",
+          [&](const QDomElement &e) {
+              readConfigChildren(e, {{"bypass", readInto(&c.delay.bypass)},
+                                     {"delayTime", readInto(&c.delay.delayTime)}});
+          }},
+         {"limter", [&](const QDomElement &e) {
+              readConfigChildren(e, {{"opt", readSwitchInto(&c.limiter.opt)},
+                                     {"threshold", readInto(&c.limiter.thrd)},
+                                     {"releaseTime", readInto(&c.limiter.rlstm)}});
+          }}});
+    readConfigChildren(element, entries);
+    // Values beyond a control's range are held to it, as the controls would hold them.
+    hplpFilter->clampToControls(c.crossover);
+    delayWidget->clampToControls(c.delay);
+    limiter->clampToControls(c.limiter);
+}
+
+void Output::sendAllChannels()
+{
+    for (auto it = channels.begin(); it != channels.end(); ++it) {
+        const int k = it.key();
+        const OutputChannel &r = it.value();
+        sendCommand(buildMuteCommand(k, r.mute).toUtf8());
+        sendCommand(buildInvertCommand(k, r.invert).toUtf8());
+        sendCommand(buildLevelCommand(k, r.level).toUtf8());
+        showLoadedLevel(this, k, &it->level);
+        emit setMuteSignal(k, r.mute);
+        hplpFilter->sendHpfCommand(r.crossover);
+        hplpFilter->sendLpfCommand(r.crossover);
+        peqWidget->sendPeqCommand(r.peq);
+        delayWidget->sendDelayCommand(r.delay);
+        limiter->sendLimiterCommand(r.limiter);
+        if (k == currentChannel) {
+            refreshStrip(k, false);
+            for (BlockEditor *editor : {static_cast<BlockEditor *>(hplpFilter),
+                                        static_cast<BlockEditor *>(peqWidget),
+                                        static_cast<BlockEditor *>(delayWidget),
+                                        static_cast<BlockEditor *>(limiter)})
+                blockPages.bind(editor);
+        }
+        if (overview) {
+            overview->setDelayActiveBtn(k, !r.delay.bypass);
+            overview->setTwowayActiveBtn(k, r.crossover.lp.opt != 0 || r.crossover.hp.opt != 0);
+            overview->setLimActiveBtn(k, r.limiter.opt != 0);
+            overview->setGeqActiveBtn(k, r.peq.opt != 0);
+            overview->setMuteBtn(k, r.mute);
+        }
+    }
+}

@@ -55,8 +55,13 @@ public:
     void applyDelayReply(int no, const QDomElement &element);
     void applyLimiterReply(int no, const QDomElement &element);
 
+    // The "output" element of the configuration file: every output written; outputs 1 to 8
+    // read from it, then every output sent.
     void writeOutputConfig(QDomDocument &doc, QDomElement &output);
     void readOutputConfig(QDomElement output);
+    // Sends every output's state and brings the strip, the editors, the fader strip and the
+    // overview in line.
+    void sendAllChannels();
 
     static QString buildMuteCommand(int channel, bool mute);
     static QString buildInvertCommand(int channel, bool invert);
@@ -95,11 +100,13 @@ private:
     friend class TstOutput;
     friend class TstOutputBlocks;
     friend class TstPeqBlocks;
+    friend class TstBlockReplies;
 
     void initChannels();
     void createBlockPages();
     void connectBlockPages();
     void applyCrossoverReply(int no, const QDomElement &element, bool highPass);
+    void readChannelConfig(const QDomElement &element, OutputChannel &c);
     void muteClicked(bool checked);
     void invertClicked(bool checked);
 

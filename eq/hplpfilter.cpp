@@ -189,6 +189,16 @@ int HPLPFilter::defaultRate(int type)
     return type == XO_LINKWITZ_RILEY ? 1 : 3;
 }
 
+bool HPLPFilter::knownType(int type)
+{
+    return type >= XO_BUTTERWORTH && type <= XO_LINKWITZ_RILEY;
+}
+
+bool HPLPFilter::knownRate(int type, int rate)
+{
+    return knownType(type) && rate >= 0 && rate < slopeCount(type);
+}
+
 FilterBand HPLPFilter::sectionBand(const CrossoverSectionParams &section, bool highPass)
 {
     FilterBand band;
@@ -196,9 +206,7 @@ FilterBand HPLPFilter::sectionBand(const CrossoverSectionParams &section, bool h
     band.gain = 0.0;
     band.q = 0.7;
     band.bypass = section.opt == 0;
-    const bool known = section.type >= XO_BUTTERWORTH && section.type <= XO_LINKWITZ_RILEY
-                       && section.rate >= 0 && section.rate < slopeCount(section.type);
-    if (!known) {
+    if (!knownRate(section.type, section.rate)) {
         // Values only a reply or a file brings: no design stands for them.
         band.type = 0;
         band.slope = 0;

@@ -44,6 +44,9 @@ public:
     static FilterBand sectionBand(const CrossoverSectionParams &section, bool highPass);
     // The rate a change to type selects: the 24 dB/oct entry of that type's list.
     static int defaultRate(int type);
+    // Whether a type has an entry in the type box, and a rate one in that type's slope list.
+    static bool knownType(int type);
+    static bool knownRate(int type, int rate);
 
     // Read an HHpf or HLpf report into its section of a record (any output's), held to the
     // frequency controls' range.

@@ -9,12 +9,6 @@
 #include <QSpinBox>
 #include <QWidget>
 
-QString defaultInputName(int input)
-{
-    const int c = input + 1;
-    return c <= 12 ? QStringLiteral("IN%1").arg(c) : QStringLiteral("Dante In%1").arg(c - 12);
-}
-
 QPushButton *makeCheckableButton(QWidget *parent, const QString &name, const QRect &geometry)
 {
     auto *button = new QPushButton(parent);

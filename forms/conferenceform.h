@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/channelnames.h"
+
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -14,9 +16,6 @@ class QWidget;
 // Pieces the conferencing pages' forms share: the grid of checkable channel buttons and the
 // style rules of those buttons, of the ACTIVE switches and of the level arrows. The rules are
 // meant for the one style sheet a form sets on its page.
-
-// Default name of input 0..15: "IN1".."IN12", then "Dante In1".."Dante In4".
-QString defaultInputName(int input);
 
 // Where channel k (1..16) sits: x[0] for odd k, x[1] for even k; y = top + step * ((k - 1) / 2).
 struct ChannelGrid

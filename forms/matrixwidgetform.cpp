@@ -2,6 +2,7 @@
 
 #include "forms/formsheet.h"
 #include "forms/slotsbyname.h"
+#include "widgets/channelnames.h"
 
 #include <QAbstractSpinBox>
 #include <QCoreApplication>
@@ -84,18 +85,6 @@ QFrame *makeFrame(QWidget *parent, const QString &name, const QRect &geometry)
     return frame;
 }
 
-QString rowName(int row)
-{
-    const int k = row + 1;
-    return k <= 12 ? QStringLiteral("OUT%1").arg(k) : QStringLiteral("Dante Out%1").arg(k - 12);
-}
-
-QString inputName(int column)
-{
-    const int n = column + 1;
-    return n <= 12 ? QStringLiteral("IN%1").arg(n) : QStringLiteral("Dante In%1").arg(n - 12);
-}
-
 } // namespace
 
 QString Ui_MatrixWidget::columnPrefix(int column)
@@ -152,7 +141,7 @@ void Ui_MatrixWidget::setupUi(QWidget *MatrixWidget)
         sheet.add(kNameSheet, edit);
         if (c < 16)
             edit->setMaxLength(10);
-        edit->setText(c < 16 ? inputName(c) : QString::fromLatin1(kBusName[c - 16]));
+        edit->setText(c < 16 ? defaultInputName(c) : QString::fromLatin1(kBusName[c - 16]));
         edit->setAlignment(Qt::AlignCenter);
         edit->setReadOnly(true);
         nameEdit[c] = edit;
@@ -169,7 +158,7 @@ void Ui_MatrixWidget::setupUi(QWidget *MatrixWidget)
         button->setFont(family("Arial Unicode MS"));
         sheet.add(submixSheet, button->objectName());
         button->setCheckable(true);
-        button->setText(rowName(r));
+        button->setText(defaultOutputName(r));
         submix[r] = button;
     }
 

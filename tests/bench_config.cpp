@@ -110,6 +110,13 @@ void BenchConfig::loadFlood_data()
                            << 5.0;
     QTest::newRow("gpio_pin")
         << "<gpio>" + configFlood("<HGpio no=\"3\" opt=\"1\"/>") + "</gpio>" << 5.0;
+    QTest::newRow("input_channel")
+        << "<input>" + configFlood("<channel no=\"3\"><mute>1</mute></channel>", 2) + "</input>"
+        << 5.0;
+    QTest::newRow("output_channel")
+        << "<output>" + configFlood("<channel no=\"101\"><level>-3</level></channel>", 2)
+               + "</output>"
+        << 5.0;
     // A small file, whose cost is the page's refresh rather than the parse.
     QTest::newRow("matrix_section")
         << QByteArray("<matrix><channel no=\"100\"><In no=\"1\">-2</In></channel></matrix>")

@@ -20,6 +20,8 @@ private slots:
     void repeatsSendOnce_data();
     void repeatsSendOnce();
     void lampsOncePerPin();
+    void channelRepeatsSendAsOne_data();
+    void channelRepeatsSendAsOne();
 
 private:
     ConnectedMainWindow *rig = nullptr;
@@ -104,6 +106,38 @@ void TstConfigFlood::lampsOncePerPin()
                   + "</gpio>"),
              sent);
     QCOMPARE(lamps.count(), 1 + 8);
+}
+
+void TstConfigFlood::channelRepeatsSendAsOne_data()
+{
+    QTest::addColumn<QByteArray>("tag");
+    QTest::addColumn<QByteArray>("piece");
+    QTest::addColumn<int>("elements"); // in the piece
+    QTest::newRow("an input") << QByteArray("input")
+                              << QByteArray("<channel no=\"3\"><mute>1</mute><expander><opt>1</opt>"
+                                            "<opt>0</opt></expander></channel>")
+                              << 5;
+    QTest::newRow("an output without its number")
+        << QByteArray("output") << QByteArray("<channel><mute>1</mute></channel>") << 2;
+    QTest::newRow("an output") << QByteArray("output")
+                               << QByteArray("<channel no=\"101\"><parameticEQ><bands><band no=\"2\" "
+                                             "opt=\"1\">-3</band><band no=\"2\">-4</band>"
+                                             "</bands></parameticEQ></channel>")
+                               << 5;
+}
+
+// A channel repeated to the file's limits sends what the channel named once sends: every
+// channel of the page, each once.
+void TstConfigFlood::channelRepeatsSendAsOne()
+{
+    QFETCH(QByteArray, tag);
+    QFETCH(QByteArray, piece);
+    QFETCH(int, elements);
+    const QByteArray open = "<" + tag + ">";
+    const QByteArray close = "</" + tag + ">";
+    const QByteArray once = rig->openConfig(open + piece + close);
+    QCOMPARE(once.count('\n'), tag == "input" ? 16 * 7 : 16 * 8);
+    QCOMPARE(rig->openConfig(open + configFlood(piece, elements) + close), once);
 }
 
 QTEST_MAIN(TstConfigFlood)

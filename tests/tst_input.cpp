@@ -768,15 +768,25 @@ void TstInput::generatorReply_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<double>("freq");
     QTest::addColumn<double>("level");
+    QTest::addColumn<double>("shownLevel"); // the box's, at its one decimal
     QTest::newRow("sine 1 kHz") << "<HNg no=\"0\" opt=\"1\" type=\"2\" frq=\"1000\">-12.5</HNg>"
-                                << true << 2 << 1000.0 << -12.5;
+                                << true << 2 << 1000.0 << -12.5 << -12.5;
     QTest::newRow("fraction gives 0") << "<HNg no=\"0\" opt=\"1\" type=\"2\" frq=\"999.5\">-6</HNg>"
-                                      << true << 2 << 0.0 << -6.0;
+                                      << true << 2 << 0.0 << -6.0 << -6.0;
     QTest::newRow("pink, no frq") << "<HNg no=\"0\" opt=\"1\" type=\"1\">-20</HNg>" << true << 1
-                                  << 0.0 << -20.0;
-    QTest::newRow("text read always") << "<HNg no=\"0\" opt=\"0\"/>" << false << 0 << 0.0 << 0.0;
+                                  << 0.0 << -20.0 << -20.0;
+    QTest::newRow("text read always") << "<HNg no=\"0\" opt=\"0\"/>" << false << 0 << 0.0 << 0.0
+                                      << 0.0;
     QTest::newRow("level between slider steps")
-        << "<HNg no=\"0\" opt=\"1\" type=\"0\">-3.2</HNg>" << true << 0 << 0.0 << -3.2;
+        << "<HNg no=\"0\" opt=\"1\" type=\"0\">-3.2</HNg>" << true << 0 << 0.0 << -3.2 << -3.2;
+    QTest::newRow("level finer than the box: kept as it came")
+        << "<HNg no=\"0\" opt=\"1\" type=\"0\">-12.34</HNg>" << true << 0 << 0.0 << -12.34
+        << -12.3;
+    QTest::newRow("nan level unreadable") << "<HNg no=\"0\" opt=\"1\" type=\"0\">nan</HNg>" << true
+                                          << 0 << 0.0 << -30.0 << -30.0;
+    QTest::newRow("huge values held to the boxes")
+        << "<HNg no=\"0\" opt=\"1\" type=\"2\" frq=\"99999999999\">-1e300</HNg>" << true << 2
+        << 20000.0 << -60.0 << -60.0;
 }
 
 void TstInput::generatorReply()
@@ -786,6 +796,7 @@ void TstInput::generatorReply()
     QFETCH(int, type);
     QFETCH(double, freq);
     QFETCH(double, level);
+    QFETCH(double, shownLevel);
     rec(0).genLevel = -30;
     page()->applyGeneratorReply(0, element(xml));
     const InputChannel &c = rec(0);
@@ -798,8 +809,8 @@ void TstInput::generatorReply()
     QCOMPARE(ui()->sineBtn->isChecked(), on && type == 2);
     QCOMPARE(ui()->frequencyDubSBox->isEnabled(), on && type == 2);
     QCOMPARE(ui()->frequencyDubSBox->value(), freq);
-    QCOMPARE(ui()->ngLevelDubSBox->value(), level);
-    QCOMPARE(ui()->ngLevelSlider->value(), int(std::trunc(level * 2 + 120.5)));
+    QCOMPARE(ui()->ngLevelDubSBox->value(), shownLevel);
+    QCOMPARE(ui()->ngLevelSlider->value(), int(std::trunc(shownLevel * 2 + 120.5)));
     QCOMPARE(sent->count(), 0);
     QVERIFY(page()->sendEnabled);
 }

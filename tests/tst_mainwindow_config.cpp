@@ -118,7 +118,7 @@ void TstMainWindowConfig::saveWritesTheEnvelope()
     QVERIFY(bytes.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<config>\n"));
     QVERIFY(bytes.endsWith("</config>\n"));
     // Indent 4 per level: the children at 4, their own children at 8.
-    QVERIFY(bytes.contains("\n    <input>\n        <channel no=\"0\"/>\n"));
+    QVERIFY(bytes.contains("\n    <input>\n        <channel no=\"0\">\n            <chan>0</chan>\n"));
 
     QDomDocument doc;
     QVERIFY(doc.setContent(bytes));
