@@ -1,5 +1,7 @@
 #include "app/mainwindow.h"
 
+#include "app/hiddenpolish.h"
+
 #include "channels/input.h"
 #include "channels/output.h"
 #include "conference/aecwidget.h"
@@ -84,6 +86,8 @@ MainWindow::MainWindow(QWidget *parent)
     ui->outputScrollArea->verticalScrollBar()->setEnabled(false);
     mainWheelDisabled = false;
     ui->logoLabel->hide();
+    // The hidden pages and dialogs are styled when first shown, not before the first paint.
+    HiddenPolishDeferral::deferWaitingRequests();
 }
 
 MainWindow::~MainWindow()

@@ -1,5 +1,7 @@
 #include "channels/input.h"
 
+#include "widgets/layouthint.h"
+
 #include "channels/channelcommands.h"
 #include "channels/channelconfig.h"
 #include "channels/pagelayout.h"
@@ -951,4 +953,15 @@ void Input::sendAllChannels()
             overview->setMuteBtn(k, r.mute);
         }
     }
+}
+
+// The main stack measures this page while it is hidden; that must not style all its editors.
+QSize Input::sizeHint() const
+{
+    return layoutSizeHint(this);
+}
+
+QSize Input::minimumSizeHint() const
+{
+    return layoutMinimumSizeHint(this);
 }

@@ -99,6 +99,9 @@ public slots:
     void setCompressorActiveSlot(int channel, bool on);
     void setAgcActiveSlot(int channel, bool on);
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;

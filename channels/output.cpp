@@ -1,5 +1,7 @@
 #include "channels/output.h"
 
+#include "widgets/layouthint.h"
+
 #include "channels/channelcommands.h"
 #include "channels/channelconfig.h"
 #include "channels/pagelayout.h"
@@ -609,4 +611,15 @@ void Output::sendAllChannels()
             overview->setMuteBtn(k, r.mute);
         }
     }
+}
+
+// The main stack measures this page while it is hidden; that must not style all its editors.
+QSize Output::sizeHint() const
+{
+    return layoutSizeHint(this);
+}
+
+QSize Output::minimumSizeHint() const
+{
+    return layoutMinimumSizeHint(this);
 }

@@ -28,6 +28,9 @@ public:
     explicit Output(QWidget *parent = nullptr);
     ~Output() override;
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     void setDspMoudle(DspMoudle *page);
 
     void setMute(int channel, bool mute);

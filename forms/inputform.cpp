@@ -1,6 +1,7 @@
 #include "forms/inputform.h"
 
 #include "forms/formsheet.h"
+#include "widgets/layouthint.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -171,7 +172,7 @@ void Ui_Input::setupUi(QWidget *Input)
     horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
     horizontalLayout->setContentsMargins(5, 5, 5, 5);
 
-    stackedWidget = new QStackedWidget(Input);
+    stackedWidget = new LayoutHintStack(Input);
     stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
 
     // Page buttons and channel selector, where the strip page puts them, but over every page

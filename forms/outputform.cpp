@@ -1,5 +1,7 @@
 #include "forms/outputform.h"
 
+#include "widgets/layouthint.h"
+
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFont>
@@ -75,7 +77,7 @@ void Ui_Output::setupUi(QWidget *form)
     horizontalLayout->setSpacing(0);
     horizontalLayout->setContentsMargins(0, 0, 0, 0);
 
-    stackedWidget = new QStackedWidget(form);
+    stackedWidget = new LayoutHintStack(form);
     stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
     QFont stackFont;
     stackFont.setFamily(QStringLiteral("Arial Unicode MS"));
