@@ -7,6 +7,7 @@
 #include "dynamics/expanderwidget.h"
 #include "forms/inputform.h"
 #include "overview/dspmoudle.h"
+#include "support/channelpage.h"
 #include "support/connectedmainwindow.h"
 #include "support/modaldialogcloser.h"
 #include "widgets/cpuload.h"
@@ -30,7 +31,7 @@
 // HCom and HAgc replies land in the records, the shown editor, its meters and the overview;
 // and the same through the real main window against the fake unit.
 
-class TstInputBlocks : public QObject
+class TstInputBlocks : public QObject, private ChannelPage<Input>
 {
     Q_OBJECT
 private slots:
@@ -58,52 +59,24 @@ private slots:
     void endToEndActiveGuardFromUnitLoad();
 
 private:
-    QPushButton *button(const char *name) const { return page->findChild<QPushButton *>(name); }
     QWidget *shown() const { return page->ui->stackedWidget->currentWidget(); }
     QPushButton *indicator(DspMoudle *o, int channel, const char *block) const
     {
         return o->findChild<QPushButton *>(
             QStringLiteral("input%1%2ActiveBtn").arg(channel + 1).arg(QLatin1String(block)));
     }
-    QDomElement element(const QString &xml);
-    template <class T>
-    static T *control(QWidget *editor, const QString &name)
-    {
-        for (T *w : editor->findChildren<T *>(name))
-            if (w->window() == editor->window())
-                return w;
-        return nullptr;
-    }
     static BlockEditor *editorOf(Input *input, const QString &block);
-
-    DspMoudle *overview = nullptr;
-    Input *page = nullptr;
-    QSignalSpy *sent = nullptr;
-    QDomDocument doc;
 };
 
 void TstInputBlocks::init()
 {
-    clearCpuLoadSamples();
-    overview = new DspMoudle;
-    page = new Input;
-    page->setDspMoudle(overview);
+    setUp();
     page->resize(1280, 480);
-    sent = new QSignalSpy(page, &Input::sendCmdSignal);
 }
 
 void TstInputBlocks::cleanup()
 {
-    delete sent;
-    delete page;
-    delete overview;
-    clearCpuLoadSamples();
-}
-
-QDomElement TstInputBlocks::element(const QString &xml)
-{
-    doc.setContent(xml);
-    return doc.documentElement();
+    tearDown();
 }
 
 BlockEditor *TstInputBlocks::editorOf(Input *input, const QString &block)

@@ -9,6 +9,7 @@
 #include "forms/mainwindowform.h"
 #include "forms/outputform.h"
 #include "overview/dspmoudle.h"
+#include "support/channelpage.h"
 #include "support/connectedmainwindow.h"
 #include "support/modaldialogcloser.h"
 #include "widgets/cpuload.h"
@@ -29,7 +30,7 @@
 // the unit's HHpf, HLpf, HGeq, HDly and HLmt replies land in the records, the shown editor and
 // the overview; and the same through the real main window against the fake unit.
 
-class TstOutputBlocks : public QObject
+class TstOutputBlocks : public QObject, private ChannelPage<Output>
 {
     Q_OBJECT
 private slots:
@@ -63,46 +64,18 @@ private slots:
     void endToEndTwoWaySwitchAndReply();
 
 private:
-    QPushButton *button(const char *name) const { return page->findChild<QPushButton *>(name); }
     QWidget *shown() const { return page->ui->stackedWidget->currentWidget(); }
-    QDomElement element(const QString &xml);
-    template <class T>
-    static T *control(QWidget *editor, const char *name)
-    {
-        for (T *w : editor->findChildren<T *>(QLatin1String(name)))
-            if (w->window() == editor->window())
-                return w;
-        return nullptr;
-    }
-
-    DspMoudle *overview = nullptr;
-    Output *page = nullptr;
-    QSignalSpy *sent = nullptr;
-    QDomDocument doc;
 };
 
 void TstOutputBlocks::init()
 {
-    clearCpuLoadSamples();
-    overview = new DspMoudle;
-    page = new Output;
-    page->setDspMoudle(overview);
+    setUp();
     page->resize(1280, 480);
-    sent = new QSignalSpy(page, &Output::sendCmdSignal);
 }
 
 void TstOutputBlocks::cleanup()
 {
-    delete sent;
-    delete page;
-    delete overview;
-    clearCpuLoadSamples();
-}
-
-QDomElement TstOutputBlocks::element(const QString &xml)
-{
-    doc.setContent(xml);
-    return doc.documentElement();
+    tearDown();
 }
 
 void TstOutputBlocks::editorsStartOnOutputOne()
@@ -449,10 +422,7 @@ void TstOutputBlocks::twoWaySwitch()
     page->sendEnabled = false;
     page->setTwoWayActive(channel, on);
     page->sendEnabled = true;
-    QStringList got;
-    for (const QList<QVariant> &call : *sent)
-        got << QString::fromUtf8(call.first().toByteArray());
-    QCOMPARE(got, bytes);
+    QCOMPARE(spiedTexts(*sent), bytes);
     if (bytes.isEmpty())
         return;
     QCOMPARE(page->channels[channel].crossover.hp.opt, on ? 1 : 0);
