@@ -5,6 +5,7 @@
 #include "forms/mainwindowform.h"
 #include "overview/buttontypes.h"
 #include "support/connectedmainwindow.h"
+#include "support/editorcontrols.h"
 #include "support/filedialogstub.h"
 #include "support/modaldialogcloser.h"
 #include "support/pageinput.h"
@@ -99,17 +100,11 @@ private:
     template <class T>
     T *child(const char *name) const
     {
-        // The message box is a child of the page too; only the form's own controls count.
-        for (T *w : page->findChildren<T *>(QLatin1String(name)))
-            if (w->window() == page->window())
-                return w;
-        qFatal("no child %s", name);
-        return nullptr;
+        return requireControl<T>(page, QLatin1String(name));
     }
     QPushButton *trigger(int key) const { return page->triggerButtons.value(key); }
     Keys checkedKeys() const;
     QDomElement element(const QString &xml);
-    static void drag(QSlider *slider, int to);
     void checkShown();
 
     DuckerWidget *page = nullptr;
@@ -149,15 +144,6 @@ QDomElement TstDucker::element(const QString &xml)
     return doc.documentElement();
 }
 
-// The operator's drag: every position on the way, then the release.
-void TstDucker::drag(QSlider *slider, int to)
-{
-    slider->setSliderDown(true);
-    const int step = to > slider->value() ? 1 : -1;
-    for (int p = slider->value() + step; p != to + step; p += step)
-        slider->setSliderPosition(p);
-    slider->setSliderDown(false);
-}
 
 // Every box and slider shows its member, and ACTIVE the inverse of bypass.
 void TstDucker::checkShown()
@@ -256,7 +242,7 @@ void TstDucker::operatorActions()
             QTest::mouseClick(b, Qt::LeftButton);
         }
     } else if (verb == "drag") {
-        drag(child<QSlider>(qPrintable(words[1] + "Slider")), words[2].toInt());
+        dragSlider(child<QSlider>(qPrintable(words[1] + "Slider")), words[2].toInt());
     } else if (verb == "type") {
         typeInto(child<QSpinBox>(qPrintable(words[1] + "SpinBox")), words[2]);
     } else if (verb == "key") {

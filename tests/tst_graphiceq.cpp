@@ -2,6 +2,7 @@
 
 #include "eq/graphiceq.h"
 #include "graphs/responsepresets.h"
+#include "support/editorcontrols.h"
 #include "support/modaldialogcloser.h"
 #include "support/pageinput.h"
 #include "widgets/cpuload.h"
@@ -48,11 +49,7 @@ private:
     template <class T>
     T *child(const char *name)
     {
-        for (T *w : editor->findChildren<T *>(QLatin1String(name)))
-            if (w->window() == editor->window())
-                return w;
-        qFatal("no child %s", name);
-        return nullptr;
+        return requireControl<T>(editor, QLatin1String(name));
     }
     QSlider *slider(int band) { return editor->bandSliders.value(band); }
     QSpinBox *box(int band)
@@ -107,10 +104,7 @@ void TstGraphicEq::cleanup()
 
 QStringList TstGraphicEq::sent() const
 {
-    QStringList out;
-    for (const QByteArray &c : spiedCommands(*spy))
-        out << QString::fromUtf8(c);
-    return out;
+    return spiedTexts(*spy);
 }
 
 void TstGraphicEq::commandBytes()

@@ -2,6 +2,7 @@
 
 #include "eq/hplpfilter.h"
 #include "graphs/responsepresets.h"
+#include "support/editorcontrols.h"
 #include "support/modaldialogcloser.h"
 #include "support/pageinput.h"
 #include "widgets/cpuload.h"
@@ -49,11 +50,7 @@ private:
     template <class T>
     T *child(const char *name)
     {
-        for (T *w : editor->findChildren<T *>(QLatin1String(name)))
-            if (w->window() == editor->window())
-                return w;
-        qFatal("no child %s", name);
-        return nullptr;
+        return requireControl<T>(editor, QLatin1String(name));
     }
     QStringList sent() const;
     QStringList items(QComboBox *box) const;
@@ -105,10 +102,7 @@ void TstHplpFilter::cleanup()
 
 QStringList TstHplpFilter::sent() const
 {
-    QStringList out;
-    for (const QByteArray &c : spiedCommands(*spy))
-        out << QString::fromUtf8(c);
-    return out;
+    return spiedTexts(*spy);
 }
 
 QStringList TstHplpFilter::items(QComboBox *box) const

@@ -3,6 +3,7 @@
 #include "eq/passfilters.h"
 #include "graphs/responsepresets.h"
 #include "graphs/thirdoctave.h"
+#include "support/editorcontrols.h"
 #include "support/modaldialogcloser.h"
 #include "support/pageinput.h"
 #include "widgets/cpuload.h"
@@ -56,11 +57,7 @@ private:
         template <class T>
         T *child(const char *name) const
         {
-            for (T *w : editor->findChildren<T *>(QLatin1String(name)))
-                if (w->window() == editor->window())
-                    return w;
-            qFatal("no child %s", name);
-            return nullptr;
+            return requireControl<T>(editor.get(), QLatin1String(name));
         }
         void load()
         {
@@ -71,10 +68,7 @@ private:
         }
         QStringList sent() const
         {
-            QStringList out;
-            for (const QList<QVariant> &call : *spy)
-                out << QString::fromUtf8(call.first().toByteArray());
-            return out;
+            return spiedTexts(*spy);
         }
         QString command(int no, int bypass, const char *freq) const
         {

@@ -2,6 +2,7 @@
 
 #include "eq/peqwidget.h"
 #include "graphs/responsepresets.h"
+#include "support/editorcontrols.h"
 #include "support/modaldialogcloser.h"
 #include "support/pageinput.h"
 #include "support/peqcommandtext.h"
@@ -133,10 +134,7 @@ private:
     template <class T>
     static T *inForm(QWidget *form, const QString &name)
     {
-        for (T *w : form->findChildren<T *>(name))
-            if (w->window() == form->window())
-                return w;
-        return nullptr;
+        return controlIn<T>(form, name);
     }
     QDoubleSpinBox *box(const char *row, int band)
     {
