@@ -4,6 +4,7 @@
 #include "overview/dspmoudle.h"
 #include "support/conferencepage.h"
 #include "support/modaldialogcloser.h"
+#include "support/translation.h"
 #include "widgets/cpuload.h"
 #include "widgets/metergraph.h"
 
@@ -725,10 +726,8 @@ void TstAecWidget::languageChange()
     page->setChannelName(0, QStringLiteral("Chair"));
     page->setChannelName(96, QStringLiteral("x"));
     page->setChannelName(16, QStringLiteral("x"));
-    QTranslator chinese;
-    QVERIFY(chinese.load(":/language/Chinses.qm"));
-    QVERIFY(qApp->installTranslator(&chinese));
-    QCoreApplication::sendPostedEvents();
+    ChineseTranslation chinese;
+    QVERIFY(chinese.install());
     QCOMPARE(child<QLabel>("label_3")->text(), QString::fromUtf8("非线性处理等级:"));
     QCOMPARE(child<QLabel>("label")->text(), QString::fromUtf8("轻微"));
     QCOMPARE(child<QLabel>("label_2")->text(), QString::fromUtf8("中度"));
@@ -747,8 +746,7 @@ void TstAecWidget::languageChange()
     ModalDialogCloser closer;
     button("activeBtn")->click();
     QCOMPARE(closer.lastText(), QString::fromUtf8("CPU占用太高\n你已无法再开启更多功能!"));
-    qApp->removeTranslator(&chinese);
-    QCoreApplication::sendPostedEvents();
+    chinese.remove();
     QCOMPARE(child<QLabel>("label_3")->text(), QStringLiteral("NONLINEAR PROCESSING:"));
     QCOMPARE(automixer()->text(), QStringLiteral("AUTOMIXER"));
     QCOMPARE(sent->count(), 0);

@@ -8,6 +8,7 @@
 #include "support/modaldialogcloser.h"
 #include "support/pageinput.h"
 #include "support/sheetrules.h"
+#include "support/translation.h"
 #include "widgets/metergraph.h"
 
 #include <QDomDocument>
@@ -142,10 +143,8 @@ void TstAutoMixter::languageChange()
     page->setChannelName(0, QStringLiteral("Chair"));
     autoBtn(0)->click();
     sent->clear();
-    QTranslator chinese;
-    QVERIFY(chinese.load(":/language/Chinses.qm"));
-    QVERIFY(qApp->installTranslator(&chinese));
-    QCoreApplication::sendPostedEvents();
+    ChineseTranslation chinese;
+    QVERIFY(chinese.install());
     QCOMPARE(muteBtn(15)->text(), QString::fromUtf8("静音"));
     QCOMPARE(autoBtn(0)->text(), QString::fromUtf8("自动"));
     QCOMPARE(child<QLabel>("label_13")->text(), QString::fromUtf8("混音输出:"));
@@ -153,8 +152,7 @@ void TstAutoMixter::languageChange()
     QCOMPARE(page->windowTitle(), QStringLiteral("Form"));
     QCOMPARE(child<QLineEdit>("input0LineEdit")->text(), QStringLiteral("Chair"));
     QVERIFY(autoBtn(0)->isChecked());
-    qApp->removeTranslator(&chinese);
-    QCoreApplication::sendPostedEvents();
+    chinese.remove();
     QCOMPARE(autoBtn(0)->text(), QStringLiteral("AUTO"));
     QCOMPARE(child<QLabel>("label_13")->text(), QStringLiteral("OUTPUT:"));
     QCOMPARE(sent->count(), 0);

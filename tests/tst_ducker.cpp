@@ -10,6 +10,7 @@
 #include "support/modaldialogcloser.h"
 #include "support/pageinput.h"
 #include "support/testfiles.h"
+#include "support/translation.h"
 #include "widgets/cpuload.h"
 
 #include <QAction>
@@ -559,9 +560,8 @@ void TstDucker::languages()
         QCOMPARE(child<QLabel>(t.first)->text(), t.second);
     QCOMPARE(child<QPushButton>("activeBtn")->text(), QString("ACTIVE"));
 
-    QTranslator translator;
-    QVERIFY(translator.load(":/language/Chinses.qm"));
-    QCoreApplication::installTranslator(&translator);
+    ChineseTranslation translator;
+    QVERIFY(translator.install());
     QTRY_COMPARE(child<QPushButton>("activeBtn")->text(), QString::fromUtf8("启用"));
     for (const auto &t : chinese)
         QCOMPARE(child<QLabel>(t.first)->text(), t.second);
@@ -580,7 +580,7 @@ void TstDucker::languages()
     QVERIFY(trigger(4)->isChecked());
     QCOMPARE(page->thrd, -20);
 
-    QCoreApplication::removeTranslator(&translator);
+    translator.remove();
     QTRY_COMPARE(child<QPushButton>("activeBtn")->text(), QString("ACTIVE"));
     for (const auto &t : english)
         QCOMPARE(child<QLabel>(t.first)->text(), t.second);
@@ -626,12 +626,11 @@ void TstDucker::looks()
     const QString folder = qEnvironmentVariable("KELVANE_SCREENSHOT_DIR");
     if (!folder.isEmpty()) {
         QVERIFY(page->grab().save(folder + "/ducker-english.png"));
-        QTranslator translator;
-        QVERIFY(translator.load(":/language/Chinses.qm"));
-        QCoreApplication::installTranslator(&translator);
+        ChineseTranslation translator;
+        QVERIFY(translator.install());
         QTRY_COMPARE(child<QPushButton>("activeBtn")->text(), QString::fromUtf8("启用"));
         QVERIFY(page->grab().save(folder + "/ducker-chinese.png"));
-        QCoreApplication::removeTranslator(&translator);
+        translator.remove();
     }
 }
 

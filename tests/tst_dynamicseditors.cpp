@@ -5,6 +5,7 @@
 #include "dynamics/expanderwidget.h"
 #include "support/editorcontrols.h"
 #include "support/pageinput.h"
+#include "support/translation.h"
 #include "widgets/metergraph.h"
 
 #include <QCheckBox>
@@ -814,9 +815,8 @@ void TstDynamicsEditors::titlesInBothLanguages()
     QCOMPARE(title(compressor), QString("COMPRESSOR INPUT CHANNEL 1"));
     QCOMPARE(title(agc), QString("AGC INPUT CHANNEL 5"));
 
-    QTranslator chinese;
-    QVERIFY(chinese.load(":/language/Chinses.qm"));
-    QCoreApplication::installTranslator(&chinese);
+    ChineseTranslation chinese;
+    QVERIFY(chinese.install());
     QTRY_COMPARE(title(expander), QString::fromUtf8("扩展器 输入通道 16"));
     QCOMPARE(title(compressor), QString::fromUtf8("压缩器 输入通道 1"));
     QCOMPARE(title(agc), QString::fromUtf8("自动增益控制 输入通道 5"));
@@ -842,7 +842,7 @@ void TstDynamicsEditors::titlesInBothLanguages()
     QCOMPARE(expander->windowTitle(), QString("Form"));
     QCOMPARE(agc->windowTitle(), QString("Form"));
 
-    QCoreApplication::removeTranslator(&chinese);
+    chinese.remove();
     QTRY_COMPARE(title(expander), QString("EXPANDER INPUT CHANNEL 16"));
     QCOMPARE(child<QLabel>(agc, "label")->text(), QString("TARGET LEVEL"));
     QCOMPARE(child<QLabel>(compressor, "label_7")->text(), QString("MAKEUP GAIN"));

@@ -5,6 +5,7 @@
 #include "overview/dspmoudle.h"
 #include "support/fbscommands.h"
 #include "support/pageinput.h"
+#include "support/translation.h"
 
 #include <QComboBox>
 #include <QDomDocument>
@@ -274,10 +275,8 @@ void TstFbsWidget::images()
 void TstFbsWidget::languageChange()
 {
     page->setChannelName(1, QStringLiteral("Lectern"));
-    QTranslator chinese;
-    QVERIFY(chinese.load(":/language/Chinses.qm"));
-    QVERIFY(qApp->installTranslator(&chinese));
-    QCoreApplication::sendPostedEvents();
+    ChineseTranslation chinese;
+    QVERIFY(chinese.install());
     const QList<QPair<const char *, const char *>> texts = {
         {"label_9", "最大压陷值"},  {"label_10", "浮动带宽"},     {"label", "频段"},
         {"label_2", "频率(Hz)"},    {"label_3", "增益(dB)"},      {"label_4", "带宽(otc)"},
@@ -294,8 +293,7 @@ void TstFbsWidget::languageChange()
     QCOMPARE(combo()->itemText(4), QStringLiteral("5"));
     QCOMPARE(page->windowTitle(), QStringLiteral("Form"));
     QVERIFY(button("fixPushButton")->text().isEmpty());
-    qApp->removeTranslator(&chinese);
-    QCoreApplication::sendPostedEvents();
+    chinese.remove();
     QCOMPARE(child<QLabel>("label_9")->text(), QStringLiteral("MAX DEPTH"));
     QCOMPARE(button("disableAllPushButton")->text(), QStringLiteral("ACTIVE"));
     QCOMPARE(sent->count(), 0);

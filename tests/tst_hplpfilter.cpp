@@ -5,6 +5,7 @@
 #include "support/editorcontrols.h"
 #include "support/modaldialogcloser.h"
 #include "support/pageinput.h"
+#include "support/translation.h"
 #include "widgets/cpuload.h"
 
 #include <QComboBox>
@@ -617,9 +618,8 @@ void TstHplpFilter::titlesInBothLanguages()
     type->setCurrentIndex(1);
     spy->clear();
 
-    QTranslator chinese;
-    QVERIFY(chinese.load(":/language/Chinses.qm"));
-    QCoreApplication::installTranslator(&chinese);
+    ChineseTranslation chinese;
+    QVERIFY(chinese.install());
     QTRY_COMPARE(title->text(), QString::fromUtf8("高低通滤波器 输出通道 8"));
     QCOMPARE(child<QLabel>("label_7")->text(), QString::fromUtf8("高通截止频率(Hz)"));
     QCOMPARE(child<QLabel>("label_8")->text(), QString::fromUtf8("低通截止频率(Hz)"));
@@ -632,7 +632,7 @@ void TstHplpFilter::titlesInBothLanguages()
     QCOMPARE(editor->windowTitle(), QString("Form"));
     QCOMPARE(sent(), QStringList());
 
-    QCoreApplication::removeTranslator(&chinese);
+    chinese.remove();
     QTRY_COMPARE(title->text(), QString("2-WAY CROSSOVER OUTPUT CHANNEL 8"));
 }
 

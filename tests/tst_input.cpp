@@ -6,6 +6,7 @@
 #include "overview/dspmoudle.h"
 #include "support/connectedmainwindow.h"
 #include "support/fakeunit.h"
+#include "support/translation.h"
 
 #include <QComboBox>
 #include <QDomDocument>
@@ -947,15 +948,14 @@ void TstInput::resizeCentresStrip()
 
 void TstInput::retranslates()
 {
-    QTranslator chinese;
-    QVERIFY(chinese.load(":/language/Chinses.qm"));
-    qApp->installTranslator(&chinese);
+    ChineseTranslation chinese;
+    QVERIFY(chinese.install());
     QTRY_COMPARE(ui()->muteBtn->text(), QString::fromUtf8("静音"));
     QCOMPARE(ui()->inputBtn->text(), QString::fromUtf8("输      入"));
     QCOMPARE(ui()->phpowBtn->text(), QString::fromUtf8("幻象供电"));
     QCOMPARE(ui()->chanLabel->text(), QString::fromUtf8("通道"));
     QCOMPARE(page()->windowTitle(), QString("Form"));
-    qApp->removeTranslator(&chinese);
+    chinese.remove();
     QTRY_COMPARE(ui()->muteBtn->text(), QString("MUTE"));
 }
 

@@ -4,6 +4,7 @@
 #include "dynamics/limiter.h"
 #include "support/editorcontrols.h"
 #include "support/pageinput.h"
+#include "support/translation.h"
 #include "widgets/metergraph.h"
 
 #include <QDoubleSpinBox>
@@ -398,9 +399,8 @@ void TstLimiterDelay::titlesInBothLanguages()
     delay->params = &delayRecord;
     delay->loadDelayParams(false);
 
-    QTranslator chinese;
-    QVERIFY(chinese.load(":/language/Chinses.qm"));
-    QCoreApplication::installTranslator(&chinese);
+    ChineseTranslation chinese;
+    QVERIFY(chinese.install());
     QTRY_COMPARE(title->text(), QString::fromUtf8("限幅器 输出通道 5"));
     QCOMPARE(child<QLabel>(limiter, "label")->text(), QString::fromUtf8("阈值"));
     QCOMPARE(child<QLabel>(limiter, "label_6")->text(), QString::fromUtf8("释放时间"));
@@ -413,7 +413,7 @@ void TstLimiterDelay::titlesInBothLanguages()
     QCOMPARE(child<QLabel>(delay, "label_10")->text(), QString::fromUtf8("米"));
     QCOMPARE(limiter->windowTitle(), QString("Form"));
 
-    QCoreApplication::removeTranslator(&chinese);
+    chinese.remove();
     QTRY_COMPARE(title->text(), QString("LIMITER OUTPUT CHANNEL 5"));
 }
 

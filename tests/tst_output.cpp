@@ -6,6 +6,7 @@
 #include "overview/dspmoudle.h"
 #include "support/channelpage.h"
 #include "support/connectedmainwindow.h"
+#include "support/translation.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -470,10 +471,8 @@ void TstOutput::resizeRule()
 
 void TstOutput::languageSwitch()
 {
-    QTranslator chinese;
-    QVERIFY(chinese.load(":/language/Chinses.qm"));
-    QVERIFY(qApp->installTranslator(&chinese));
-    QCoreApplication::sendPostedEvents();
+    ChineseTranslation chinese;
+    QVERIFY(chinese.install());
     QCOMPARE(button("muteBtn")->text(), QString::fromUtf8("静音"));
     QCOMPARE(button("invrtBtn")->text(), QString::fromUtf8("反相"));
     QCOMPARE(button("outputBtn")->text(), QString::fromUtf8("输      出"));
@@ -488,8 +487,7 @@ void TstOutput::languageSwitch()
     QCOMPARE(page->ui->chanComboBox->itemText(7), QString("8"));
     QVERIFY(button("muteBtn2")->text().isEmpty());
 
-    QVERIFY(qApp->removeTranslator(&chinese));
-    QCoreApplication::sendPostedEvents();
+    QVERIFY(chinese.remove());
     QCOMPARE(button("muteBtn")->text(), QString("MUTE"));
     QCOMPARE(button("outputBtn")->text(), QString("OUTPUT"));
     QCOMPARE(page->ui->chanComboBox->count(), 8);

@@ -6,6 +6,7 @@
 #include "support/editorcontrols.h"
 #include "support/modaldialogcloser.h"
 #include "support/pageinput.h"
+#include "support/translation.h"
 #include "widgets/cpuload.h"
 
 #include <QDomDocument>
@@ -471,15 +472,14 @@ void TstPassFilters::titlesInBothLanguages()
     make(hp, true, 11, 80.0, true);
     Rig lp;
     make(lp, false, 0, 16000.0, true);
-    QTranslator chinese;
-    QVERIFY(chinese.load(":/language/Chinses.qm"));
-    QCoreApplication::installTranslator(&chinese);
+    ChineseTranslation chinese;
+    QVERIFY(chinese.install());
     QTRY_COMPARE(hp.child<QLabel>("titleLabel")->text(), QString::fromUtf8("高通滤波器 通道 12"));
     QTRY_COMPARE(lp.child<QLabel>("titleLabel")->text(), QString::fromUtf8("低通滤波器 通道 1"));
     QCOMPARE(hp.child<QLabel>("label")->text(), QString::fromUtf8("截止频率"));
     QCOMPARE(lp.child<QPushButton>("activeBtn")->text(), QString::fromUtf8("启用"));
     QCOMPARE(hp.editor->windowTitle(), QString("Form"));
-    QCoreApplication::removeTranslator(&chinese);
+    chinese.remove();
     QTRY_COMPARE(hp.child<QLabel>("titleLabel")->text(), QString("HIGH PASS FILTER CHANNEL 12"));
     QCOMPARE(hp.sent() + lp.sent(), QStringList());
 }
