@@ -4,6 +4,7 @@
 #include "overview/dspmoudle.h"
 #include "support/conferencepage.h"
 #include "support/modaldialogcloser.h"
+#include "support/pagelooks.h"
 #include "support/translation.h"
 #include "widgets/cpuload.h"
 #include "widgets/metergraph.h"
@@ -67,13 +68,6 @@ private:
     QPushButton *in(int c) const { return button(QStringLiteral("input%1Btn").arg(c)); }
     QPushButton *ref(int c) const { return button(QStringLiteral("refInput%1Btn").arg(c)); }
     QPushButton *automixer() const { return button("input96Btn"); }
-    void typeInto(QAbstractSpinBox *box, const QString &text)
-    {
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClicks(box, text);
-        QTest::keyClick(box, Qt::Key_Return);
-    }
 };
 
 void TstAecWidget::init()
@@ -169,11 +163,7 @@ void TstAecWidget::images()
 {
     QFETCH(QString, resource);
     QFETCH(QSize, size);
-    const QImage image(resource);
-    QVERIFY2(!image.isNull(), qPrintable(resource));
-    if (size.isValid())
-        QCOMPARE(image.size(), size);
-    QVERIFY(image.hasAlphaChannel());
+    verifyImage(resource, size);
 }
 
 void TstAecWidget::clicksSendTheWholeBlock_data()
@@ -766,11 +756,7 @@ void TstAecWidget::recentresFrame()
 {
     QFETCH(int, width);
     QFETCH(int, x);
-    auto *frame = child<QFrame>("frame_3");
-    page->resize(width, 480);
-    page->show();
-    QTRY_COMPARE(frame->x(), x);
-    QCOMPARE(frame->y(), 40);
+    verifyFramePlace(page, child<QFrame>("frame_3"), width, {x, 40});
 }
 
 QTEST_MAIN(TstAecWidget)

@@ -4,6 +4,7 @@
 #include "overview/dspmoudle.h"
 #include "support/localsuppression.h"
 #include "support/modaldialogcloser.h"
+#include "support/pagelooks.h"
 #include "support/translation.h"
 #include "widgets/cpuload.h"
 
@@ -125,9 +126,7 @@ void TstAnsWidget::images()
 {
     QFETCH(QString, resource);
     QFETCH(QSize, size);
-    const QImage image(resource);
-    QCOMPARE(image.size(), size);
-    QVERIFY(image.hasAlphaChannel());
+    verifyImage(resource, size);
 }
 
 void TstAnsWidget::clicksSendTheWholeBlock_data()
@@ -294,11 +293,7 @@ void TstAnsWidget::recentresFrame()
 {
     QFETCH(int, width);
     QFETCH(int, x);
-    auto *frame = child<QFrame>("frame_3");
-    page->resize(width, 480);
-    page->show();
-    QTRY_COMPARE(frame->x(), x);
-    QCOMPARE(frame->y(), 40);
+    verifyFramePlace(page, child<QFrame>("frame_3"), width, {x, 40});
 }
 
 QTEST_MAIN(TstAnsWidget)

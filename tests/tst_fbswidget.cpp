@@ -3,8 +3,10 @@
 #include "conference/fbswidget.h"
 #include "graphs/responsepresets.h"
 #include "overview/dspmoudle.h"
+#include "support/domtext.h"
 #include "support/fbscommands.h"
 #include "support/pageinput.h"
+#include "support/pagelooks.h"
 #include "support/translation.h"
 
 #include <QComboBox>
@@ -18,16 +20,6 @@
 #include <QTranslator>
 
 #include <cmath>
-
-namespace {
-
-QDomElement parse(QDomDocument &doc, const QString &xml)
-{
-    doc.setContent(xml);
-    return doc.documentElement();
-}
-
-} // namespace
 
 class TstFbsWidget : public QObject
 {
@@ -82,12 +74,12 @@ private:
     void reply(const QString &xml)
     {
         QDomDocument doc;
-        page->applyFbsReply(parse(doc, xml));
+        page->applyFbsReply(parseElement(doc, xml));
     }
     void readFile(const QString &xml)
     {
         QDomDocument doc;
-        page->readFbsConfig(parse(doc, xml));
+        page->readFbsConfig(parseElement(doc, xml));
     }
     void perform(const QString &step);
 
@@ -267,9 +259,7 @@ void TstFbsWidget::images()
 {
     QFETCH(QString, resource);
     QFETCH(QSize, size);
-    const QImage image(resource);
-    QCOMPARE(image.size(), size);
-    QVERIFY(image.hasAlphaChannel());
+    verifyImage(resource, size);
 }
 
 void TstFbsWidget::languageChange()
@@ -313,11 +303,7 @@ void TstFbsWidget::recentresFrame()
 {
     QFETCH(int, width);
     QFETCH(int, x);
-    auto *frame = child<QFrame>("frame_8");
-    page->resize(width, 480);
-    page->show();
-    QTRY_COMPARE(frame->x(), x);
-    QCOMPARE(frame->y(), 40);
+    verifyFramePlace(page, child<QFrame>("frame_8"), width, {x, 40});
 }
 
 void TstFbsWidget::octaves_data()
