@@ -5,6 +5,7 @@
 #include "forms/inputform.h"
 #include "overview/dspmoudle.h"
 #include "support/connectedmainwindow.h"
+#include "support/domtext.h"
 #include "support/fakeunit.h"
 #include "support/translation.h"
 
@@ -142,8 +143,7 @@ void TstInput::resetPage()
 QDomElement TstInput::element(const QString &xml)
 {
     QDomDocument doc;
-    doc.setContent(xml);
-    return doc.documentElement();
+    return parseElement(doc, xml);
 }
 
 // --- records -------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "matrix/matrixwidget.h"
+#include "support/domtext.h"
 #include "support/modaldialogcloser.h"
 #include "support/sheetrules.h"
 #include "support/translation.h"
@@ -35,8 +36,7 @@ void setLoad(int percent)
 QDomElement element(const QString &xml)
 {
     static QDomDocument doc; // keeps the nodes alive for the caller
-    doc.setContent(xml);
-    return doc.documentElement();
+    return parseElement(doc, xml);
 }
 
 QString empty(int destination)

@@ -2,6 +2,7 @@
 
 #include "eq/peqwidget.h"
 #include "graphs/responsepresets.h"
+#include "support/domtext.h"
 #include "support/editorcontrols.h"
 #include "support/modaldialogcloser.h"
 #include "support/pageinput.h"
@@ -195,8 +196,7 @@ QStringList TstPeqWidget::sentTexts() const
 
 QDomElement TstPeqWidget::element(const QString &xml)
 {
-    doc.setContent(xml);
-    return doc.documentElement();
+    return parseElement(doc, xml);
 }
 
 void TstPeqWidget::loadShowsTheRecordAndSendsNothing()
