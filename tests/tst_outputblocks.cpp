@@ -9,6 +9,7 @@
 #include "forms/mainwindowform.h"
 #include "forms/outputform.h"
 #include "overview/dspmoudle.h"
+#include "support/activeguard.h"
 #include "support/channelpage.h"
 #include "support/connectedmainwindow.h"
 #include "support/modaldialogcloser.h"
@@ -642,29 +643,9 @@ void TstOutputBlocks::endToEndActiveGuardFromUnitLoad()
     auto *indicator = w->overviewPage->findChild<QPushButton *>("output1LimActiveBtn");
     QSignalSpy reported(limiter, &Limiter::setActive);
 
-    QVERIFY(rig.reportCpuLoad(90));
-    {
-        ModalDialogCloser closer;
-        QTest::mouseClick(active, Qt::LeftButton);
-        QCOMPARE(closer.count(), 1);
-        QVERIFY(closer.lastText().contains(
-            "The CPU usage is so high \nthat you can't enable any more DSP modules!"));
-    }
-    QVERIFY(!active->isChecked());
-    QCOMPARE(reported.size(), 0);
-    QVERIFY(!indicator->isChecked());
-    QCOMPARE(w->outputPage->channels[100].limiter.opt, 0);
-    QCOMPARE(rig.drainLink(), QByteArray());
-
-    // 89 per cent: accepted.
-    QVERIFY(rig.reportCpuLoad(89));
-    QTest::mouseClick(active, Qt::LeftButton);
-    QVERIFY(active->isChecked());
-    QCOMPARE(reported.size(), 1);
-    QVERIFY(indicator->isChecked());
-    QCOMPARE(rig.drainLink(),
-             QByteArray("<HLmt no=\"100\" opt=\"1\" thrd=\"-200\" rlstm=\"1\"></HLmt>\n"));
-    clearCpuLoadSamples();
+    verifyActiveGuard(rig, active, indicator, reported,
+                      [w] { return w->outputPage->channels[100].limiter.opt; },
+                      "<HLmt no=\"100\" opt=\"1\" thrd=\"-200\" rlstm=\"1\"></HLmt>\n");
 }
 
 // The overview's 2-WAY switch of output 2 sends output 2's two sections; its open shows the
