@@ -108,12 +108,14 @@ void Input::formPageGroup()
 
 // The block editors of the shown input, each at its stack page: bound to input 1 and loaded
 // at once, and shown by its page button for the shown input.
+// The stack's editors are made inside it: moved there once built, an editor would be restyled
+// whole.
 void Input::createBlockEditors()
 {
     blockPages.setStack(ui->stackedWidget);
-    expanderWidget = new ExpanderWidget;
+    expanderWidget = new ExpanderWidget(ui->stackedWidget);
     blockPages.add(expanderWidget, &InputChannel::expander, 1, ui->expanderBtn);
-    peqWidget = new PeqWidget;
+    peqWidget = new PeqWidget(ui->stackedWidget);
     blockPages.add(peqWidget, &InputChannel::peq, 2, ui->graphicEQBtn);
     // No control shows the graphic equaliser or the filters: bound to input 1, they follow
     // the unit's replies and the page's block switches.
@@ -121,9 +123,9 @@ void Input::createBlockEditors()
     blockPages.add(graphicEQ, &InputChannel::geq);
     lpFilter = new LpFilter;
     blockPages.add(lpFilter, &InputChannel::lpf);
-    compressorWidget = new CompressorWidget;
+    compressorWidget = new CompressorWidget(ui->stackedWidget);
     blockPages.add(compressorWidget, &InputChannel::compressor, 3, ui->compressorBtn);
-    agcWidget = new AgcWidget;
+    agcWidget = new AgcWidget(ui->stackedWidget);
     blockPages.add(agcWidget, &InputChannel::agc, 4, ui->agcBtn);
     hpFilter = new HpFilter;
     blockPages.add(hpFilter, &InputChannel::hpf);
@@ -456,11 +458,15 @@ void Input::on_downGainPushButton_clicked()
     sendCommand(buildGainCommand(currentChannel, v));
 }
 
+// Also emitted whenever focus leaves the box (a block page opening, a click elsewhere): only a
+// value the operator changed is sent.
 void Input::on_gainSpinBox_editingFinished()
 {
     const int v = ui->gainSpinBox->value();
-    sendCommand(buildGainCommand(currentChannel, v));
+    if (v == current().gain)
+        return;
     current().gain = v;
+    sendCommand(buildGainCommand(currentChannel, v));
 }
 
 void Input::on_gainSpinBox_valueChanged(int)

@@ -73,19 +73,20 @@ void Output::initChannels()
 }
 
 // The block editors of the shown output, in the order of their stack pages: each is bound to
-// output 1 and loaded at once, and its page button shows it for the shown output.
+// output 1 and loaded at once, and its page button shows it for the shown output. The stack's
+// editors are made inside it: moved there once built, an editor would be restyled whole.
 void Output::createBlockPages()
 {
     blockPages.setStack(ui->stackedWidget);
-    hplpFilter = new HPLPFilter;
+    hplpFilter = new HPLPFilter(ui->stackedWidget);
     blockPages.add(hplpFilter, &OutputChannel::crossover, 1, ui->twoWayBtn);
     graphicEQ = new GraphicEQ;
     blockPages.add(graphicEQ, &OutputChannel::geq);
-    peqWidget = new PeqWidget;
+    peqWidget = new PeqWidget(ui->stackedWidget);
     blockPages.add(peqWidget, &OutputChannel::peq, 2, ui->graphicEQBtn);
-    delayWidget = new DelayWidget;
+    delayWidget = new DelayWidget(ui->stackedWidget);
     blockPages.add(delayWidget, &OutputChannel::delay, 3, ui->delayBtn);
-    limiter = new Limiter;
+    limiter = new Limiter(ui->stackedWidget);
     blockPages.add(limiter, &OutputChannel::limiter, 4, ui->limiterBtn);
 }
 

@@ -212,7 +212,7 @@ void Ui_GpioDialog::setupUi(QDialog *dialog)
     settingStackedWidget = b.make<QStackedWidget>(mainFrame, "settingStackedWidget",
                                                   QRect(40, 235, 431, 261));
     auto newPage = [&](const char *name) {
-        auto *p = new QWidget();
+        auto *p = new QWidget(settingStackedWidget);
         p->setObjectName(QLatin1String(name));
         p->setFont(b.font);
         settingStackedWidget->addWidget(p);
@@ -336,7 +336,8 @@ void Ui_GpioDialog::setupUi(QDialog *dialog)
         {&page_4, "page_4", &label_3, "label_3", &settingTypeComboBox, "settingTypeComboBox"},
     };
     for (const TypePage &t : typePages) {
-        *t.page = new QWidget();
+        // Made inside the stack it joins: a page moved there once built is restyled whole.
+        *t.page = new QWidget(typeStackedWidget);
         (*t.page)->setObjectName(QLatin1String(t.pageName));
         *t.label = b.make<QLabel>(*t.page, t.labelName, QRect(10, 10, 101, 21));
         (*t.label)->setStyleSheet(QLatin1String(kTypeLabelSheet));

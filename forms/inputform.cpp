@@ -1,5 +1,7 @@
 #include "forms/inputform.h"
 
+#include "forms/formsheet.h"
+
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
@@ -25,33 +27,33 @@ const char kPageSheet[] =
     "QFrame#gainBoxFrame, QFrame#channelFrame\n{\n\tborder: none;\n}\n"
     "QLabel\n{\n\tcolor: #ededed;\n\tfont-size: 16px;\n\tborder: none;\n}";
 const char kCheckSheet[] =
-    "QPushButton\n{\n\tcolor: #ededed;\n\tfont-size: 14px;\n"
+    "QPushButton%1\n{\n\tcolor: #ededed;\n\tfont-size: 14px;\n"
     "\tborder-image: url(:/images/input/button-unclicked.png);\n}\n"
-    "QPushButton:checked\n{\n\tcolor: #ffffff;\n"
+    "QPushButton%1:checked\n{\n\tcolor: #ffffff;\n"
     "\tborder-image: url(:/images/input/button-clicked.png);\n}\n"
-    "QPushButton:disabled\n{\n\tcolor: #6a6a6a;\n}";
+    "QPushButton%1:disabled\n{\n\tcolor: #6a6a6a;\n}";
 const char kPageButtonSheet[] =
-    "QPushButton\n{\n\tcolor: #ededed;\n\tfont-size: 16px;\n"
+    "QPushButton%1\n{\n\tcolor: #ededed;\n\tfont-size: 16px;\n"
     "\tborder-image: url(:/images/input/button-unclicked.png);\n}\n"
-    "QPushButton:checked\n{\n\tcolor: #ffffff;\n"
+    "QPushButton%1:checked\n{\n\tcolor: #ffffff;\n"
     "\tborder-image: url(:/images/input/button-clicked.png);\n}\n"
-    "QPushButton:disabled\n{\n\tcolor: #6a6a6a;\n}";
-const char kUpSheet[] = "QPushButton\n{\n\tborder-image: url(:/images/aec/up.png);\n}";
-const char kDownSheet[] = "QPushButton\n{\n\tborder-image: url(:/images/aec/down.png);\n}";
+    "QPushButton%1:disabled\n{\n\tcolor: #6a6a6a;\n}";
+const char kUpSheet[] = "QPushButton%1\n{\n\tborder-image: url(:/images/aec/up.png);\n}";
+const char kDownSheet[] = "QPushButton%1\n{\n\tborder-image: url(:/images/aec/down.png);\n}";
 const char kBoxSheet[] =
-    "QAbstractSpinBox\n{\n\tcolor: #ffffff;\n\tfont-size: 18px;\n"
+    "QAbstractSpinBox%1\n{\n\tcolor: #ffffff;\n\tfont-size: 18px;\n"
     "\tborder-image: url(:/images/input/box.png);\n}\n"
-    "QAbstractSpinBox:disabled\n{\n\tcolor: #6a6a6a;\n}";
+    "QAbstractSpinBox%1:disabled\n{\n\tcolor: #6a6a6a;\n}";
 const char kSliderSheet[] =
-    "QSlider::groove:vertical\n{\n\tborder-image: url(:/images/input/groove.png);\n"
+    "QSlider%1::groove:vertical\n{\n\tborder-image: url(:/images/input/groove.png);\n"
     "\twidth: 8px;\n}\n"
-    "QSlider::handle:vertical\n{\n\tborder-image: url(:/images/input/trumb.png);\n"
+    "QSlider%1::handle:vertical\n{\n\tborder-image: url(:/images/input/trumb.png);\n"
     "\theight: 30px;\n\tmargin: 0 -11px;\n}";
 const char kComboSheet[] =
-    "QComboBox\n{\n\tcolor: #ffffff;\n\tfont-size: 18px;\n\tpadding-left: 10px;\n"
+    "QComboBox%1\n{\n\tcolor: #ffffff;\n\tfont-size: 18px;\n\tpadding-left: 10px;\n"
     "\tborder-image: url(:/images/input/combo.png);\n}\n"
-    "QComboBox::drop-down\n{\n\tborder: none;\n\twidth: 30px;\n}\n"
-    "QComboBox QAbstractItemView\n{\n\tcolor: #ffffff;\n\tbackground-color: #252627;\n"
+    "QComboBox%1::drop-down\n{\n\tborder: none;\n\twidth: 30px;\n}\n"
+    "QComboBox%1 QAbstractItemView\n{\n\tcolor: #ffffff;\n\tbackground-color: #252627;\n"
     "\tselection-background-color: #e47f10;\n}";
 
 QString tr(const char *text)
@@ -79,24 +81,24 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QRect &geometry)
 }
 
 QPushButton *makeButton(QWidget *parent, const char *name, const QRect &geometry,
-                        const char *sheet, bool checkable)
+                        FormSheet &sheet, const char *rules, bool checkable)
 {
     auto *b = new QPushButton(parent);
     b->setObjectName(QLatin1String(name));
     b->setGeometry(geometry);
-    b->setStyleSheet(QLatin1String(sheet));
+    sheet.add(rules, b);
     b->setCheckable(checkable);
     b->setFocusPolicy(Qt::NoFocus);
     return b;
 }
 
 QDoubleSpinBox *makeRealBox(QWidget *parent, const char *name, const QRect &geometry,
-                            double minimum, double maximum)
+                            FormSheet &sheet, double minimum, double maximum)
 {
     auto *b = new QDoubleSpinBox(parent);
     b->setObjectName(QLatin1String(name));
     b->setGeometry(geometry);
-    b->setStyleSheet(QLatin1String(kBoxSheet));
+    sheet.add(kBoxSheet, b);
     b->setAlignment(Qt::AlignCenter);
     b->setButtonSymbols(QAbstractSpinBox::NoButtons);
     b->setKeyboardTracking(true);
@@ -105,12 +107,13 @@ QDoubleSpinBox *makeRealBox(QWidget *parent, const char *name, const QRect &geom
     return b;
 }
 
-QSlider *makeSlider(QWidget *parent, const char *name, const QRect &geometry, int maximum)
+QSlider *makeSlider(QWidget *parent, const char *name, const QRect &geometry, FormSheet &sheet,
+                    int maximum)
 {
     auto *s = new QSlider(Qt::Vertical, parent);
     s->setObjectName(QLatin1String(name));
     s->setGeometry(geometry);
-    s->setStyleSheet(QLatin1String(kSliderSheet));
+    sheet.add(kSliderSheet, s);
     s->setRange(0, maximum);
     s->setSingleStep(0);
     s->setPageStep(0);
@@ -161,7 +164,8 @@ void Ui_Input::setupUi(QWidget *Input)
     QFont font;
     font.setFamily(QStringLiteral("Arial"));
     Input->setFont(font);
-    Input->setStyleSheet(QLatin1String(kPageSheet));
+    FormSheet sheet;
+    sheet.addRules(QLatin1String(kPageSheet));
 
     horizontalLayout = new QHBoxLayout(Input);
     horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
@@ -169,53 +173,6 @@ void Ui_Input::setupUi(QWidget *Input)
 
     stackedWidget = new QStackedWidget(Input);
     stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
-    inputPage = new QWidget();
-    inputPage->setObjectName(QStringLiteral("inputPage"));
-
-    // The strip.
-    frame = makeFrame(inputPage, "frame", QRect(5, 5, 620, 440));
-
-    // The caption goes with the gain controls: inputs without analog gain hide both.
-    gainBoxFrame = makeFrame(frame, "gainBoxFrame", QRect(20, 15, 180, 205));
-    gainLabel = makeLabel(gainBoxFrame, "gainLabel", QRect(0, 0, 180, 30));
-    upGainPushButton = makeButton(gainBoxFrame, "upGainPushButton", QRect(65, 40, 50, 40), kUpSheet,
-                                  false);
-    gainSpinBox = new QSpinBox(gainBoxFrame);
-    gainSpinBox->setObjectName(QStringLiteral("gainSpinBox"));
-    gainSpinBox->setGeometry(QRect(20, 95, 140, 44));
-    gainSpinBox->setStyleSheet(QLatin1String(kBoxSheet));
-    gainSpinBox->setAlignment(Qt::AlignCenter);
-    gainSpinBox->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    gainSpinBox->setRange(-12, 40);
-    gainSpinBox->setSingleStep(0);
-    gainSpinBox->setValue(0);
-    downGainPushButton = makeButton(gainBoxFrame, "downGainPushButton", QRect(65, 155, 50, 40),
-                                    kDownSheet, false);
-
-    invrtBtn = makeButton(frame, "invrtBtn", QRect(20, 250, 180, 44), kCheckSheet, true);
-    phpowBtn = makeButton(frame, "phpowBtn", QRect(20, 310, 180, 44), kCheckSheet, true);
-    muteBtn = makeButton(frame, "muteBtn", QRect(20, 370, 180, 44), kCheckSheet, true);
-
-    // The test-signal generator.
-    sourceLabel = makeLabel(frame, "sourceLabel", QRect(250, 15, 340, 30));
-    int x = 250;
-    for (const SourceButtonSpec &spec : kSourceButtons) {
-        this->*spec.member = makeButton(frame, spec.name, QRect(x, 50, 105, 40), kCheckSheet, true);
-        x += 117;
-    }
-
-    frequencyDubSBox = makeRealBox(frame, "frequencyDubSBox", QRect(250, 130, 140, 34), 0, 20000);
-    frequencySlider = makeSlider(frame, "frequencySlider", QRect(285, 175, 30, 250), 70000);
-    frequencyScaleLabel = makeScale(frame, "frequencyScaleLabel", QRect(320, 175, 50, 250),
-                                    ":/images/input/freqscale.png");
-
-    levelLabel = makeLabel(frame, "levelLabel", QRect(450, 98, 140, 28));
-    ngLevelDubSBox = makeRealBox(frame, "ngLevelDubSBox", QRect(450, 130, 140, 34), -60, 0);
-    ngLevelDubSBox->setSuffix(QStringLiteral("dB"));
-    ngLevelSlider = makeSlider(frame, "ngLevelSlider", QRect(485, 175, 30, 250), 120);
-    ngLevelSlider->setValue(0);
-    ngLevelScaleLabel = makeScale(frame, "ngLevelScaleLabel", QRect(520, 175, 50, 250),
-                                  ":/images/input/levelscale.png");
 
     // Page buttons and channel selector, where the strip page puts them, but over every page
     // of the stack, so that they stay at hand while a block editor is shown.
@@ -223,14 +180,14 @@ void Ui_Input::setupUi(QWidget *Input)
     int y = 10;
     for (const PageButtonSpec &spec : kPageButtons) {
         this->*spec.member =
-            makeButton(sideFrame, spec.name, QRect(10, y, 140, 44), kPageButtonSheet, true);
+            makeButton(sideFrame, spec.name, QRect(10, y, 140, 44), sheet, kPageButtonSheet, true);
         y += 54;
     }
     chanLabel = makeLabel(sideFrame, "chanLabel", QRect(10, 290, 140, 26));
     chanComboBox = new QComboBox(sideFrame);
     chanComboBox->setObjectName(QStringLiteral("chanComboBox"));
     chanComboBox->setGeometry(QRect(10, 320, 140, 38));
-    chanComboBox->setStyleSheet(QLatin1String(kComboSheet));
+    sheet.add(kComboSheet, chanComboBox);
     chanComboBox->setMaxVisibleItems(16);
 
     channelFrame = makeFrame(sideFrame, "channelFrame", QRect(10, 366, 140, 66));
@@ -243,6 +200,62 @@ void Ui_Input::setupUi(QWidget *Input)
     downToolButton->setObjectName(QStringLiteral("downToolButton"));
     downToolButton->setGeometry(QRect(114, 26, 26, 36));
 
+    // Made inside the stack it joins, after the side frame: a page moved into the stack once
+    // built is restyled whole, and its widgets keep the focus order they had as a page added
+    // last.
+    inputPage = new QWidget(stackedWidget);
+    inputPage->setObjectName(QStringLiteral("inputPage"));
+
+    // The strip.
+    frame = makeFrame(inputPage, "frame", QRect(5, 5, 620, 440));
+
+    // The caption goes with the gain controls: inputs without analog gain hide both.
+    gainBoxFrame = makeFrame(frame, "gainBoxFrame", QRect(20, 15, 180, 205));
+    gainLabel = makeLabel(gainBoxFrame, "gainLabel", QRect(0, 0, 180, 30));
+    upGainPushButton = makeButton(gainBoxFrame, "upGainPushButton", QRect(65, 40, 50, 40), sheet,
+                                  kUpSheet, false);
+    gainSpinBox = new QSpinBox(gainBoxFrame);
+    gainSpinBox->setObjectName(QStringLiteral("gainSpinBox"));
+    gainSpinBox->setGeometry(QRect(20, 95, 140, 44));
+    sheet.add(kBoxSheet, gainSpinBox);
+    gainSpinBox->setAlignment(Qt::AlignCenter);
+    gainSpinBox->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    gainSpinBox->setRange(-12, 40);
+    gainSpinBox->setSingleStep(0);
+    gainSpinBox->setValue(0);
+    downGainPushButton = makeButton(gainBoxFrame, "downGainPushButton", QRect(65, 155, 50, 40),
+                                    sheet, kDownSheet, false);
+
+    invrtBtn = makeButton(frame, "invrtBtn", QRect(20, 250, 180, 44), sheet, kCheckSheet, true);
+    phpowBtn = makeButton(frame, "phpowBtn", QRect(20, 310, 180, 44), sheet, kCheckSheet, true);
+    muteBtn = makeButton(frame, "muteBtn", QRect(20, 370, 180, 44), sheet, kCheckSheet, true);
+
+    // The test-signal generator.
+    sourceLabel = makeLabel(frame, "sourceLabel", QRect(250, 15, 340, 30));
+    int x = 250;
+    for (const SourceButtonSpec &spec : kSourceButtons) {
+        this->*spec.member =
+            makeButton(frame, spec.name, QRect(x, 50, 105, 40), sheet, kCheckSheet, true);
+        x += 117;
+    }
+
+    frequencyDubSBox =
+        makeRealBox(frame, "frequencyDubSBox", QRect(250, 130, 140, 34), sheet, 0, 20000);
+    frequencySlider = makeSlider(frame, "frequencySlider", QRect(285, 175, 30, 250), sheet, 70000);
+    frequencyScaleLabel = makeScale(frame, "frequencyScaleLabel", QRect(320, 175, 50, 250),
+                                    ":/images/input/freqscale.png");
+
+    levelLabel = makeLabel(frame, "levelLabel", QRect(450, 98, 140, 28));
+    ngLevelDubSBox = makeRealBox(frame, "ngLevelDubSBox", QRect(450, 130, 140, 34), sheet, -60, 0);
+    ngLevelDubSBox->setSuffix(QStringLiteral("dB"));
+    ngLevelSlider = makeSlider(frame, "ngLevelSlider", QRect(485, 175, 30, 250), sheet, 120);
+    ngLevelSlider->setValue(0);
+    ngLevelScaleLabel = makeScale(frame, "ngLevelScaleLabel", QRect(520, 175, 50, 250),
+                                  ":/images/input/levelscale.png");
+
+    // Before the stack and layout take the page: they may polish it, and a widget polished
+    // before its form's sheet is set keeps the look it had then.
+    sheet.apply(Input);
     stackedWidget->addWidget(inputPage);
     horizontalLayout->addWidget(stackedWidget);
 

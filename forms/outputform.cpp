@@ -81,7 +81,8 @@ void Ui_Output::setupUi(QWidget *form)
     stackFont.setFamily(QStringLiteral("Arial Unicode MS"));
     stackedWidget->setFont(stackFont);
 
-    outputPage = new QWidget();
+    // Made inside the stack it joins: a page moved there once built is restyled whole.
+    outputPage = new QWidget(stackedWidget);
     outputPage->setObjectName(QStringLiteral("outputPage"));
     contentFrame = new QFrame(outputPage);
     contentFrame->setObjectName(QStringLiteral("contentFrame"));

@@ -18,9 +18,15 @@ void Ui_UpdateSuccessfulDialog::setupUi(QDialog *dialog)
     QFont dialogFont;
     dialogFont.setFamily(QStringLiteral("Arial"));
     dialog->setFont(dialogFont);
+    // One sheet for the notice and its two children: the console keeps a score of these
+    // notices, and each sheet of its own is parsed and applied by itself.
     dialog->setStyleSheet(QStringLiteral(
         "QDialog#UpdateSuccessfulDialog\n{\n\tbackground-color: #ffffff;\n\tborder-style:solid;\n"
-        "\tborder-width:1px;\n\tborder-color: #ffffff;\n\tborder-radius: 10px;\n}"));
+        "\tborder-width:1px;\n\tborder-color: #ffffff;\n\tborder-radius: 10px;\n}\n"
+        "QLabel#label\n{\n\tcolor: #000000;\n\tfont-size: 16px;\n}\n"
+        "QPushButton#pushButton\n{\n\tcolor: #ededed;\n\tfont-size: 16px;\n"
+        "\tborder-image: url(:/images/update/button_hl.png);\n}\n"
+        "QPushButton#pushButton:pressed\n{\n\tborder-image: url(:/images/update/button.png);\n}"));
 
     verticalLayout = new QVBoxLayout(dialog);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
@@ -32,7 +38,6 @@ void Ui_UpdateSuccessfulDialog::setupUi(QDialog *dialog)
     label = new QLabel(dialog);
     label->setObjectName(QStringLiteral("label"));
     label->setFont(textFont);
-    label->setStyleSheet(QStringLiteral("QLabel#label\n{\n\tcolor: #000000;\n\tfont-size: 16px;\n}"));
     label->setAlignment(Qt::AlignCenter);
     verticalLayout->addWidget(label);
 
@@ -45,10 +50,6 @@ void Ui_UpdateSuccessfulDialog::setupUi(QDialog *dialog)
     pushButton->setObjectName(QStringLiteral("pushButton"));
     pushButton->setMinimumSize(QSize(80, 28));
     pushButton->setFont(textFont);
-    pushButton->setStyleSheet(QStringLiteral(
-        "QPushButton\n{\n\tcolor: #ededed;\n\tfont-size: 16px;\n"
-        "\tborder-image: url(:/images/update/button_hl.png);\n}\n"
-        "QPushButton:pressed\n{\n\tborder-image: url(:/images/update/button.png);\n}"));
     horizontalLayout->addWidget(pushButton);
 
     horizontalSpacer_2 = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);

@@ -153,8 +153,10 @@ public:
         stackedWidget->setGeometry(0, 36, kWidth, 300);
         stackedWidget->setFont(font);
 
+        // Each page is made inside the stack it joins: a page moved there once built is
+        // restyled whole.
         // Page 0: the unit's network settings.
-        page_dsp_config = new QWidget();
+        page_dsp_config = new QWidget(stackedWidget);
         page_dsp_config->setObjectName(QStringLiteral("page_dsp_config"));
         page_dsp_config->setFont(font);
         const QString labelStyle = QStringLiteral("color: white;\nfont-size: 12px;");
@@ -210,7 +212,7 @@ public:
         stackedWidget->addWidget(page_dsp_config);
 
         // Page 1: search and connect.
-        page_dsp_list = new QWidget();
+        page_dsp_list = new QWidget(stackedWidget);
         page_dsp_list->setObjectName(QStringLiteral("page_dsp_list"));
         page_dsp_list->setFont(font);
         label_6 = new QLabel(page_dsp_list);
@@ -249,7 +251,7 @@ public:
         stackedWidget->addWidget(page_dsp_list);
 
         // Page 2: connected.
-        page_dsp_connect = new QWidget();
+        page_dsp_connect = new QWidget(stackedWidget);
         page_dsp_connect->setObjectName(QStringLiteral("page_dsp_connect"));
         page_dsp_connect->setFont(font);
         const QString bigLabel = QStringLiteral("color: white;\nfont-size: 14px;");

@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr int kRounds = 3;
+constexpr int kRounds = 5; // the least of each: a loaded machine stretches single runs
 constexpr double kGoal = 3.0;  // times the bare window
 // Fails above this: today's figure with room for a loaded machine, so that only growth fails.
 constexpr double kLimit = 6.0;

@@ -76,6 +76,7 @@ private slots:
     void endToEndReplies();
     void endToEndLevelReply();
     void endToEndOverviewOpensChannel();
+    void endToEndFocusLeavingTheGainBox();
 
     void imagesCompiledIn_data();
     void imagesCompiledIn();
@@ -893,6 +894,46 @@ void TstInput::endToEndOverviewOpensChannel()
     QCOMPARE(w->findChild<QStackedWidget *>("mainStackedWidget")->currentWidget(),
              static_cast<QWidget *>(page()));
     QCOMPARE(rig->drainLink(), QByteArray());
+}
+
+// Focus leaves the gain box whenever the operator opens a block page or clicks elsewhere: the
+// box sends only a value the operator changed.
+void TstInput::endToEndFocusLeavingTheGainBox()
+{
+    rec(0).gain = 12;
+    page()->selectChannel(0);
+    QPushButton *inputPageBtn = w->findChild<QPushButton *>("inputBtn");
+    QTest::mouseClick(inputPageBtn, Qt::LeftButton);
+    QApplication::setActiveWindow(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QSpinBox *box = ui()->gainSpinBox;
+    box->setFocus();
+    QTRY_VERIFY(box->hasFocus());
+
+    // The strip is hidden behind the expander's page: focus moves on, nothing is sent.
+    QTest::mouseClick(ui()->expanderBtn, Qt::LeftButton);
+    QTRY_VERIFY(!box->hasFocus());
+    QTest::mouseClick(ui()->inputBtn, Qt::LeftButton);
+    box->setFocus();
+    QTRY_VERIFY(box->hasFocus());
+    ui()->ngLevelDubSBox->setFocus();
+    QTRY_VERIFY(!box->hasFocus());
+    QCOMPARE(rig->drainLink(), QByteArray());
+
+    // A value typed and left by moving focus is sent once.
+    box->setFocus();
+    QTRY_VERIFY(box->hasFocus());
+    box->selectAll();
+    QTest::keyClicks(box, "7");
+    ui()->ngLevelDubSBox->setFocus();
+    QTRY_VERIFY(!box->hasFocus());
+    box->setFocus();
+    QTRY_VERIFY(box->hasFocus());
+    QTest::mouseClick(ui()->expanderBtn, Qt::LeftButton);
+    QTRY_VERIFY(!box->hasFocus());
+    QCOMPARE(rig->drainLink(), QByteArray("<HChanl no=\"0\">7</HChanl>\n"));
+    QCOMPARE(rec(0).gain, 7);
+    QTest::mouseClick(ui()->inputBtn, Qt::LeftButton);
 }
 
 // --- page ----------------------------------------------------------------------------------

@@ -63,6 +63,8 @@ private slots:
     void stripsFromTheTable();
     void stripSlotsInDeclarationOrder();
     void formRetranslation();
+    void fewWidgetsCarryTheirOwnSheet_data();
+    void fewWidgetsCarryTheirOwnSheet();
     void aboutShowsVersion();
     void closeEndsWorkerWhenIdle();
     void openNetworkDialogDoesNotKeepTheProgram();
@@ -97,6 +99,49 @@ void TstMainWindow::cleanupTestCase()
 {
     delete shared;
     delete workDir;
+}
+
+// Qt parses and applies each widget's own sheet by itself, which is what made start-up slow:
+// looks that repeat are rules of one sheet on their form's root. A few one-off widgets keep a
+// short sheet of their own; the counts below are those, per window, and may only fall.
+void TstMainWindow::fewWidgetsCarryTheirOwnSheet_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("most");
+    // The pages' roots carry their forms' sheets and are counted with the one-offs.
+    QTest::newRow("main window and its pages") << "MainWindow" << 84;
+    QTest::newRow("GPIO") << "GpioDialog" << 64;
+    QTest::newRow("command") << "CommandDialog" << 18;
+    QTest::newRow("serial") << "SerialDialog" << 16;
+    QTest::newRow("scene") << "SceneDialog" << 11;
+    QTest::newRow("firmware update") << "UpdateDialog" << 9;
+    QTest::newRow("about") << "AboutDialog" << 3;
+    QTest::newRow("notices, each") << "UpdateSuccessfulDialog" << 0;
+    QTest::newRow("groups") << "HGroupManager" << 0;
+}
+
+void TstMainWindow::fewWidgetsCarryTheirOwnSheet()
+{
+    QFETCH(QString, window);
+    QFETCH(int, most);
+    // Every window of that class the main window owns, each counted alone; the window's own
+    // sheet, where its shared rules go, is not counted.
+    QList<QWidget *> windows;
+    if (window == QLatin1String("MainWindow"))
+        windows << shared;
+    for (QWidget *w : shared->findChildren<QWidget *>())
+        if (w->isWindow() && QLatin1String(w->metaObject()->className()) == window)
+            windows << w;
+    QVERIFY(!windows.isEmpty());
+    for (QWidget *top : windows) {
+        QStringList names;
+        for (QWidget *w : top->findChildren<QWidget *>())
+            if (w->window() == top && !w->styleSheet().isEmpty())
+                names << w->objectName();
+        QVERIFY2(names.size() <= most, qPrintable(QStringLiteral("%1 widgets: %2")
+                                                      .arg(names.size())
+                                                      .arg(names.join(QLatin1Char(' ')))));
+    }
 }
 
 QObject *TstMainWindow::sender(MainWindow &w, const QString &name)
