@@ -4,6 +4,7 @@
 #include "dynamics/duckerwidget.h"
 #include "forms/mainwindowform.h"
 #include "overview/buttontypes.h"
+#include "support/activeguard.h"
 #include "support/connectedmainwindow.h"
 #include "support/editorcontrols.h"
 #include "support/filedialogstub.h"
@@ -708,13 +709,7 @@ void TstDucker::endToEndGuardFromUnitLoad()
     QVERIFY(rig.unit()->send(cpuReports(50)));
     QTRY_COMPARE(cpuLoadSamples.size(), kCpuLoadSampleLimit);
     QCOMPARE(averageCpuLoad(), 50);
-    {
-        ModalDialogCloser closer;
-        QTest::mouseClick(active, Qt::LeftButton);
-        QCOMPARE(closer.count(), 1);
-        QVERIFY(closer.lastText().contains(
-            "The CPU usage is so high \nthat you can't enable any more DSP modules!"));
-    }
+    verifyClickRefusedForLoad(active);
     QVERIFY(!active->isChecked());
     QVERIFY(ducker->bypass);
     QCOMPARE(rig.drainLink(), QByteArray());

@@ -8,18 +8,21 @@
 #include <QSignalSpy>
 #include <QTest>
 
+void verifyClickRefusedForLoad(QPushButton *active)
+{
+    ModalDialogCloser closer;
+    QTest::mouseClick(active, Qt::LeftButton);
+    QCOMPARE(closer.count(), 1);
+    QVERIFY(closer.lastText().contains(
+        "The CPU usage is so high \nthat you can't enable any more DSP modules!"));
+}
+
 void verifyActiveGuard(ConnectedMainWindow &rig, QPushButton *active, QPushButton *indicator,
                        const QSignalSpy &reported, const std::function<int()> &opt,
                        const QByteArray &bytes)
 {
     QVERIFY(rig.reportCpuLoad(90));
-    {
-        ModalDialogCloser closer;
-        QTest::mouseClick(active, Qt::LeftButton);
-        QCOMPARE(closer.count(), 1);
-        QVERIFY(closer.lastText().contains(
-            "The CPU usage is so high \nthat you can't enable any more DSP modules!"));
-    }
+    verifyClickRefusedForLoad(active);
     QVERIFY(!active->isChecked());
     QCOMPARE(reported.size(), 0);
     QVERIFY(!indicator->isChecked());
