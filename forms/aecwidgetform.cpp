@@ -18,9 +18,6 @@
 
 namespace {
 
-// Both channel columns: two buttons a row, 40 pixels apart from y 40.
-const ChannelGrid kChannelGrid = {{10, 120}, 40, 40, QSize(90, 32)};
-
 const char kCaptionSheet[] = "color: #ededed;\nfont-size: 16px;";
 // The narrow level panel's caption.
 const char kSmallCaptionSheet[] = "color: #ededed;\nfont-size: 14px;";
@@ -87,12 +84,11 @@ void Ui_AecWidget::setupUi(QWidget *page)
     frame_3->setFont(blockEditorFont());
 
     // Local inputs.
-    frame_4 = editorFrame(frame_3, "frame_4", QRect(0, 0, 220, 400));
-    label_11 = makeCaption(frame_4, QStringLiteral("label_11"), QRect(10, 10, 151, 20),
-                           kCaptionSheet);
-    inputBtns = makeChannelButtons(frame_4, QStringLiteral("input%1Btn"), kChannelGrid);
-    input96Btn = makeCheckableButton(frame_4, QStringLiteral("input96Btn"),
-                                     QRect(10, 360, 90, 32));
+    const LocalInputColumn column = makeLocalInputColumn(frame_3);
+    frame_4 = column.frame;
+    label_11 = column.caption;
+    inputBtns = column.inputs;
+    input96Btn = column.automixer;
 
     // Nonlinear processing.
     frame_2 = editorFrame(frame_3, "frame_2", QRect(230, 0, 255, 400));
@@ -126,7 +122,7 @@ void Ui_AecWidget::setupUi(QWidget *page)
     frame_6 = editorFrame(frame_3, "frame_6", QRect(745, 0, 220, 400));
     label_12 = makeCaption(frame_6, QStringLiteral("label_12"), QRect(10, 10, 200, 20),
                            kCaptionSheet);
-    refInputBtns = makeChannelButtons(frame_6, QStringLiteral("refInput%1Btn"), kChannelGrid);
+    refInputBtns = makeChannelButtons(frame_6, QStringLiteral("refInput%1Btn"), kWideChannelGrid);
 
     // Reference level and meter.
     frame_7 = editorFrame(frame_3, "frame_7", QRect(975, 0, 161, 400));

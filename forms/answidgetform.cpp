@@ -15,9 +15,6 @@
 
 namespace {
 
-const ChannelGrid kChannelGrid = {{10, 120}, 40, 40, QSize(90, 32)};
-
-const char kInputsCaptionSheet[] = "color: #ededed;\nfont-size: 16px;";
 const char kLevelCaptionSheet[] = "color: #ededed;\nfont-size: 24px;";
 
 QString pageSheet(const Ui_AnsWidget &ui)
@@ -43,12 +40,11 @@ void Ui_AnsWidget::setupUi(QWidget *page)
     page->setFont(blockEditorFont());
 
     frame_3 = editorFrame(page, "frame_3", QRect(250, 40, 781, 400));
-    frame_4 = editorFrame(frame_3, "frame_4", QRect(0, 0, 220, 400));
-    label_11 = makeCaption(frame_4, QStringLiteral("label_11"), QRect(10, 10, 151, 20),
-                           kInputsCaptionSheet);
-    inputBtns = makeChannelButtons(frame_4, QStringLiteral("input%1Btn"), kChannelGrid);
-    input96Btn = makeCheckableButton(frame_4, QStringLiteral("input96Btn"),
-                                     QRect(10, 360, 90, 32));
+    const LocalInputColumn column = makeLocalInputColumn(frame_3);
+    frame_4 = column.frame;
+    label_11 = column.caption;
+    inputBtns = column.inputs;
+    input96Btn = column.automixer;
 
     frame = editorFrame(frame_3, "frame", QRect(230, 0, 543, 400));
     label = makeCaption(frame, QStringLiteral("label"), QRect(70, 100, 211, 31),

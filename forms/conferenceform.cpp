@@ -32,6 +32,20 @@ QVector<QPushButton *> makeChannelButtons(QWidget *parent, const QString &patter
     return buttons;
 }
 
+const ChannelGrid kWideChannelGrid = {{10, 120}, 40, 40, QSize(90, 32)};
+
+LocalInputColumn makeLocalInputColumn(QWidget *parent)
+{
+    LocalInputColumn column;
+    column.frame = editorFrame(parent, "frame_4", QRect(0, 0, 220, 400));
+    column.caption = makeCaption(column.frame, QStringLiteral("label_11"), QRect(10, 10, 151, 20),
+                                 "color: #ededed;\nfont-size: 16px;");
+    column.inputs = makeChannelButtons(column.frame, QStringLiteral("input%1Btn"), kWideChannelGrid);
+    column.automixer = makeCheckableButton(column.frame, QStringLiteral("input96Btn"),
+                                           QRect(10, 360, 90, 32));
+    return column;
+}
+
 QLabel *makeCaption(QWidget *parent, const QString &name, const QRect &geometry,
                     const char *sheet)
 {

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVector>
 
+class QFrame;
 class QLabel;
 class QPushButton;
 class QRect;
@@ -30,6 +31,20 @@ struct ChannelGrid
 QVector<QPushButton *> makeChannelButtons(QWidget *parent, const QString &pattern,
                                           const ChannelGrid &grid);
 QPushButton *makeCheckableButton(QWidget *parent, const QString &name, const QRect &geometry);
+
+// The 90x32 channel buttons of the echo canceller and the noise suppressor.
+extern const ChannelGrid kWideChannelGrid;
+
+// The local-input column both of those pages open with: the panel "frame_4" at the left of
+// parent, its caption "label_11", input1Btn..input16Btn and the AUTOMIXER button "input96Btn".
+struct LocalInputColumn
+{
+    QFrame *frame = nullptr;
+    QLabel *caption = nullptr;
+    QVector<QPushButton *> inputs;
+    QPushButton *automixer = nullptr;
+};
+LocalInputColumn makeLocalInputColumn(QWidget *parent);
 QLabel *makeCaption(QWidget *parent, const QString &name, const QRect &geometry,
                     const char *sheet);
 

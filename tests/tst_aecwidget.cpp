@@ -4,6 +4,8 @@
 #include "overview/dspmoudle.h"
 #include "support/conferencepage.h"
 #include "support/modaldialogcloser.h"
+#include "support/pagelooks.h"
+#include "support/translation.h"
 #include "widgets/cpuload.h"
 #include "widgets/metergraph.h"
 
@@ -66,13 +68,6 @@ private:
     QPushButton *in(int c) const { return button(QStringLiteral("input%1Btn").arg(c)); }
     QPushButton *ref(int c) const { return button(QStringLiteral("refInput%1Btn").arg(c)); }
     QPushButton *automixer() const { return button("input96Btn"); }
-    void typeInto(QAbstractSpinBox *box, const QString &text)
-    {
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClicks(box, text);
-        QTest::keyClick(box, Qt::Key_Return);
-    }
 };
 
 void TstAecWidget::init()
@@ -168,11 +163,7 @@ void TstAecWidget::images()
 {
     QFETCH(QString, resource);
     QFETCH(QSize, size);
-    const QImage image(resource);
-    QVERIFY2(!image.isNull(), qPrintable(resource));
-    if (size.isValid())
-        QCOMPARE(image.size(), size);
-    QVERIFY(image.hasAlphaChannel());
+    verifyImage(resource, size);
 }
 
 void TstAecWidget::clicksSendTheWholeBlock_data()
@@ -725,10 +716,8 @@ void TstAecWidget::languageChange()
     page->setChannelName(0, QStringLiteral("Chair"));
     page->setChannelName(96, QStringLiteral("x"));
     page->setChannelName(16, QStringLiteral("x"));
-    QTranslator chinese;
-    QVERIFY(chinese.load(":/language/Chinses.qm"));
-    QVERIFY(qApp->installTranslator(&chinese));
-    QCoreApplication::sendPostedEvents();
+    ChineseTranslation chinese;
+    QVERIFY(chinese.install());
     QCOMPARE(child<QLabel>("label_3")->text(), QString::fromUtf8("非线性处理等级:"));
     QCOMPARE(child<QLabel>("label")->text(), QString::fromUtf8("轻微"));
     QCOMPARE(child<QLabel>("label_2")->text(), QString::fromUtf8("中度"));
@@ -747,8 +736,7 @@ void TstAecWidget::languageChange()
     ModalDialogCloser closer;
     button("activeBtn")->click();
     QCOMPARE(closer.lastText(), QString::fromUtf8("CPU占用太高\n你已无法再开启更多功能!"));
-    qApp->removeTranslator(&chinese);
-    QCoreApplication::sendPostedEvents();
+    chinese.remove();
     QCOMPARE(child<QLabel>("label_3")->text(), QStringLiteral("NONLINEAR PROCESSING:"));
     QCOMPARE(automixer()->text(), QStringLiteral("AUTOMIXER"));
     QCOMPARE(sent->count(), 0);
@@ -768,11 +756,7 @@ void TstAecWidget::recentresFrame()
 {
     QFETCH(int, width);
     QFETCH(int, x);
-    auto *frame = child<QFrame>("frame_3");
-    page->resize(width, 480);
-    page->show();
-    QTRY_COMPARE(frame->x(), x);
-    QCOMPARE(frame->y(), 40);
+    verifyFramePlace(page, child<QFrame>("frame_3"), width, {x, 40});
 }
 
 QTEST_MAIN(TstAecWidget)

@@ -4,6 +4,8 @@
 #include "overview/dspmoudle.h"
 #include "support/localsuppression.h"
 #include "support/modaldialogcloser.h"
+#include "support/pagelooks.h"
+#include "support/translation.h"
 #include "widgets/cpuload.h"
 
 #include <QDomDocument>
@@ -124,9 +126,7 @@ void TstAnsWidget::images()
 {
     QFETCH(QString, resource);
     QFETCH(QSize, size);
-    const QImage image(resource);
-    QCOMPARE(image.size(), size);
-    QVERIFY(image.hasAlphaChannel());
+    verifyImage(resource, size);
 }
 
 void TstAnsWidget::clicksSendTheWholeBlock_data()
@@ -260,10 +260,8 @@ void TstAnsWidget::configLoadAppliesTheAutomixerRuleLast()
 void TstAnsWidget::languageChange()
 {
     page->setChannelName(0, QStringLiteral("Chair"));
-    QTranslator chinese;
-    QVERIFY(chinese.load(":/language/Chinses.qm"));
-    QVERIFY(qApp->installTranslator(&chinese));
-    QCoreApplication::sendPostedEvents();
+    ChineseTranslation chinese;
+    QVERIFY(chinese.install());
     QCOMPARE(child<QLabel>("label_11")->text(), QString::fromUtf8("输入源:"));
     QCOMPARE(child<QLabel>("label")->text(), QString::fromUtf8("噪音抑制等级:"));
     QCOMPARE(button("activeBtn")->text(), QString::fromUtf8("启用"));
@@ -274,8 +272,7 @@ void TstAnsWidget::languageChange()
     ModalDialogCloser closer;
     button("activeBtn")->click();
     QCOMPARE(closer.lastText(), QString::fromUtf8("CPU占用太高\n你已无法再开启更多功能!"));
-    qApp->removeTranslator(&chinese);
-    QCoreApplication::sendPostedEvents();
+    chinese.remove();
     QCOMPARE(child<QLabel>("label")->text(), QStringLiteral("ANS LEVEL:"));
     QCOMPARE(in(1)->text(), QStringLiteral("Chair"));
     QCOMPARE(sent->count(), 0);
@@ -296,11 +293,7 @@ void TstAnsWidget::recentresFrame()
 {
     QFETCH(int, width);
     QFETCH(int, x);
-    auto *frame = child<QFrame>("frame_3");
-    page->resize(width, 480);
-    page->show();
-    QTRY_COMPARE(frame->x(), x);
-    QCOMPARE(frame->y(), 40);
+    verifyFramePlace(page, child<QFrame>("frame_3"), width, {x, 40});
 }
 
 QTEST_MAIN(TstAnsWidget)

@@ -3,11 +3,14 @@
 #include "app/mainwindow.h"
 #include "conference/automixter.h"
 #include "support/connectedmainwindow.h"
+#include "support/domtext.h"
 #include "support/fakeunit.h"
 #include "support/filedialogstub.h"
 #include "support/modaldialogcloser.h"
 #include "support/pageinput.h"
+#include "support/pagelooks.h"
 #include "support/sheetrules.h"
+#include "support/translation.h"
 #include "widgets/metergraph.h"
 
 #include <QDomDocument>
@@ -19,14 +22,6 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
-
-namespace {
-QDomElement parse(QDomDocument &doc, const QString &xml)
-{
-    doc.setContent(xml);
-    return doc.documentElement();
-}
-} // namespace
 
 class TstAutoMixter : public QObject
 {
@@ -142,10 +137,8 @@ void TstAutoMixter::languageChange()
     page->setChannelName(0, QStringLiteral("Chair"));
     autoBtn(0)->click();
     sent->clear();
-    QTranslator chinese;
-    QVERIFY(chinese.load(":/language/Chinses.qm"));
-    QVERIFY(qApp->installTranslator(&chinese));
-    QCoreApplication::sendPostedEvents();
+    ChineseTranslation chinese;
+    QVERIFY(chinese.install());
     QCOMPARE(muteBtn(15)->text(), QString::fromUtf8("静音"));
     QCOMPARE(autoBtn(0)->text(), QString::fromUtf8("自动"));
     QCOMPARE(child<QLabel>("label_13")->text(), QString::fromUtf8("混音输出:"));
@@ -153,8 +146,7 @@ void TstAutoMixter::languageChange()
     QCOMPARE(page->windowTitle(), QStringLiteral("Form"));
     QCOMPARE(child<QLineEdit>("input0LineEdit")->text(), QStringLiteral("Chair"));
     QVERIFY(autoBtn(0)->isChecked());
-    qApp->removeTranslator(&chinese);
-    QCoreApplication::sendPostedEvents();
+    chinese.remove();
     QCOMPARE(autoBtn(0)->text(), QStringLiteral("AUTO"));
     QCOMPARE(child<QLabel>("label_13")->text(), QStringLiteral("OUTPUT:"));
     QCOMPARE(sent->count(), 0);
@@ -180,9 +172,7 @@ void TstAutoMixter::images()
 {
     QFETCH(QString, resource);
     QFETCH(QSize, size);
-    const QImage image(resource);
-    QCOMPARE(image.size(), size);
-    QVERIFY(image.hasAlphaChannel());
+    verifyImage(resource, size);
 }
 
 void TstAutoMixter::autoClickSendsThenTellsLocalPages()
@@ -311,8 +301,8 @@ void TstAutoMixter::meterReplies()
     sent->clear();
     local->clear();
     QDomDocument doc;
-    page->applyAutomixReply(parse(doc, reply));
-    page->applyAutomixReply(parse(doc, "<HAmx no=\"16\" rms=\"3\"/>"));
+    page->applyAutomixReply(parseElement(doc, reply));
+    page->applyAutomixReply(parseElement(doc, "<HAmx no=\"16\" rms=\"3\"/>"));
     QCOMPARE(child<MeterGraph>(meter)->level, level);
     QVERIFY(autoBtn(3)->isChecked());
     QCOMPARE(sent->count(), 0);
@@ -326,7 +316,7 @@ void TstAutoMixter::fullStateReply()
     sent->clear();
     local->clear();
     QDomDocument doc;
-    page->applyAutomixReply(parse(doc, "<HAmx>"
+    page->applyAutomixReply(parseElement(doc, "<HAmx>"
                                        "<In no=\"3\" mu=\"1\" pry=\"8\">-12.3</In>"
                                        "<In no=\"4\">-0.2</In>"
                                        "<In no=\"16\">-1</In><In>-1</In><Out no=\"5\"/>"
@@ -350,8 +340,8 @@ void TstAutoMixter::fullStateReply()
                             "<In no=\"4\" mu=\"0\" pry=\"5\">-0.2</Input></HAmx>\n"));
 
     local->clear();
-    page->applyAutomixReply(parse(doc, "<HAmx/>"));
-    page->applyAutomixReply(parse(doc, "<HAmxx/>"));
+    page->applyAutomixReply(parseElement(doc, "<HAmx/>"));
+    page->applyAutomixReply(parseElement(doc, "<HAmxx/>"));
     QCOMPARE(page->buildAutomixCommand(), QStringLiteral("<HAmx></HAmx>\n"));
     QCOMPARE(local->count(), 16);
     QCOMPARE(sent->count(), 0);
@@ -363,12 +353,12 @@ void TstAutoMixter::outputLevelReply()
     auto *outFader = child<QSlider>("amOutSlider");
     auto *outBox = child<QDoubleSpinBox>("amOutDoubleSpinBox");
     QDomDocument doc;
-    page->applyOutputLevelReply(96, parse(doc, "<HLevCtrl no=\"96\">-3</HLevCtrl>"));
+    page->applyOutputLevelReply(96, parseElement(doc, "<HLevCtrl no=\"96\">-3</HLevCtrl>"));
     QCOMPARE(outBox->value(), -3.0);
     QCOMPARE(outFader->value(), 194);
-    page->applyOutputLevelReply(96, parse(doc, "<HLevCtrl no=\"96\">-3.02</HLevCtrl>"));
-    page->applyOutputLevelReply(95, parse(doc, "<HLevCtrl no=\"95\">-9</HLevCtrl>"));
-    page->applyOutputLevelReply(96, parse(doc, "<HMtr no=\"96\">-9</HMtr>"));
+    page->applyOutputLevelReply(96, parseElement(doc, "<HLevCtrl no=\"96\">-3.02</HLevCtrl>"));
+    page->applyOutputLevelReply(95, parseElement(doc, "<HLevCtrl no=\"95\">-9</HLevCtrl>"));
+    page->applyOutputLevelReply(96, parseElement(doc, "<HMtr no=\"96\">-9</HMtr>"));
     QCOMPARE(outBox->value(), -3.0);
     QCOMPARE(sent->count(), 0);
     // The gate opens again afterwards.
@@ -441,7 +431,7 @@ void TstAutoMixter::readerEmitsAndSendsPerInput()
         xml += QStringLiteral("<In no=\"%1\" auto=\"%2\"/>").arg(i).arg(i < 2 ? 1 : 0);
     xml += "</Ins><lvl>0.04</lvl></AM>";
     QDomDocument doc;
-    page->readAutomixConfig(doc, parse(doc, xml));
+    page->readAutomixConfig(doc, parseElement(doc, xml));
     QCOMPARE(local->count(), 16);
     for (int i = 0; i < 16; ++i)
         QCOMPARE(local->at(i).at(1).toBool(), i >= 2);
@@ -453,17 +443,17 @@ void TstAutoMixter::readerEmitsAndSendsPerInput()
                                         "<In no=\"1\" mu=\"0\" pry=\"5\">0</Input></HAmx>\n"));
 
     sent->clear();
-    page->readAutomixConfig(doc, parse(doc, "<AM><lvl>-3</lvl></AM>"));
+    page->readAutomixConfig(doc, parseElement(doc, "<AM><lvl>-3</lvl></AM>"));
     QCOMPARE(sentCommands(), QByteArrayList({"<HLevCtrl no=\"96\">-3</HLevCtrl>\n"}));
 }
 
 void TstAutoMixter::readerHostileInput()
 {
     QDomDocument doc;
-    page->readAutomixConfig(doc, parse(doc, "<Am><Ins><In no=\"1\" auto=\"1\"/></Ins></Am>"));
+    page->readAutomixConfig(doc, parseElement(doc, "<Am><Ins><In no=\"1\" auto=\"1\"/></Ins></Am>"));
     QCOMPARE(sent->count(), 0);
     page->readAutomixConfig(
-        doc, parse(doc, "<AM><lvl>loud</lvl><Ins><In no=\"99\" auto=\"1\"/>"
+        doc, parseElement(doc, "<AM><lvl>loud</lvl><Ins><In no=\"99\" auto=\"1\"/>"
                         "<In no=\"-1\" mute=\"1\"/><In mute=\"1\" pry=\"x\" level=\"-12.3\"/>"
                         "<In no=\"5\" pry=\"-40\" level=\"1e9\"/></Ins><Other/></AM>"));
     QCOMPARE(local->count(), 0);
@@ -491,10 +481,7 @@ void TstAutoMixter::recentresFrame()
     QFETCH(int, slack);
     QFETCH(int, x);
     auto *frame = child<QFrame>("frame");
-    page->resize(frame->width() + slack, 480);
-    page->show();
-    QTRY_COMPARE(frame->x(), x);
-    QCOMPARE(frame->y(), 40);
+    verifyFramePlace(page, frame, frame->width() + slack, {x, 40});
 }
 
 void TstAutoMixter::throughMainWindow()

@@ -6,6 +6,7 @@
 #include "settings/commanddialog.h"
 #include "support/connectedmainwindow.h"
 #include "support/modaldialogcloser.h"
+#include "support/translation.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -646,9 +647,8 @@ void TstCommandDialog::languageSwitch()
 {
     pickType(CMD_TYPE_MATRIX);
     ui->chanCmbBox->setCurrentText("6");
-    QTranslator chinese;
-    QVERIFY(chinese.load(":/language/Chinses.qm"));
-    QCoreApplication::installTranslator(&chinese);
+    ChineseTranslation chinese;
+    QVERIFY(chinese.install());
     QTRY_COMPARE(ui->closeBtn->text(), QString::fromUtf8("关闭"));
     QCOMPARE(ui->typeCmbBox->currentText(), QString::fromUtf8("矩阵路由"));
     QCOMPARE(ui->channelLabel->text(), QString::fromUtf8("输出通道号"));
@@ -685,7 +685,7 @@ void TstCommandDialog::languageSwitch()
     QCOMPARE(items(ui->cmdCmbBox), QStringList({QString::fromUtf8("混入 "),
                                                 QString::fromUtf8("移除 ")}));
 
-    QCoreApplication::removeTranslator(&chinese);
+    chinese.remove();
     QTRY_COMPARE(ui->closeBtn->text(), QString("CLOSE"));
     QCOMPARE(ui->typeCmbBox->currentText(), QString("Auto Mixer"));
     QCOMPARE(items(ui->cmdCmbBox), QStringList({"Mix In ", "Remove In "}));

@@ -4,11 +4,14 @@
 #include "dynamics/duckerwidget.h"
 #include "forms/mainwindowform.h"
 #include "overview/buttontypes.h"
+#include "support/activeguard.h"
 #include "support/connectedmainwindow.h"
+#include "support/editorcontrols.h"
 #include "support/filedialogstub.h"
 #include "support/modaldialogcloser.h"
 #include "support/pageinput.h"
 #include "support/testfiles.h"
+#include "support/translation.h"
 #include "widgets/cpuload.h"
 
 #include <QAction>
@@ -99,17 +102,11 @@ private:
     template <class T>
     T *child(const char *name) const
     {
-        // The message box is a child of the page too; only the form's own controls count.
-        for (T *w : page->findChildren<T *>(QLatin1String(name)))
-            if (w->window() == page->window())
-                return w;
-        qFatal("no child %s", name);
-        return nullptr;
+        return requireControl<T>(page, QLatin1String(name));
     }
     QPushButton *trigger(int key) const { return page->triggerButtons.value(key); }
     Keys checkedKeys() const;
     QDomElement element(const QString &xml);
-    static void drag(QSlider *slider, int to);
     void checkShown();
 
     DuckerWidget *page = nullptr;
@@ -149,15 +146,6 @@ QDomElement TstDucker::element(const QString &xml)
     return doc.documentElement();
 }
 
-// The operator's drag: every position on the way, then the release.
-void TstDucker::drag(QSlider *slider, int to)
-{
-    slider->setSliderDown(true);
-    const int step = to > slider->value() ? 1 : -1;
-    for (int p = slider->value() + step; p != to + step; p += step)
-        slider->setSliderPosition(p);
-    slider->setSliderDown(false);
-}
 
 // Every box and slider shows its member, and ACTIVE the inverse of bypass.
 void TstDucker::checkShown()
@@ -256,7 +244,7 @@ void TstDucker::operatorActions()
             QTest::mouseClick(b, Qt::LeftButton);
         }
     } else if (verb == "drag") {
-        drag(child<QSlider>(qPrintable(words[1] + "Slider")), words[2].toInt());
+        dragSlider(child<QSlider>(qPrintable(words[1] + "Slider")), words[2].toInt());
     } else if (verb == "type") {
         typeInto(child<QSpinBox>(qPrintable(words[1] + "SpinBox")), words[2]);
     } else if (verb == "key") {
@@ -573,9 +561,8 @@ void TstDucker::languages()
         QCOMPARE(child<QLabel>(t.first)->text(), t.second);
     QCOMPARE(child<QPushButton>("activeBtn")->text(), QString("ACTIVE"));
 
-    QTranslator translator;
-    QVERIFY(translator.load(":/language/Chinses.qm"));
-    QCoreApplication::installTranslator(&translator);
+    ChineseTranslation translator;
+    QVERIFY(translator.install());
     QTRY_COMPARE(child<QPushButton>("activeBtn")->text(), QString::fromUtf8("启用"));
     for (const auto &t : chinese)
         QCOMPARE(child<QLabel>(t.first)->text(), t.second);
@@ -594,7 +581,7 @@ void TstDucker::languages()
     QVERIFY(trigger(4)->isChecked());
     QCOMPARE(page->thrd, -20);
 
-    QCoreApplication::removeTranslator(&translator);
+    translator.remove();
     QTRY_COMPARE(child<QPushButton>("activeBtn")->text(), QString("ACTIVE"));
     for (const auto &t : english)
         QCOMPARE(child<QLabel>(t.first)->text(), t.second);
@@ -640,12 +627,11 @@ void TstDucker::looks()
     const QString folder = qEnvironmentVariable("KELVANE_SCREENSHOT_DIR");
     if (!folder.isEmpty()) {
         QVERIFY(page->grab().save(folder + "/ducker-english.png"));
-        QTranslator translator;
-        QVERIFY(translator.load(":/language/Chinses.qm"));
-        QCoreApplication::installTranslator(&translator);
+        ChineseTranslation translator;
+        QVERIFY(translator.install());
         QTRY_COMPARE(child<QPushButton>("activeBtn")->text(), QString::fromUtf8("启用"));
         QVERIFY(page->grab().save(folder + "/ducker-chinese.png"));
-        QCoreApplication::removeTranslator(&translator);
+        translator.remove();
     }
 }
 
@@ -723,13 +709,7 @@ void TstDucker::endToEndGuardFromUnitLoad()
     QVERIFY(rig.unit()->send(cpuReports(50)));
     QTRY_COMPARE(cpuLoadSamples.size(), kCpuLoadSampleLimit);
     QCOMPARE(averageCpuLoad(), 50);
-    {
-        ModalDialogCloser closer;
-        QTest::mouseClick(active, Qt::LeftButton);
-        QCOMPARE(closer.count(), 1);
-        QVERIFY(closer.lastText().contains(
-            "The CPU usage is so high \nthat you can't enable any more DSP modules!"));
-    }
+    verifyClickRefusedForLoad(active);
     QVERIFY(!active->isChecked());
     QVERIFY(ducker->bypass);
     QCOMPARE(rig.drainLink(), QByteArray());

@@ -3,7 +3,9 @@
 #include "dynamics/agcwidget.h"
 #include "dynamics/compressorwidget.h"
 #include "dynamics/expanderwidget.h"
+#include "support/editorcontrols.h"
 #include "support/pageinput.h"
+#include "support/translation.h"
 #include "widgets/metergraph.h"
 
 #include <QCheckBox>
@@ -52,15 +54,10 @@ private:
     template <class T>
     static T *child(QWidget *editor, const QString &name)
     {
-        for (T *w : editor->findChildren<T *>(name))
-            if (w->window() == editor->window())
-                return w;
-        qFatal("no child %s", qPrintable(name));
-        return nullptr;
+        return requireControl<T>(editor, name);
     }
     QStringList sentTexts() const;
     void bindAll();
-    static void drag(QSlider *slider, int to);
 
     ExpanderWidget *expander = nullptr;
     CompressorWidget *compressor = nullptr;
@@ -108,8 +105,7 @@ QStringList TstDynamicsEditors::sentTexts() const
 {
     QStringList texts;
     for (QSignalSpy *spy : spies)
-        for (const QByteArray &command : spiedCommands(*spy))
-            texts << QString::fromUtf8(command);
+        texts << spiedTexts(*spy);
     return texts;
 }
 
@@ -150,16 +146,6 @@ void TstDynamicsEditors::bindAll()
     agc->loadAgcParams(false);
     for (QSignalSpy *spy : spies)
         spy->clear();
-}
-
-// The operator's drag: every position on the way, then the release.
-void TstDynamicsEditors::drag(QSlider *slider, int to)
-{
-    slider->setSliderDown(true);
-    const int step = to > slider->value() ? 1 : -1;
-    for (int p = slider->value() + step; p != to + step; p += step)
-        slider->setSliderPosition(p);
-    slider->setSliderDown(false);
 }
 
 void TstDynamicsEditors::commands_data()
@@ -264,7 +250,7 @@ void TstDynamicsEditors::commands()
     } else if (action == "exp drag attack") {
         auto *box = child<QSpinBox>(expander, "atktmSpinBox");
         QSignalSpy shown(box, QOverload<int>::of(&QSpinBox::valueChanged));
-        drag(child<QSlider>(expander, "atktmSlider"), 250);
+        dragSlider(child<QSlider>(expander, "atktmSlider"), 250);
         QCOMPARE(shown.size(), 240); // every position passed, in the box
         QCOMPARE(expRecord.atktm, 250);
     } else if (action == "exp active") {
@@ -300,7 +286,7 @@ void TstDynamicsEditors::commands()
         QCOMPARE(slider->value(), 0);
         QCOMPARE(box->value(), 0.0);
         QSignalSpy shown(box, QOverload<double>::of(&QDoubleSpinBox::valueChanged));
-        drag(slider, 60);
+        dragSlider(slider, 60);
         QCOMPARE(shown.size(), 60);
         QCOMPARE(comRecord.gain, 6.0);
     } else if (action == "com active") {
@@ -324,7 +310,7 @@ void TstDynamicsEditors::commands()
         QCOMPARE(child<QSlider>(agc, "thrdSlider")->value(), -20);
         QCOMPARE(agcRecord.thrd, -20.7);
     } else if (action == "agc drag threshold") {
-        drag(child<QSlider>(agc, "thrdSlider"), -45);
+        dragSlider(child<QSlider>(agc, "thrdSlider"), -45);
         QCOMPARE(agcRecord.thrd, -45.0);
         QCOMPARE(child<QDoubleSpinBox>(agc, "thrdDoubleSpinBox")->value(), -45.0);
     } else if (action == "agc vad") {
@@ -561,7 +547,7 @@ void TstDynamicsEditors::unboundAgcSendsNothing()
     agc->channel = 6;
     QSignalSpy active(agc, &BlockEditor::setActive);
     for (const char *name : {"lvlSlider", "rateSlider", "gainSlider", "thrdSlider"})
-        drag(child<QSlider>(agc, name), child<QSlider>(agc, name)->minimum() + 5);
+        dragSlider(child<QSlider>(agc, name), child<QSlider>(agc, name)->minimum() + 5);
     child<QCheckBox>(agc, "vadCheckBox")->click();
     auto *b = child<QPushButton>(agc, "activePushBtn");
     QTest::mouseClick(b, Qt::LeftButton);
@@ -829,9 +815,8 @@ void TstDynamicsEditors::titlesInBothLanguages()
     QCOMPARE(title(compressor), QString("COMPRESSOR INPUT CHANNEL 1"));
     QCOMPARE(title(agc), QString("AGC INPUT CHANNEL 5"));
 
-    QTranslator chinese;
-    QVERIFY(chinese.load(":/language/Chinses.qm"));
-    QCoreApplication::installTranslator(&chinese);
+    ChineseTranslation chinese;
+    QVERIFY(chinese.install());
     QTRY_COMPARE(title(expander), QString::fromUtf8("扩展器 输入通道 16"));
     QCOMPARE(title(compressor), QString::fromUtf8("压缩器 输入通道 1"));
     QCOMPARE(title(agc), QString::fromUtf8("自动增益控制 输入通道 5"));
@@ -857,7 +842,7 @@ void TstDynamicsEditors::titlesInBothLanguages()
     QCOMPARE(expander->windowTitle(), QString("Form"));
     QCOMPARE(agc->windowTitle(), QString("Form"));
 
-    QCoreApplication::removeTranslator(&chinese);
+    chinese.remove();
     QTRY_COMPARE(title(expander), QString("EXPANDER INPUT CHANNEL 16"));
     QCOMPARE(child<QLabel>(agc, "label")->text(), QString("TARGET LEVEL"));
     QCOMPARE(child<QLabel>(compressor, "label_7")->text(), QString("MAKEUP GAIN"));

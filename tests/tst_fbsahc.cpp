@@ -4,6 +4,7 @@
 #include "overview/dspmoudle.h"
 #include "support/localsuppression.h"
 #include "support/modaldialogcloser.h"
+#include "support/translation.h"
 
 #include <QDomDocument>
 #include <QPushButton>
@@ -194,16 +195,13 @@ void TstFbsAhc::configLoadAppliesTheAutomixerRuleLast()
 
 void TstFbsAhc::chineseRefusal()
 {
-    QTranslator chinese;
-    QVERIFY(chinese.load(":/language/Chinses.qm"));
-    QVERIFY(qApp->installTranslator(&chinese));
-    QCoreApplication::sendPostedEvents();
+    ChineseTranslation chinese;
+    QVERIFY(chinese.install());
     setCpuLoad(70);
     ModalDialogCloser closer;
     click("activeBtn");
     QCOMPARE(closer.lastText(), QString::fromUtf8("CPU占用太高\n你已无法再开启更多功能!"));
-    qApp->removeTranslator(&chinese);
-    QCoreApplication::sendPostedEvents();
+    chinese.remove();
     QCOMPARE(sent->count(), 0);
 }
 

@@ -3,8 +3,11 @@
 #include "conference/fbswidget.h"
 #include "graphs/responsepresets.h"
 #include "overview/dspmoudle.h"
+#include "support/domtext.h"
 #include "support/fbscommands.h"
 #include "support/pageinput.h"
+#include "support/pagelooks.h"
+#include "support/translation.h"
 
 #include <QComboBox>
 #include <QDomDocument>
@@ -17,16 +20,6 @@
 #include <QTranslator>
 
 #include <cmath>
-
-namespace {
-
-QDomElement parse(QDomDocument &doc, const QString &xml)
-{
-    doc.setContent(xml);
-    return doc.documentElement();
-}
-
-} // namespace
 
 class TstFbsWidget : public QObject
 {
@@ -81,12 +74,12 @@ private:
     void reply(const QString &xml)
     {
         QDomDocument doc;
-        page->applyFbsReply(parse(doc, xml));
+        page->applyFbsReply(parseElement(doc, xml));
     }
     void readFile(const QString &xml)
     {
         QDomDocument doc;
-        page->readFbsConfig(parse(doc, xml));
+        page->readFbsConfig(parseElement(doc, xml));
     }
     void perform(const QString &step);
 
@@ -266,18 +259,14 @@ void TstFbsWidget::images()
 {
     QFETCH(QString, resource);
     QFETCH(QSize, size);
-    const QImage image(resource);
-    QCOMPARE(image.size(), size);
-    QVERIFY(image.hasAlphaChannel());
+    verifyImage(resource, size);
 }
 
 void TstFbsWidget::languageChange()
 {
     page->setChannelName(1, QStringLiteral("Lectern"));
-    QTranslator chinese;
-    QVERIFY(chinese.load(":/language/Chinses.qm"));
-    QVERIFY(qApp->installTranslator(&chinese));
-    QCoreApplication::sendPostedEvents();
+    ChineseTranslation chinese;
+    QVERIFY(chinese.install());
     const QList<QPair<const char *, const char *>> texts = {
         {"label_9", "最大压陷值"},  {"label_10", "浮动带宽"},     {"label", "频段"},
         {"label_2", "频率(Hz)"},    {"label_3", "增益(dB)"},      {"label_4", "带宽(otc)"},
@@ -294,8 +283,7 @@ void TstFbsWidget::languageChange()
     QCOMPARE(combo()->itemText(4), QStringLiteral("5"));
     QCOMPARE(page->windowTitle(), QStringLiteral("Form"));
     QVERIFY(button("fixPushButton")->text().isEmpty());
-    qApp->removeTranslator(&chinese);
-    QCoreApplication::sendPostedEvents();
+    chinese.remove();
     QCOMPARE(child<QLabel>("label_9")->text(), QStringLiteral("MAX DEPTH"));
     QCOMPARE(button("disableAllPushButton")->text(), QStringLiteral("ACTIVE"));
     QCOMPARE(sent->count(), 0);
@@ -315,11 +303,7 @@ void TstFbsWidget::recentresFrame()
 {
     QFETCH(int, width);
     QFETCH(int, x);
-    auto *frame = child<QFrame>("frame_8");
-    page->resize(width, 480);
-    page->show();
-    QTRY_COMPARE(frame->x(), x);
-    QCOMPARE(frame->y(), 40);
+    verifyFramePlace(page, child<QFrame>("frame_8"), width, {x, 40});
 }
 
 void TstFbsWidget::octaves_data()

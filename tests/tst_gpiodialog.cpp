@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "settings/gpiodialog.h"
+#include "support/domtext.h"
 
 #include <QDomDocument>
 #include <QPushButton>
@@ -29,8 +30,7 @@ QStringList describe(const QDomElement &parent)
 
 QDomElement element(QDomDocument &doc, const QString &xml)
 {
-    doc.setContent(xml);
-    return doc.documentElement();
+    return parseElement(doc, xml);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "forms/gpiodialogform.h"
 #include "settings/gpiodialog.h"
+#include "support/translation.h"
 
 #include <QComboBox>
 #include <QDomDocument>
@@ -376,9 +377,8 @@ void TstGpioDialogForm::languageSwitchKeepsState()
 {
     apply("<HGpio no=\"3\" opt=\"6\" type=\"6\" chnl=\"5\"></HGpio>");
     pick(ui->gpioComboBox, 3);
-    QTranslator chinese;
-    QVERIFY(chinese.load(":/language/Chinses.qm"));
-    QCoreApplication::installTranslator(&chinese);
+    ChineseTranslation chinese;
+    QVERIFY(chinese.install());
     QTRY_COMPARE(ui->setPushButton->text(), QString("设置"));
     QCOMPARE(ui->closeRadioButton->text(), QString("关闭"));
     QCOMPARE(ui->gpioComboBox->itemText(7), QString("GPIO-8"));
@@ -391,7 +391,7 @@ void TstGpioDialogForm::languageSwitchKeepsState()
     QCOMPARE(ui->settingStackedWidget->currentIndex(), GPIO_CHAN_MUTE_SETTING);
     QCOMPARE(d->currentPin, 3);
     QVERIFY(ui->settingChanMuteRadioButton4->isChecked());
-    QCoreApplication::removeTranslator(&chinese);
+    chinese.remove();
     QTRY_COMPARE(ui->setPushButton->text(), QString("SET"));
     QCOMPARE(ui->settingChanMuteIComboBox->itemText(7), QString("IN8"));
 }

@@ -2,8 +2,10 @@
 
 #include "eq/graphiceq.h"
 #include "graphs/responsepresets.h"
+#include "support/editorcontrols.h"
 #include "support/modaldialogcloser.h"
 #include "support/pageinput.h"
+#include "support/translation.h"
 #include "widgets/cpuload.h"
 
 #include <QDomDocument>
@@ -48,11 +50,7 @@ private:
     template <class T>
     T *child(const char *name)
     {
-        for (T *w : editor->findChildren<T *>(QLatin1String(name)))
-            if (w->window() == editor->window())
-                return w;
-        qFatal("no child %s", name);
-        return nullptr;
+        return requireControl<T>(editor, QLatin1String(name));
     }
     QSlider *slider(int band) { return editor->bandSliders.value(band); }
     QSpinBox *box(int band)
@@ -107,10 +105,7 @@ void TstGraphicEq::cleanup()
 
 QStringList TstGraphicEq::sent() const
 {
-    QStringList out;
-    for (const QByteArray &c : spiedCommands(*spy))
-        out << QString::fromUtf8(c);
-    return out;
+    return spiedTexts(*spy);
 }
 
 void TstGraphicEq::commandBytes()
@@ -462,9 +457,8 @@ void TstGraphicEq::titlesInBothLanguages()
     auto *title = child<QLabel>("titleLabel");
     GeqParams input;
     input.chan = 6;
-    QTranslator chinese;
-    QVERIFY(chinese.load(":/language/Chinses.qm"));
-    QCoreApplication::installTranslator(&chinese);
+    ChineseTranslation chinese;
+    QVERIFY(chinese.install());
     QTRY_COMPARE(title->text(), QString::fromUtf8("10段图示均衡器 输出通道 1"));
     QCOMPARE(child<QPushButton>("resetBtn")->text(), QString::fromUtf8("重置"));
     QCOMPARE(child<QPushButton>("activeBtn")->text(), QString::fromUtf8("启用"));
@@ -472,7 +466,7 @@ void TstGraphicEq::titlesInBothLanguages()
     editor->params = &input;
     editor->loadGeqParams(false);
     QCOMPARE(title->text(), QString::fromUtf8("10段图示均衡器 输入通道 7"));
-    QCoreApplication::removeTranslator(&chinese);
+    chinese.remove();
     QTRY_COMPARE(title->text(), QString("10 BAND GRAPHIC EQUALIZER-INPUT CHANNEL 7"));
     QCOMPARE(sent(), QStringList());
 }

@@ -2,6 +2,7 @@
 
 #include "groups/hgroupmanager.h"
 #include "support/sheetrules.h"
+#include "support/translation.h"
 
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -603,16 +604,15 @@ void TstHGroupManager::dragAndClose()
 void TstHGroupManager::languageChange()
 {
     reply("<HGroup no=\"0\" mu=\"1\" lvl=\"-8\"><In no=\"1\"/></HGroup>");
-    QTranslator translator;
-    QVERIFY(translator.load(":/language/Chinses.qm"));
-    QApplication::installTranslator(&translator);
+    ChineseTranslation translator;
+    QVERIFY(translator.install());
     QTRY_COMPARE(child<QLabel>("label_96")->text(), QString::fromUtf8("输入分组"));
     QCOMPARE(child<QLabel>("label_97")->text(), QString::fromUtf8("输出分组"));
     QCOMPARE(mute(102)->text(), QString::fromUtf8("静音"));
     QCOMPARE(d->windowTitle(), QString("Dialog"));
     QCOMPARE(child<QLineEdit>("chan101LineEdit")->text(), QString("OUT1"));
     QCOMPARE(child<QLabel>("label")->text(), QString("IN-A"));
-    QApplication::removeTranslator(&translator);
+    translator.remove();
     QTRY_COMPARE(mute(102)->text(), QString("MUTE"));
     QVERIFY(mute(0)->isChecked());
     QCOMPARE(spin(0)->value(), -8.0);

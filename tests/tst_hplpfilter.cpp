@@ -2,8 +2,10 @@
 
 #include "eq/hplpfilter.h"
 #include "graphs/responsepresets.h"
+#include "support/editorcontrols.h"
 #include "support/modaldialogcloser.h"
 #include "support/pageinput.h"
+#include "support/translation.h"
 #include "widgets/cpuload.h"
 
 #include <QComboBox>
@@ -49,11 +51,7 @@ private:
     template <class T>
     T *child(const char *name)
     {
-        for (T *w : editor->findChildren<T *>(QLatin1String(name)))
-            if (w->window() == editor->window())
-                return w;
-        qFatal("no child %s", name);
-        return nullptr;
+        return requireControl<T>(editor, QLatin1String(name));
     }
     QStringList sent() const;
     QStringList items(QComboBox *box) const;
@@ -105,10 +103,7 @@ void TstHplpFilter::cleanup()
 
 QStringList TstHplpFilter::sent() const
 {
-    QStringList out;
-    for (const QByteArray &c : spiedCommands(*spy))
-        out << QString::fromUtf8(c);
-    return out;
+    return spiedTexts(*spy);
 }
 
 QStringList TstHplpFilter::items(QComboBox *box) const
@@ -623,9 +618,8 @@ void TstHplpFilter::titlesInBothLanguages()
     type->setCurrentIndex(1);
     spy->clear();
 
-    QTranslator chinese;
-    QVERIFY(chinese.load(":/language/Chinses.qm"));
-    QCoreApplication::installTranslator(&chinese);
+    ChineseTranslation chinese;
+    QVERIFY(chinese.install());
     QTRY_COMPARE(title->text(), QString::fromUtf8("高低通滤波器 输出通道 8"));
     QCOMPARE(child<QLabel>("label_7")->text(), QString::fromUtf8("高通截止频率(Hz)"));
     QCOMPARE(child<QLabel>("label_8")->text(), QString::fromUtf8("低通截止频率(Hz)"));
@@ -638,7 +632,7 @@ void TstHplpFilter::titlesInBothLanguages()
     QCOMPARE(editor->windowTitle(), QString("Form"));
     QCOMPARE(sent(), QStringList());
 
-    QCoreApplication::removeTranslator(&chinese);
+    chinese.remove();
     QTRY_COMPARE(title->text(), QString("2-WAY CROSSOVER OUTPUT CHANNEL 8"));
 }
 

@@ -5,7 +5,9 @@
 #include "forms/inputform.h"
 #include "overview/dspmoudle.h"
 #include "support/connectedmainwindow.h"
+#include "support/domtext.h"
 #include "support/fakeunit.h"
+#include "support/translation.h"
 
 #include <QComboBox>
 #include <QDomDocument>
@@ -142,8 +144,7 @@ void TstInput::resetPage()
 QDomElement TstInput::element(const QString &xml)
 {
     QDomDocument doc;
-    doc.setContent(xml);
-    return doc.documentElement();
+    return parseElement(doc, xml);
 }
 
 // --- records -------------------------------------------------------------------------------
@@ -988,15 +989,14 @@ void TstInput::resizeCentresStrip()
 
 void TstInput::retranslates()
 {
-    QTranslator chinese;
-    QVERIFY(chinese.load(":/language/Chinses.qm"));
-    qApp->installTranslator(&chinese);
+    ChineseTranslation chinese;
+    QVERIFY(chinese.install());
     QTRY_COMPARE(ui()->muteBtn->text(), QString::fromUtf8("静音"));
     QCOMPARE(ui()->inputBtn->text(), QString::fromUtf8("输      入"));
     QCOMPARE(ui()->phpowBtn->text(), QString::fromUtf8("幻象供电"));
     QCOMPARE(ui()->chanLabel->text(), QString::fromUtf8("通道"));
     QCOMPARE(page()->windowTitle(), QString("Form"));
-    qApp->removeTranslator(&chinese);
+    chinese.remove();
     QTRY_COMPARE(ui()->muteBtn->text(), QString("MUTE"));
 }
 

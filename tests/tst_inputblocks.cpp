@@ -7,6 +7,8 @@
 #include "dynamics/expanderwidget.h"
 #include "forms/inputform.h"
 #include "overview/dspmoudle.h"
+#include "support/activeguard.h"
+#include "support/channelpage.h"
 #include "support/connectedmainwindow.h"
 #include "support/modaldialogcloser.h"
 #include "widgets/cpuload.h"
@@ -30,7 +32,7 @@
 // HCom and HAgc replies land in the records, the shown editor, its meters and the overview;
 // and the same through the real main window against the fake unit.
 
-class TstInputBlocks : public QObject
+class TstInputBlocks : public QObject, private ChannelPage<Input>
 {
     Q_OBJECT
 private slots:
@@ -58,52 +60,39 @@ private slots:
     void endToEndActiveGuardFromUnitLoad();
 
 private:
-    QPushButton *button(const char *name) const { return page->findChild<QPushButton *>(name); }
     QWidget *shown() const { return page->ui->stackedWidget->currentWidget(); }
     QPushButton *indicator(DspMoudle *o, int channel, const char *block) const
     {
         return o->findChild<QPushButton *>(
             QStringLiteral("input%1%2ActiveBtn").arg(channel + 1).arg(QLatin1String(block)));
     }
-    QDomElement element(const QString &xml);
-    template <class T>
-    static T *control(QWidget *editor, const QString &name)
-    {
-        for (T *w : editor->findChildren<T *>(name))
-            if (w->window() == editor->window())
-                return w;
-        return nullptr;
-    }
     static BlockEditor *editorOf(Input *input, const QString &block);
-
-    DspMoudle *overview = nullptr;
-    Input *page = nullptr;
-    QSignalSpy *sent = nullptr;
-    QDomDocument doc;
+    // The switch (opt) of the block's record.
+    static int optOf(const InputChannel &c, const QString &block)
+    {
+        return block == "Exp" ? c.expander.opt : block == "Comp" ? c.compressor.opt : c.agc.opt;
+    }
+    // Hands the reply to the page's parser for its tag.
+    void applyReply(int no, const QDomElement &e)
+    {
+        if (e.tagName() == "HExp")
+            page->applyExpanderReply(no, e);
+        else if (e.tagName() == "HCom")
+            page->applyCompressorReply(no, e);
+        else
+            page->applyAgcReply(no, e);
+    }
 };
 
 void TstInputBlocks::init()
 {
-    clearCpuLoadSamples();
-    overview = new DspMoudle;
-    page = new Input;
-    page->setDspMoudle(overview);
+    setUp();
     page->resize(1280, 480);
-    sent = new QSignalSpy(page, &Input::sendCmdSignal);
 }
 
 void TstInputBlocks::cleanup()
 {
-    delete sent;
-    delete page;
-    delete overview;
-    clearCpuLoadSamples();
-}
-
-QDomElement TstInputBlocks::element(const QString &xml)
-{
-    doc.setContent(xml);
-    return doc.documentElement();
+    tearDown();
 }
 
 BlockEditor *TstInputBlocks::editorOf(Input *input, const QString &block)
@@ -294,9 +283,7 @@ void TstInputBlocks::overviewSwitches()
     }
     QCOMPARE(sent->size(), 1);
     QCOMPARE(sent->first().first().toByteArray(), bytes);
-    const InputChannel &c = page->channels[channel];
-    const int opt = block == "Exp" ? c.expander.opt : block == "Comp" ? c.compressor.opt : c.agc.opt;
-    QCOMPARE(opt, on ? 1 : 0);
+    QCOMPARE(optOf(page->channels[channel], block), on ? 1 : 0);
     // The overview's own button shows the switch already; the page leaves it.
     QCOMPARE(lamp->isChecked(), lit);
     BlockEditor *e = editorOf(page, block);
@@ -347,13 +334,8 @@ void TstInputBlocks::replies()
     page->applyCompressorReply(2, element("<HAgc no=\"2\" opt=\"1\"></HAgc>"));
     page->applyAgcReply(2, element("<HExp no=\"2\" opt=\"1\"></HExp>"));
     QVERIFY(!indicator(overview, 2, "Exp")->isChecked());
-    const QDomElement r = element(reply);
-    if (block == "Exp")
-        page->applyExpanderReply(2, r);
-    else if (block == "Comp")
-        page->applyCompressorReply(2, r);
-    else
-        page->applyAgcReply(2, r);
+    QCOMPARE(element(reply).tagName(), QStringLiteral("H%1").arg(block.left(3)));
+    applyReply(2, element(reply));
 
     const InputChannel &c = page->channels[2];
     QList<double> got;
@@ -430,13 +412,7 @@ void TstInputBlocks::meterReports()
     QFETCH(int, agcOut);
 
     const QDomElement e = element(reply);
-    const int no = e.attribute("no").toInt();
-    if (e.tagName() == "HExp")
-        page->applyExpanderReply(no, e);
-    else if (e.tagName() == "HCom")
-        page->applyCompressorReply(no, e);
-    else
-        page->applyAgcReply(no, e);
+    applyReply(e.attribute("no").toInt(), e);
     QCOMPARE(control<QProgressBar>(page->expanderWidget, "grProgressBar")->value(), expBar);
     QCOMPARE(control<QProgressBar>(page->compressorWidget, "grProgressBar")->value(), comBar);
     QCOMPARE(control<MeterGraph>(page->compressorWidget, "meterWidget")->level, comMeter);
@@ -592,11 +568,7 @@ void TstInputBlocks::endToEndMeterAndParameterReports()
     QTRY_COMPARE(meters(), expected);
 
     QVERIFY(rig.unit()->send(otherReports.toUtf8()));
-    auto otherOpt = [&]() {
-        return block == "Exp" ? other.expander.opt
-             : block == "Comp" ? other.compressor.opt : other.agc.opt;
-    };
-    QTRY_COMPARE(otherOpt(), 1);
+    QTRY_COMPARE(optOf(other, block), 1);
     QCOMPARE(meters(), expected);
     if (block == "Exp") {
         QCOMPARE(other.expander.thrd, -12.3);
@@ -669,34 +641,8 @@ void TstInputBlocks::endToEndActiveGuardFromUnitLoad()
     auto *active = control<QPushButton>(editor, "activePushBtn");
     QPushButton *lamp = indicator(overviewPage, 0, block.toLatin1());
     QSignalSpy reported(editor, &BlockEditor::setActive);
-    auto opt = [&]() {
-        const InputChannel &c = input->channels[0];
-        return block == "Exp" ? c.expander.opt : block == "Comp" ? c.compressor.opt : c.agc.opt;
-    };
-
-    QVERIFY(rig.reportCpuLoad(90));
-    {
-        ModalDialogCloser closer;
-        QTest::mouseClick(active, Qt::LeftButton);
-        QCOMPARE(closer.count(), 1);
-        QVERIFY(closer.lastText().contains(
-            "The CPU usage is so high \nthat you can't enable any more DSP modules!"));
-    }
-    QVERIFY(!active->isChecked());
-    QCOMPARE(reported.size(), 0);
-    QVERIFY(!lamp->isChecked());
-    QCOMPARE(opt(), 0);
-    QCOMPARE(rig.drainLink(), QByteArray());
-
-    // 89 per cent: accepted.
-    QVERIFY(rig.reportCpuLoad(89));
-    QTest::mouseClick(active, Qt::LeftButton);
-    QVERIFY(active->isChecked());
-    QCOMPARE(reported.size(), 1);
-    QVERIFY(lamp->isChecked());
-    QCOMPARE(opt(), 1);
-    QCOMPARE(rig.drainLink(), bytes);
-    clearCpuLoadSamples();
+    verifyActiveGuard(rig, active, lamp, reported, [&] { return optOf(input->channels[0], block); },
+                      bytes);
 }
 
 QTEST_MAIN(TstInputBlocks)

@@ -6,6 +6,7 @@
 #include "eq/passfilters.h"
 #include "forms/inputform.h"
 #include "overview/dspmoudle.h"
+#include "support/channelpage.h"
 #include "support/connectedmainwindow.h"
 
 #include <QDomDocument>
@@ -19,7 +20,7 @@
 // filled by the unit's HGeq, HHpf and HLpf replies without anything going back; alone and
 // through the real main window against the fake unit.
 
-class TstInputFilters : public QObject
+class TstInputFilters : public QObject, private ChannelPage<Input>
 {
     Q_OBJECT
 private slots:
@@ -36,31 +37,16 @@ private slots:
     void endToEndRepliesSendNothing();
 
 private:
-    QDomElement element(const QString &xml)
-    {
-        doc.setContent(xml);
-        return doc.documentElement();
-    }
-
-    DspMoudle *overview = nullptr;
-    Input *page = nullptr;
-    QSignalSpy *sent = nullptr;
-    QDomDocument doc;
 };
 
 void TstInputFilters::init()
 {
-    overview = new DspMoudle;
-    page = new Input;
-    page->setDspMoudle(overview);
-    sent = new QSignalSpy(page, &Input::sendCmdSignal);
+    setUp();
 }
 
 void TstInputFilters::cleanup()
 {
-    delete sent;
-    delete page;
-    delete overview;
+    tearDown();
 }
 
 void TstInputFilters::editorsStartOnInputOneInNoStack()

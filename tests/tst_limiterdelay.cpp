@@ -2,6 +2,9 @@
 
 #include "dynamics/delaywidget.h"
 #include "dynamics/limiter.h"
+#include "support/editorcontrols.h"
+#include "support/pageinput.h"
+#include "support/translation.h"
 #include "widgets/metergraph.h"
 
 #include <QDoubleSpinBox>
@@ -40,14 +43,9 @@ private:
     template <class T>
     T *child(QWidget *editor, const char *name)
     {
-        for (T *w : editor->findChildren<T *>(QLatin1String(name)))
-            if (w->window() == editor->window())
-                return w;
-        qFatal("no child %s", name);
-        return nullptr;
+        return requireControl<T>(editor, QLatin1String(name));
     }
     QStringList texts(const QSignalSpy &spy) const;
-    static void drag(QSlider *slider, int to);
 
     Limiter *limiter = nullptr;
     DelayWidget *delay = nullptr;
@@ -77,20 +75,7 @@ void TstLimiterDelay::cleanup()
 
 QStringList TstLimiterDelay::texts(const QSignalSpy &spy) const
 {
-    QStringList out;
-    for (const QList<QVariant> &call : spy)
-        out << QString::fromUtf8(call.first().toByteArray());
-    return out;
-}
-
-// The operator's drag: every position on the way, then the release.
-void TstLimiterDelay::drag(QSlider *slider, int to)
-{
-    slider->setSliderDown(true);
-    const int step = to > slider->value() ? 1 : -1;
-    for (int p = slider->value() + step; p != to + step; p += step)
-        slider->setSliderPosition(p);
-    slider->setSliderDown(false);
+    return spiedTexts(spy);
 }
 
 void TstLimiterDelay::commands_data()
@@ -168,11 +153,11 @@ void TstLimiterDelay::commands()
         auto *box = child<QSpinBox>(limiter, "rlstmSpinBox");
         auto *slider = child<QSlider>(limiter, "rlstmSlider");
         QSignalSpy shown(box, QOverload<int>::of(&QSpinBox::valueChanged));
-        drag(slider, 2500);
+        dragSlider(slider, 2500);
         QCOMPARE(shown.size(), 2400); // every position passed, in the box
         QCOMPARE(limiterRecord.rlstm, 2500);
     } else if (action == "limiter drag threshold") {
-        drag(child<QSlider>(limiter, "thrdSlider"), -1);
+        dragSlider(child<QSlider>(limiter, "thrdSlider"), -1);
         QCOMPARE(limiterRecord.thrd, -0.1);
         QCOMPARE(child<QDoubleSpinBox>(limiter, "thrdDoubleSpinBox")->value(), -0.1);
     } else if (action == "limiter active") {
@@ -198,7 +183,7 @@ void TstLimiterDelay::commands()
     } else if (action == "delay own") {
         delay->sendCommand(delay->buildDelayCommand().toUtf8());
     } else if (action == "delay drag") {
-        drag(child<QSlider>(delay, "delayTimeSlider"), 250);
+        dragSlider(child<QSlider>(delay, "delayTimeSlider"), 250);
         QCOMPARE(delayRecord.delayTime, 250);
     } else if (action == "delay key") {
         auto *slider = child<QSlider>(delay, "delayTimeSlider");
@@ -414,9 +399,8 @@ void TstLimiterDelay::titlesInBothLanguages()
     delay->params = &delayRecord;
     delay->loadDelayParams(false);
 
-    QTranslator chinese;
-    QVERIFY(chinese.load(":/language/Chinses.qm"));
-    QCoreApplication::installTranslator(&chinese);
+    ChineseTranslation chinese;
+    QVERIFY(chinese.install());
     QTRY_COMPARE(title->text(), QString::fromUtf8("限幅器 输出通道 5"));
     QCOMPARE(child<QLabel>(limiter, "label")->text(), QString::fromUtf8("阈值"));
     QCOMPARE(child<QLabel>(limiter, "label_6")->text(), QString::fromUtf8("释放时间"));
@@ -429,7 +413,7 @@ void TstLimiterDelay::titlesInBothLanguages()
     QCOMPARE(child<QLabel>(delay, "label_10")->text(), QString::fromUtf8("米"));
     QCOMPARE(limiter->windowTitle(), QString("Form"));
 
-    QCoreApplication::removeTranslator(&chinese);
+    chinese.remove();
     QTRY_COMPARE(title->text(), QString("LIMITER OUTPUT CHANNEL 5"));
 }
 

@@ -21,6 +21,7 @@
 #include "support/modaldialogcloser.h"
 #include "support/sheetrules.h"
 #include "support/tempworkdir.h"
+#include "support/translation.h"
 #include "widgets/metergraph.h"
 
 #include <QButtonGroup>
@@ -515,17 +516,15 @@ void TstMainWindow::stripSlotsInDeclarationOrder()
 void TstMainWindow::formRetranslation()
 {
     MainWindow &w = *shared;
-    QTranslator chinese;
-    QVERIFY(chinese.load(":/language/Chinses.qm"));
-    QCoreApplication::installTranslator(&chinese);
+    ChineseTranslation chinese;
+    QVERIFY(chinese.install());
     form(w)->retranslateUi(&w);
     QCOMPARE(form(w)->generalBtn->text(), QString::fromUtf8("首页"));
     QCOMPARE(form(w)->feedBSBtn->text(), QString::fromUtf8("啸叫抑制"));
     QCOMPARE(form(w)->mute115Btn->text(), QString::fromUtf8("静音"));
     QCOMPARE(form(w)->label_65->text(), QString("16"));
     QCOMPARE(w.windowTitle(), QString("Kelvane 8"));
-    QCoreApplication::removeTranslator(&chinese);
-    QCoreApplication::processEvents(); // deliver the language-change events now
+    chinese.remove();
     form(w)->retranslateUi(&w);
     QCOMPARE(form(w)->generalBtn->text(), QString("HOME"));
 }

@@ -1,8 +1,10 @@
 #include <QtTest>
 
 #include "matrix/matrixwidget.h"
+#include "support/domtext.h"
 #include "support/modaldialogcloser.h"
 #include "support/sheetrules.h"
+#include "support/translation.h"
 #include "widgets/cpuload.h"
 
 #include <QDoubleSpinBox>
@@ -34,8 +36,7 @@ void setLoad(int percent)
 QDomElement element(const QString &xml)
 {
     static QDomDocument doc; // keeps the nodes alive for the caller
-    doc.setContent(xml);
-    return doc.documentElement();
+    return parseElement(doc, xml);
 }
 
 QString empty(int destination)
@@ -767,10 +768,8 @@ void TstMatrixWidget::chineseTranslation()
 {
     page->setInputName(2, "Podium");
     page->applyMatrixReply(element("<HMmx no=\"100\"><In no=\"2\">-4</In></HMmx>"));
-    QTranslator chinese;
-    QVERIFY(chinese.load(":/language/Chinses.qm"));
-    QVERIFY(qApp->installTranslator(&chinese));
-    QCoreApplication::sendPostedEvents();
+    ChineseTranslation chinese;
+    QVERIFY(chinese.install());
     QCOMPARE(page->findChild<QToolButton *>("clearBtn")->text(), QString::fromUtf8("清除"));
     QCOMPARE(page->windowTitle(), QString("Form"));
     QCOMPARE(page->findChild<QLineEdit *>("chan3LineEdit")->text(), QString("Podium"));
@@ -782,8 +781,7 @@ void TstMatrixWidget::chineseTranslation()
     cell("chan1Sub1TBtn")->click();
     QCOMPARE(closer.count(), 1);
     QVERIFY(closer.lastText().contains(QString::fromUtf8("CPU占用太高\n你已无法再开启更多功能!")));
-    qApp->removeTranslator(&chinese);
-    QCoreApplication::sendPostedEvents();
+    chinese.remove();
     QCOMPARE(page->findChild<QToolButton *>("clearBtn")->text(), QString("CLEAR"));
 }
 

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "support/modaldialogcloser.h"
+#include "support/translation.h"
 #include "widgets/updatesuccessfuldialog.h"
 
 #include <QLabel>
@@ -106,16 +107,13 @@ void TestMessageBox::languageChangeRestoresDefaultText()
     QWidget owner;
     UpdateSuccessfulDialog box(&owner);
     box.setMessage(kCpuText);
-    QTranslator translator;
-    QVERIFY(translator.load(":/language/Chinses.qm"));
-    QCoreApplication::installTranslator(&translator);
-    QCoreApplication::processEvents();
+    ChineseTranslation translator;
+    QVERIFY(translator.install());
     QCOMPARE(box.findChild<QLabel *>("label")->text(),
              QString::fromUtf8("软件升级成功,\n设备重启后请重新连接设备!"));
     QCOMPARE(box.findChild<QPushButton *>("pushButton")->text(), QString::fromUtf8("确定"));
     QCOMPARE(box.windowTitle(), QString("Dialog"));
-    QCoreApplication::removeTranslator(&translator);
-    QCoreApplication::processEvents();
+    translator.remove();
     QCOMPARE(box.findChild<QLabel *>("label")->text(), QString(kDefaultText));
 }
 

@@ -3,6 +3,7 @@
 #include "link/dowork.h"
 #include "link/qdlgnetcontrol.h"
 #include "support/fakesearchresponder.h"
+#include "support/translation.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -530,14 +531,13 @@ private slots:
         QCOMPARE(dlg->currentPage(), page);
         QCOMPARE(title(*dlg), english);
 
-        QTranslator translator;
-        QVERIFY(translator.load(QStringLiteral(":/language/Chinses.qm")));
-        QApplication::installTranslator(&translator);
+        ChineseTranslation translator;
+        QVERIFY(translator.install());
         QTRY_COMPARE(title(*dlg), chinese);
         QCOMPARE(dlg->findChild<QPushButton *>(QStringLiteral("pushButton_refresh"))->text(), QStringLiteral("搜索"));
         QCOMPARE(dlg->findChild<QWidget *>(QStringLiteral("SearchInfoDialog"))->findChild<QLabel *>(QStringLiteral("label_2"))->text(),
                  QStringLiteral("正在搜索"));
-        QApplication::removeTranslator(&translator);
+        translator.remove();
         QTRY_COMPARE(title(*dlg), english);
     }
 

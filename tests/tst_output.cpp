@@ -4,7 +4,9 @@
 #include "channels/output.h"
 #include "forms/outputform.h"
 #include "overview/dspmoudle.h"
+#include "support/channelpage.h"
 #include "support/connectedmainwindow.h"
+#include "support/translation.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -21,7 +23,7 @@
 // output selector, its resize rule and its language switch; and, through the real main window
 // against the fake unit, the road from the strip to the socket and back.
 
-class TstOutput : public QObject
+class TstOutput : public QObject, private ChannelPage<Output>
 {
     Q_OBJECT
 private slots:
@@ -56,29 +58,17 @@ private slots:
 
 private:
     struct Rig;
-    QPushButton *button(const char *name) const { return page->findChild<QPushButton *>(name); }
     void chooseEntry(int index);
-    QDomElement element(const QString &xml);
-
-    DspMoudle *overview = nullptr;
-    Output *page = nullptr;
-    QSignalSpy *sent = nullptr;
-    QDomDocument doc;
 };
 
 void TstOutput::init()
 {
-    overview = new DspMoudle;
-    page = new Output;
-    page->setDspMoudle(overview);
-    sent = new QSignalSpy(page, &Output::sendCmdSignal);
+    setUp();
 }
 
 void TstOutput::cleanup()
 {
-    delete sent;
-    delete page;
-    delete overview;
+    tearDown();
 }
 
 // The operator's choice in the selector: only that fires activated.
@@ -89,12 +79,6 @@ void TstOutput::chooseEntry(int index)
     for (int i = 0; i < index; ++i)
         QTest::keyClick(combo, Qt::Key_Down);
     QCOMPARE(combo->currentIndex(), index);
-}
-
-QDomElement TstOutput::element(const QString &xml)
-{
-    doc.setContent(xml);
-    return doc.documentElement();
 }
 
 void TstOutput::freshRecords()
@@ -487,10 +471,8 @@ void TstOutput::resizeRule()
 
 void TstOutput::languageSwitch()
 {
-    QTranslator chinese;
-    QVERIFY(chinese.load(":/language/Chinses.qm"));
-    QVERIFY(qApp->installTranslator(&chinese));
-    QCoreApplication::sendPostedEvents();
+    ChineseTranslation chinese;
+    QVERIFY(chinese.install());
     QCOMPARE(button("muteBtn")->text(), QString::fromUtf8("静音"));
     QCOMPARE(button("invrtBtn")->text(), QString::fromUtf8("反相"));
     QCOMPARE(button("outputBtn")->text(), QString::fromUtf8("输      出"));
@@ -505,8 +487,7 @@ void TstOutput::languageSwitch()
     QCOMPARE(page->ui->chanComboBox->itemText(7), QString("8"));
     QVERIFY(button("muteBtn2")->text().isEmpty());
 
-    QVERIFY(qApp->removeTranslator(&chinese));
-    QCoreApplication::sendPostedEvents();
+    QVERIFY(chinese.remove());
     QCOMPARE(button("muteBtn")->text(), QString("MUTE"));
     QCOMPARE(button("outputBtn")->text(), QString("OUTPUT"));
     QCOMPARE(page->ui->chanComboBox->count(), 8);

@@ -9,6 +9,8 @@
 #include "forms/mainwindowform.h"
 #include "forms/outputform.h"
 #include "overview/dspmoudle.h"
+#include "support/activeguard.h"
+#include "support/channelpage.h"
 #include "support/connectedmainwindow.h"
 #include "support/modaldialogcloser.h"
 #include "widgets/cpuload.h"
@@ -29,7 +31,7 @@
 // the unit's HHpf, HLpf, HGeq, HDly and HLmt replies land in the records, the shown editor and
 // the overview; and the same through the real main window against the fake unit.
 
-class TstOutputBlocks : public QObject
+class TstOutputBlocks : public QObject, private ChannelPage<Output>
 {
     Q_OBJECT
 private slots:
@@ -63,46 +65,18 @@ private slots:
     void endToEndTwoWaySwitchAndReply();
 
 private:
-    QPushButton *button(const char *name) const { return page->findChild<QPushButton *>(name); }
     QWidget *shown() const { return page->ui->stackedWidget->currentWidget(); }
-    QDomElement element(const QString &xml);
-    template <class T>
-    static T *control(QWidget *editor, const char *name)
-    {
-        for (T *w : editor->findChildren<T *>(QLatin1String(name)))
-            if (w->window() == editor->window())
-                return w;
-        return nullptr;
-    }
-
-    DspMoudle *overview = nullptr;
-    Output *page = nullptr;
-    QSignalSpy *sent = nullptr;
-    QDomDocument doc;
 };
 
 void TstOutputBlocks::init()
 {
-    clearCpuLoadSamples();
-    overview = new DspMoudle;
-    page = new Output;
-    page->setDspMoudle(overview);
+    setUp();
     page->resize(1280, 480);
-    sent = new QSignalSpy(page, &Output::sendCmdSignal);
 }
 
 void TstOutputBlocks::cleanup()
 {
-    delete sent;
-    delete page;
-    delete overview;
-    clearCpuLoadSamples();
-}
-
-QDomElement TstOutputBlocks::element(const QString &xml)
-{
-    doc.setContent(xml);
-    return doc.documentElement();
+    tearDown();
 }
 
 void TstOutputBlocks::editorsStartOnOutputOne()
@@ -449,10 +423,7 @@ void TstOutputBlocks::twoWaySwitch()
     page->sendEnabled = false;
     page->setTwoWayActive(channel, on);
     page->sendEnabled = true;
-    QStringList got;
-    for (const QList<QVariant> &call : *sent)
-        got << QString::fromUtf8(call.first().toByteArray());
-    QCOMPARE(got, bytes);
+    QCOMPARE(spiedTexts(*sent), bytes);
     if (bytes.isEmpty())
         return;
     QCOMPARE(page->channels[channel].crossover.hp.opt, on ? 1 : 0);
@@ -672,29 +643,9 @@ void TstOutputBlocks::endToEndActiveGuardFromUnitLoad()
     auto *indicator = w->overviewPage->findChild<QPushButton *>("output1LimActiveBtn");
     QSignalSpy reported(limiter, &Limiter::setActive);
 
-    QVERIFY(rig.reportCpuLoad(90));
-    {
-        ModalDialogCloser closer;
-        QTest::mouseClick(active, Qt::LeftButton);
-        QCOMPARE(closer.count(), 1);
-        QVERIFY(closer.lastText().contains(
-            "The CPU usage is so high \nthat you can't enable any more DSP modules!"));
-    }
-    QVERIFY(!active->isChecked());
-    QCOMPARE(reported.size(), 0);
-    QVERIFY(!indicator->isChecked());
-    QCOMPARE(w->outputPage->channels[100].limiter.opt, 0);
-    QCOMPARE(rig.drainLink(), QByteArray());
-
-    // 89 per cent: accepted.
-    QVERIFY(rig.reportCpuLoad(89));
-    QTest::mouseClick(active, Qt::LeftButton);
-    QVERIFY(active->isChecked());
-    QCOMPARE(reported.size(), 1);
-    QVERIFY(indicator->isChecked());
-    QCOMPARE(rig.drainLink(),
-             QByteArray("<HLmt no=\"100\" opt=\"1\" thrd=\"-200\" rlstm=\"1\"></HLmt>\n"));
-    clearCpuLoadSamples();
+    verifyActiveGuard(rig, active, indicator, reported,
+                      [w] { return w->outputPage->channels[100].limiter.opt; },
+                      "<HLmt no=\"100\" opt=\"1\" thrd=\"-200\" rlstm=\"1\"></HLmt>\n");
 }
 
 // The overview's 2-WAY switch of output 2 sends output 2's two sections; its open shows the

@@ -9,6 +9,7 @@
 
 #include "overview/dspmoudle.h"
 #include "support/sheetrules.h"
+#include "support/translation.h"
 #include "widgets/cpuload.h"
 
 namespace {
@@ -538,10 +539,8 @@ void TstOverview::languageChangeKeepsNamesAndStates()
     page.setLimActiveBtn(103, true);
     button(page, "input2MuteBtn")->click();
 
-    QTranslator chinese;
-    QVERIFY(chinese.load(":/language/Chinses.qm"));
-    QVERIFY(qApp->installTranslator(&chinese));
-    QCoreApplication::sendPostedEvents(); // the language change is posted
+    ChineseTranslation chinese;
+    QVERIFY(chinese.install());
     QCOMPARE(button(page, "input1Btn")->text(), QString::fromUtf8("输入1"));
     QCOMPARE(button(page, "output16Btn")->text(), QString::fromUtf8("输出16"));
     QCOMPARE(button(page, "ouput7GeqBtn")->text(), QString::fromUtf8("均衡器"));
@@ -555,8 +554,7 @@ void TstOverview::languageChangeKeepsNamesAndStates()
     QVERIFY(button(page, "input2MuteBtn")->isChecked());
     QVERIFY(button(page, "input2MuteBtn")->text().isEmpty());
 
-    qApp->removeTranslator(&chinese);
-    QCoreApplication::sendPostedEvents();
+    chinese.remove();
     QCOMPARE(button(page, "input1Btn")->text(), QString("INPUT1"));
     QCOMPARE(button(page, "output3TwowayBtn")->text(), QString("2-WAY"));
 }

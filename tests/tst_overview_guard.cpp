@@ -4,6 +4,7 @@
 
 #include "overview/dspmoudle.h"
 #include "support/modaldialogcloser.h"
+#include "support/translation.h"
 #include "widgets/cpuload.h"
 
 namespace {
@@ -223,10 +224,8 @@ void TstOverviewGuard::mutesAndOpenButtonsAreNotGuarded()
 
 void TstOverviewGuard::refusalIsShownInTheCurrentLanguage()
 {
-    QTranslator chinese;
-    QVERIFY(chinese.load(":/language/Chinses.qm"));
-    QVERIFY(qApp->installTranslator(&chinese));
-    QCoreApplication::sendPostedEvents();
+    ChineseTranslation chinese;
+    QVERIFY(chinese.install());
 
     setLoad(95);
     ModalDialogCloser closer;
@@ -234,8 +233,7 @@ void TstOverviewGuard::refusalIsShownInTheCurrentLanguage()
     QCOMPARE(closer.count(), 1);
     QCOMPARE(closer.lastText(), QString::fromUtf8("CPU占用太高\n你已无法再开启更多功能!"));
 
-    qApp->removeTranslator(&chinese);
-    QCoreApplication::sendPostedEvents();
+    chinese.remove();
     page->findChild<QPushButton *>("output2DelayActiveBtn")->click();
     QCOMPARE(closer.count(), 2);
     QCOMPARE(closer.lastText(), kRefusal);

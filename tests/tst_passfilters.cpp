@@ -3,8 +3,10 @@
 #include "eq/passfilters.h"
 #include "graphs/responsepresets.h"
 #include "graphs/thirdoctave.h"
+#include "support/editorcontrols.h"
 #include "support/modaldialogcloser.h"
 #include "support/pageinput.h"
+#include "support/translation.h"
 #include "widgets/cpuload.h"
 
 #include <QDomDocument>
@@ -56,11 +58,7 @@ private:
         template <class T>
         T *child(const char *name) const
         {
-            for (T *w : editor->findChildren<T *>(QLatin1String(name)))
-                if (w->window() == editor->window())
-                    return w;
-            qFatal("no child %s", name);
-            return nullptr;
+            return requireControl<T>(editor.get(), QLatin1String(name));
         }
         void load()
         {
@@ -71,10 +69,7 @@ private:
         }
         QStringList sent() const
         {
-            QStringList out;
-            for (const QList<QVariant> &call : *spy)
-                out << QString::fromUtf8(call.first().toByteArray());
-            return out;
+            return spiedTexts(*spy);
         }
         QString command(int no, int bypass, const char *freq) const
         {
@@ -477,15 +472,14 @@ void TstPassFilters::titlesInBothLanguages()
     make(hp, true, 11, 80.0, true);
     Rig lp;
     make(lp, false, 0, 16000.0, true);
-    QTranslator chinese;
-    QVERIFY(chinese.load(":/language/Chinses.qm"));
-    QCoreApplication::installTranslator(&chinese);
+    ChineseTranslation chinese;
+    QVERIFY(chinese.install());
     QTRY_COMPARE(hp.child<QLabel>("titleLabel")->text(), QString::fromUtf8("高通滤波器 通道 12"));
     QTRY_COMPARE(lp.child<QLabel>("titleLabel")->text(), QString::fromUtf8("低通滤波器 通道 1"));
     QCOMPARE(hp.child<QLabel>("label")->text(), QString::fromUtf8("截止频率"));
     QCOMPARE(lp.child<QPushButton>("activeBtn")->text(), QString::fromUtf8("启用"));
     QCOMPARE(hp.editor->windowTitle(), QString("Form"));
-    QCoreApplication::removeTranslator(&chinese);
+    chinese.remove();
     QTRY_COMPARE(hp.child<QLabel>("titleLabel")->text(), QString("HIGH PASS FILTER CHANNEL 12"));
     QCOMPARE(hp.sent() + lp.sent(), QStringList());
 }

@@ -11,6 +11,8 @@
 #include "graphs/responsepresets.h"
 #include "overview/dspmoudle.h"
 #include "support/connectedmainwindow.h"
+#include "support/domtext.h"
+#include "support/editorcontrols.h"
 #include "support/pageinput.h"
 #include "support/peqcommandtext.h"
 #include "widgets/cpuload.h"
@@ -99,17 +101,13 @@ private:
     template <class T>
     static T *control(QWidget *editor, const QString &name)
     {
-        for (T *w : editor->findChildren<T *>(name))
-            if (w->window() == editor->window())
-                return w;
-        return nullptr;
+        return controlIn<T>(editor, name);
     }
     QPushButton *indicator(const QString &name) const
     {
         return overview->findChild<QPushButton *>(name);
     }
-    QDomElement element(const QString &xml);
-    static QStringList texts(const QSignalSpy &spy);
+    QDomElement element(const QString &xml) { return parseElement(doc, xml); }
 
     DspMoudle *overview = nullptr;
     Input *input = nullptr;
@@ -141,20 +139,6 @@ void TstPeqBlocks::cleanup()
     delete output;
     delete overview;
     clearCpuLoadSamples();
-}
-
-QDomElement TstPeqBlocks::element(const QString &xml)
-{
-    doc.setContent(xml);
-    return doc.documentElement();
-}
-
-QStringList TstPeqBlocks::texts(const QSignalSpy &spy)
-{
-    QStringList out;
-    for (const QByteArray &command : spiedCommands(spy))
-        out << QString::fromUtf8(command);
-    return out;
 }
 
 void TstPeqBlocks::bothPagesHostTheEditor()
@@ -335,7 +319,7 @@ void TstPeqBlocks::overviewSwitches()
         QCOMPARE(sent->size(), 0);
         return;
     }
-    QCOMPARE(texts(*sent), QStringList{bytes});
+    QCOMPARE(spiedTexts(*sent), QStringList{bytes});
     QCOMPARE(in ? input->channels[channel].peq.opt : output->channels[channel].peq.opt, on ? 1 : 0);
     QCOMPARE(active->isChecked(), reloaded && on);
     QCOMPARE(combo->currentText(), QString(reloaded ? "L-Shelf" : "Peaking"));
@@ -460,7 +444,7 @@ void TstPeqBlocks::replyForTheShownChannelReloadsIt()
 
     // The next change by the operator carries the unit's values back.
     gain->setValue(4.0);
-    QCOMPARE(texts(*outputSent),
+    QCOMPARE(spiedTexts(*outputSent),
              QStringList{peqCommandText("<HPeq no=\"102\" opt=\"1\">",
                                         {{3, "<Band no=\"3\" opt=\"1\" type=\"6\" frq=\"450.55\" wd=\"200\">40</Band>"}})});
 }
@@ -470,13 +454,13 @@ void TstPeqBlocks::editorActiveLightsTheIndicator()
     input->openEqualizer(2);
     QTest::mouseClick(control<QPushButton>(input->peqWidget, "activePushBtn"), Qt::LeftButton);
     QVERIFY(indicator("input3GeqActiveBtn")->isChecked());
-    QCOMPARE(texts(*inputSent), QStringList{peqCommandText("<HPeq no=\"2\" opt=\"1\">")});
+    QCOMPARE(spiedTexts(*inputSent), QStringList{peqCommandText("<HPeq no=\"2\" opt=\"1\">")});
     output->openEqualizer(107);
     QTest::mouseClick(control<QPushButton>(output->peqWidget, "activePushBtn"), Qt::LeftButton);
     QVERIFY(indicator("output8GeqActiveBtn")->isChecked());
     QTest::mouseClick(control<QPushButton>(output->peqWidget, "activePushBtn"), Qt::LeftButton);
     QVERIFY(!indicator("output8GeqActiveBtn")->isChecked());
-    QCOMPARE(texts(*outputSent), (QStringList{peqCommandText("<HPeq no=\"107\" opt=\"1\">"),
+    QCOMPARE(spiedTexts(*outputSent), (QStringList{peqCommandText("<HPeq no=\"107\" opt=\"1\">"),
                                               peqCommandText("<HPeq no=\"107\" opt=\"0\">")}));
 }
 

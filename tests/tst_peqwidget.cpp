@@ -2,10 +2,13 @@
 
 #include "eq/peqwidget.h"
 #include "graphs/responsepresets.h"
+#include "support/domtext.h"
+#include "support/editorcontrols.h"
 #include "support/modaldialogcloser.h"
 #include "support/pageinput.h"
 #include "support/peqcommandtext.h"
 #include "support/sheetrules.h"
+#include "support/translation.h"
 #include "widgets/cpuload.h"
 
 #include <QComboBox>
@@ -133,10 +136,7 @@ private:
     template <class T>
     static T *inForm(QWidget *form, const QString &name)
     {
-        for (T *w : form->findChildren<T *>(name))
-            if (w->window() == form->window())
-                return w;
-        return nullptr;
+        return controlIn<T>(form, name);
     }
     QDoubleSpinBox *box(const char *row, int band)
     {
@@ -196,8 +196,7 @@ QStringList TstPeqWidget::sentTexts() const
 
 QDomElement TstPeqWidget::element(const QString &xml)
 {
-    doc.setContent(xml);
-    return doc.documentElement();
+    return parseElement(doc, xml);
 }
 
 void TstPeqWidget::loadShowsTheRecordAndSendsNothing()
@@ -740,9 +739,8 @@ void TstPeqWidget::titlesInBothLanguages()
     bind(106);
     auto *title = child<QLabel>("titlLabel");
     QCOMPARE(title->text(), QString("8-BAND PARAMETRIC EQ OUTPUT CHANNEL 7"));
-    QTranslator chinese;
-    QVERIFY(chinese.load(":/language/Chinses.qm"));
-    QCoreApplication::installTranslator(&chinese);
+    ChineseTranslation chinese;
+    QVERIFY(chinese.install());
     QTRY_COMPARE(title->text(), QString::fromUtf8("8段参量均衡器 输出通道 7"));
     QCOMPARE(child<QLabel>("label")->text(), QString::fromUtf8("类型"));
     QCOMPARE(child<QLabel>("label_2")->text(), QString::fromUtf8("频率(Hz)"));
@@ -755,7 +753,7 @@ void TstPeqWidget::titlesInBothLanguages()
     QCOMPARE(editor->windowTitle(), QString("Form"));
     bind(4);
     QCOMPARE(title->text(), QString::fromUtf8("8段参量均衡器 输入通道 5"));
-    QCoreApplication::removeTranslator(&chinese);
+    chinese.remove();
     QTRY_COMPARE(title->text(), QString("8-BAND PARAMETRIC EQ INPUT CHANNEL 5"));
     QCOMPARE(sent->size(), 0);
 }

@@ -10,6 +10,7 @@
 #include "support/modaldialogcloser.h"
 #include "support/tempworkdir.h"
 #include "support/testfiles.h"
+#include "support/translation.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -287,9 +288,8 @@ void TstSceneDialog::nameDialogLimitsAndResults()
 
 void TstSceneDialog::chineseSuffix()
 {
-    QTranslator chinese;
-    QVERIFY(chinese.load(":/language/Chinses.qm"));
-    QCoreApplication::installTranslator(&chinese);
+    ChineseTranslation chinese;
+    QVERIFY(chinese.install());
     QTRY_COMPARE(d->ui->loadBtn->text(), QString("加载场景"));
     QCOMPARE(d->nameDialog->ui->okBtn->text(), QString("确定"));
     QSettings none(TempWorkDir().filePath("none.ini"), QSettings::IniFormat);
@@ -298,7 +298,7 @@ void TstSceneDialog::chineseSuffix()
     reply("<HScn no=\"3\"/>");
     QCOMPARE(cell(0, 0), QString("1"));
     QCOMPARE(cell(2, 0), QString("3(CURRENT)"));
-    QCoreApplication::removeTranslator(&chinese);
+    chinese.remove();
     QTRY_COMPARE(d->ui->loadBtn->text(), QString("Load"));
 }
 

@@ -5,6 +5,7 @@
 #include "settings/serialdialog.h"
 #include "support/connectedmainwindow.h"
 #include "support/modaldialogcloser.h"
+#include "support/translation.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -271,9 +272,8 @@ void TstSerialDialog::returnSendsNothing()
 
 void TstSerialDialog::chinese()
 {
-    QTranslator chinese;
-    QVERIFY(chinese.load(":/language/Chinses.qm"));
-    QCoreApplication::installTranslator(&chinese);
+    ChineseTranslation chinese;
+    QVERIFY(chinese.install());
     QTRY_COMPARE(ui()->saveBtn->text(), QString("保存"));
     QCOMPARE(ui()->label_3->text(), QString("串口设置"));
     QCOMPARE(ui()->groupBox->title(), QString("串口设置"));
@@ -286,7 +286,7 @@ void TstSerialDialog::chinese()
     QCOMPARE(d->windowTitle(), QString("Dialog"));
     QCOMPARE(ui()->closePushButton->text(), QString());
     QCOMPARE(ui()->parityCmbBox->itemText(0), QString("NONE"));
-    QCoreApplication::removeTranslator(&chinese);
+    chinese.remove();
     QTRY_COMPARE(ui()->saveBtn->text(), QString("Save"));
     QCOMPARE(ui()->label_2->text(), QString("Baud rate"));
 }

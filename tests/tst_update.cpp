@@ -5,6 +5,7 @@
 #include "support/fakeupdateservice.h"
 #include "support/filedialogstub.h"
 #include "support/modaldialogcloser.h"
+#include "support/translation.h"
 
 #include <QAction>
 #include <QImageReader>
@@ -417,10 +418,8 @@ void TestUpdate::chinese()
 {
     UpdateDialog d;
     UpdateProgressDialog box;
-    QTranslator translator;
-    QVERIFY(translator.load(QStringLiteral(":/language/Chinses.qm")));
-    QCoreApplication::installTranslator(&translator);
-    QCoreApplication::processEvents(); // the language-change events
+    ChineseTranslation translator;
+    QVERIFY(translator.install());
 
     QCOMPARE(d.findChild<QPushButton *>(QStringLiteral("updatePushButton"))->text(),
              QStringLiteral("升级"));
@@ -462,8 +461,7 @@ void TestUpdate::chinese()
     for (const auto &m : messages)
         QCOMPARE(QCoreApplication::translate("UpdateDialog", m.source), QString::fromUtf8(m.chinese));
 
-    QCoreApplication::removeTranslator(&translator);
-    QCoreApplication::processEvents();
+    translator.remove();
     QCOMPARE(d.findChild<QPushButton *>(QStringLiteral("updatePushButton"))->text(),
              QStringLiteral("UPDATE"));
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "overview/dspmoudle.h"
+#include "support/domtext.h"
+#include "support/pageinput.h"
 #include "widgets/cpuload.h"
 
 #include <QByteArrayList>
@@ -43,13 +45,7 @@ protected:
         return overview->findChild<QPushButton *>(name);
     }
 
-    QByteArrayList sentCommands() const
-    {
-        QByteArrayList out;
-        for (const QList<QVariant> &args : *sent)
-            out << args.at(0).toByteArray();
-        return out;
-    }
+    QByteArrayList sentCommands() const { return spiedCommands(*sent); }
     QByteArrayList takeSent()
     {
         const QByteArrayList out = sentCommands();
@@ -69,11 +65,7 @@ protected:
         clearCpuLoadSamples();
         appendCpuLoadSample(percent * kCpuLoadPerPercent);
     }
-    static QDomElement parse(QDomDocument &doc, const QString &xml)
-    {
-        doc.setContent(xml);
-        return doc.documentElement();
-    }
+    static QDomElement parse(QDomDocument &doc, const QString &xml) { return parseElement(doc, xml); }
 
     Page *page = nullptr;
     DspMoudle *overview = nullptr;

@@ -3,10 +3,12 @@
 #include <QByteArrayList>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <Qt>
 
 class QAbstractSpinBox;
 class QSignalSpy;
+class QSlider;
 class QWidget;
 
 // What an operator does to a page, and what the page sent for it.
@@ -17,6 +19,11 @@ void typeInto(QAbstractSpinBox *box, const QString &text);
 
 // The first argument of every emission a spy on a sendCmdSignal(QByteArray) recorded.
 QByteArrayList spiedCommands(const QSignalSpy &spy);
+// The same as text, for comparing with a list of strings.
+QStringList spiedTexts(const QSignalSpy &spy);
+
+// The operator's drag of the slider to `to`: every position on the way, then the release.
+void dragSlider(QSlider *slider, int to);
 
 // A mouse move with the given buttons held, sent straight to the widget: a synthesised cursor
 // move reaches no widget on the offscreen platform.
