@@ -1,0 +1,154 @@
+#include <QtTest>
+
+#include "app/mainwindow.h"
+#include "channels/input.h"
+#include "matrix/matrixwidget.h"
+#include "support/connectedmainwindow.h"
+#include "support/fakeunit.h"
+
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QToolButton>
+
+// Hidden pages, editors and dialogs are styled when first shown instead of before the first
+// paint: each way of showing a page gives it the look it has when styled up front, and a page
+// never shown still follows the unit's replies.
+class TstFirstShow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void hiddenWidgetsWaitUntilShown();
+    void shownPageLooksAsIfStyledUpFront_data();
+    void shownPageLooksAsIfStyledUpFront();
+    void replyReachesAPageNeverShown();
+};
+
+namespace {
+
+bool polished(const QWidget *w)
+{
+    return w->testAttribute(Qt::WA_WState_Polished);
+}
+
+QStackedWidget *pageStack(MainWindow *w)
+{
+    return w->findChild<QStackedWidget *>(QStringLiteral("mainStackedWidget"));
+}
+
+// Shown, painted, and the requests posted while it was built all served.
+bool showAndSettle(MainWindow *w)
+{
+    w->show();
+    if (!QTest::qWaitForWindowExposed(w))
+        return false;
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    return true;
+}
+
+// Opens a page as the operator would: a page button, or a block switch on the overview.
+void openPage(MainWindow *w, const QString &button)
+{
+    auto *b = w->findChild<QPushButton *>(button);
+    QVERIFY2(b, qPrintable(button));
+    QTest::mouseClick(b, Qt::LeftButton);
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+void TstFirstShow::hiddenWidgetsWaitUntilShown()
+{
+    ConnectedMainWindow rig;
+    MainWindow *w = rig.window();
+    QVERIFY(showAndSettle(w));
+    QStackedWidget *stack = pageStack(w);
+    QVERIFY(polished(stack->currentWidget()));
+    QVERIFY(polished(w->findChild<QPushButton *>(QStringLiteral("inputBtn"))));
+    auto *input = w->findChild<Input *>();
+    QWidget *gain = input->findChild<QWidget *>(QStringLiteral("gainSpinBox"));
+    QVERIFY(gain);
+    QVERIFY(!polished(input));
+    QVERIFY(!polished(w->findChild<MatrixWidget *>()));
+
+    openPage(w, QStringLiteral("inputBtn"));
+    QCOMPARE(stack->currentWidget(), static_cast<QWidget *>(input));
+    QVERIFY(input->isVisible());
+    QVERIFY(polished(input));
+    QVERIFY(polished(gain));
+}
+
+void TstFirstShow::shownPageLooksAsIfStyledUpFront_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("IN") << "inputBtn" << "Input";
+    QTest::newRow("AUTOMIXER") << "autoAudioBtn" << "AutoMixter";
+    QTest::newRow("AFC") << "feedBSBtn" << "FbsWidget";
+    QTest::newRow("AEC") << "AECBtn" << "AecWidget";
+    QTest::newRow("ANS") << "ANSBtn" << "AnsWidget";
+    QTest::newRow("MATRIX") << "matrixBtn" << "MatrixWidget";
+    QTest::newRow("OUT") << "outputBtn" << "Output";
+    QTest::newRow("overview AGC of input 4") << "input4AgcBtn" << "Input";
+    QTest::newRow("overview limiter of output 4") << "output4LimBtn" << "Output";
+}
+
+void TstFirstShow::shownPageLooksAsIfStyledUpFront()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, page);
+
+    ConnectedMainWindow rig;
+    ConnectedMainWindow upFront;
+    // Styled whole before it is shown, as every page was before the first paint.
+    QStackedWidget *upFrontStack = pageStack(upFront.window());
+    for (int i = 0; i < upFrontStack->count(); ++i)
+        upFrontStack->widget(i)->ensurePolished();
+    for (ConnectedMainWindow *r : {&rig, &upFront}) {
+        QVERIFY(showAndSettle(r->window()));
+        QVERIFY(r->connect());
+        openPage(r->window(), button);
+    }
+
+    QWidget *shown = pageStack(rig.window())->currentWidget();
+    QCOMPARE(QString(shown->metaObject()->className()), page);
+    QCOMPARE(QString(upFrontStack->currentWidget()->metaObject()->className()), page);
+    QVERIFY(shown->isVisible());
+    QCOMPARE(shown->geometry(), upFrontStack->currentWidget()->geometry());
+    // Neither window active, so that no caret blinks in a focused box.
+    QWidget elsewhere;
+    elsewhere.show();
+    QApplication::setActiveWindow(&elsewhere);
+    QVERIFY(!rig.window()->isActiveWindow() && !upFront.window()->isActiveWindow());
+    const QImage look = rig.window()->grab().toImage();
+    QCOMPARE(look, upFront.window()->grab().toImage());
+    const QByteArray sent = rig.drainLink();
+    QCOMPARE(sent, upFront.drainLink());
+}
+
+void TstFirstShow::replyReachesAPageNeverShown()
+{
+    ConnectedMainWindow rig;
+    MainWindow *w = rig.window();
+    QVERIFY(showAndSettle(w));
+    QVERIFY(rig.connect());
+    auto *matrix = w->findChild<MatrixWidget *>();
+    auto *cell = matrix->findChild<QToolButton *>(QStringLiteral("chan5Sub4TBtn"));
+    QVERIFY(!cell->isChecked());
+
+    QVERIFY(rig.unit()->send("<HMmx no=\"103\"><In no=\"4\">-12.5</In></HMmx>"));
+    QTRY_VERIFY(cell->isChecked());
+    QCOMPARE(cell->text(), QString("-12.5"));
+    QVERIFY(!matrix->isVisible());
+    QVERIFY(!polished(cell));
+    QCOMPARE(rig.drainLink(), QByteArray());
+
+    openPage(w, QStringLiteral("matrixBtn"));
+    QVERIFY(polished(cell));
+    QVERIFY(cell->isChecked());
+    QCOMPARE(cell->text(), QString("-12.5"));
+    QCOMPARE(rig.drainLink(), QByteArray());
+}
+
+QTEST_MAIN(TstFirstShow)
+#include "tst_firstshow.moc"
