@@ -29,7 +29,7 @@ namespace {
 constexpr int kRounds = 5; // the least of each: a loaded machine stretches single runs
 constexpr double kGoal = 3.0;  // times the bare window
 // Fails above this: today's figure with room for a loaded machine, so that only growth fails.
-constexpr double kLimit = 6.0;
+constexpr double kLimit = 5.0;
 constexpr int kChildTimeoutMs = 120000;
 
 // CPU time of this process since it started, in ms.
