@@ -2,6 +2,7 @@
 
 #include "forms/conferenceform.h"
 #include "forms/formsheet.h"
+#include "forms/scrollcontent.h"
 #include "widgets/metergraph.h"
 
 #include <QCoreApplication>
@@ -196,10 +197,11 @@ void Ui_AutoMixter::setupUi(QWidget *page)
     scrollAreaWidgetContents->setGeometry(QRect(0, 0, 1390, 377));
     scrollAreaWidgetContents->setMinimumSize(QSize(1390, 0));
     sheet.addRules(QString::fromUtf8(kCarrierStyle));
+    QWidget strips; // holds them until the area has taken the carrier (see setScrollContent)
 
     for (int i = 0; i < kStrips; ++i) {
         const StripNames &n = kStripNames[i];
-        QFrame *strip = makePanel(scrollAreaWidgetContents, QStringLiteral("chanFrame%1").arg(i),
+        QFrame *strip = makePanel(&strips, QStringLiteral("chanFrame%1").arg(i),
                                   QRect(3 + 87 * i, 0, 68, 371));
         sheet.add(kStripFrameStyle, strip);
         chanFrames.append(strip);
@@ -253,7 +255,7 @@ void Ui_AutoMixter::setupUi(QWidget *page)
             makeButton(strip, QStringLiteral("auto%1Btn").arg(i), QRect(3, 352, 62, 20), sheet));
 
         if (n.separator) {
-            auto *line = new QFrame(scrollAreaWidgetContents);
+            auto *line = new QFrame(&strips);
             line->setObjectName(QString::fromLatin1(n.separator));
             line->setGeometry(QRect(79 + 87 * i, i == 6 ? 0 : 10, 2, 360));
             line->setFont(pageFont());
@@ -291,9 +293,8 @@ void Ui_AutoMixter::setupUi(QWidget *page)
     label_13 = makeLabel(frame_7, QStringLiteral("label_13"), QRect(10, 10, 151, 20), false,
                          kOutputCaptionStyle, sheet);
 
-    // A scroll area shows, and so styles, its content as it takes it: the sheet goes first.
     sheet.apply(page);
-    inputScrollArea->setWidget(scrollAreaWidgetContents);
+    setScrollContent(inputScrollArea, scrollAreaWidgetContents, &strips);
 
     retranslateUi(page);
     QMetaObject::connectSlotsByName(page);

@@ -1,6 +1,7 @@
 #include "forms/hgroupmanagerform.h"
 
 #include "forms/formsheet.h"
+#include "forms/scrollcontent.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -164,6 +165,9 @@ void Ui_HGroupManager::setupUi(QDialog *dialog)
     horizontalLayout->addWidget(closePushButton);
     horizontalLayout_2->addLayout(horizontalLayout);
 
+    QWidget grids[kSides];
+    QWidget strips[kSides];
+
     // Membership panels.
     frame = makeFrame(dialog, QStringLiteral("frame"), QRect(20, 50, 671, 511));
 
@@ -172,7 +176,7 @@ void Ui_HGroupManager::setupUi(QDialog *dialog)
     frame_3 = makeFrame(frame_2, QStringLiteral("frame_3"), QRect(5, 50, 71, 185));
     scrollArea = make<QScrollArea>(frame_2, QStringLiteral("scrollArea"));
     scrollAreaWidgetContents = make<QWidget>(nullptr, QStringLiteral("scrollAreaWidgetContents"));
-    setupGrid(0, frame_3, scrollAreaWidgetContents, sheet);
+    setupGrid(0, frame_3, scrollAreaWidgetContents, &grids[0], sheet);
     label_96 = make<QLabel>(frame_2, QStringLiteral("label_96"));
     label_96->setGeometry(QRect(5, 5, 631, 41));
     sheet.add(kTitleStyle, label_96);
@@ -184,7 +188,7 @@ void Ui_HGroupManager::setupUi(QDialog *dialog)
     scrollArea_2 = make<QScrollArea>(frame_101, QStringLiteral("scrollArea_2"));
     scrollAreaWidgetContents_7 =
         make<QWidget>(nullptr, QStringLiteral("scrollAreaWidgetContents_7"));
-    setupGrid(1, frame_102, scrollAreaWidgetContents_7, sheet);
+    setupGrid(1, frame_102, scrollAreaWidgetContents_7, &grids[1], sheet);
     label_97 = make<QLabel>(frame_101, QStringLiteral("label_97"));
     label_97->setGeometry(QRect(5, 5, 631, 41));
     sheet.add(kTitleStyle, label_97);
@@ -210,24 +214,24 @@ void Ui_HGroupManager::setupUi(QDialog *dialog)
         contents->setGeometry(QRect(0, 0, 1140, 243));
         contents->setMinimumWidth(1140);
         sheet.add(kContentsStyle, contents);
-        setupStrips(side, contents, sheet);
+        setupStrips(side, &strips[side], sheet);
         *stripAreas[side] = area;
         *stripContents[side] = contents;
     }
 
-    // A scroll area shows, and so styles, its content as it takes it: the sheet goes first.
     sheet.apply(dialog);
-    scrollArea->setWidget(scrollAreaWidgetContents);
-    scrollArea_2->setWidget(scrollAreaWidgetContents_7);
-    inputScrollArea->setWidget(scrollAreaWidgetContents_4);
-    inputScrollArea_2->setWidget(scrollAreaWidgetContents_6);
+    setScrollContent(scrollArea, scrollAreaWidgetContents, &grids[0]);
+    setScrollContent(scrollArea_2, scrollAreaWidgetContents_7, &grids[1]);
+    setScrollContent(inputScrollArea, scrollAreaWidgetContents_4, &strips[0]);
+    setScrollContent(inputScrollArea_2, scrollAreaWidgetContents_6, &strips[1]);
 
     retranslateUi(dialog);
     QObject::connect(closePushButton, SIGNAL(clicked()), dialog, SLOT(reject()));
     QMetaObject::connectSlotsByName(dialog);
 }
 
-void Ui_HGroupManager::setupGrid(int side, QFrame *rowFrame, QWidget *contents, FormSheet &sheet)
+void Ui_HGroupManager::setupGrid(int side, QFrame *rowFrame, QWidget *contents, QWidget *holder,
+                                 FormSheet &sheet)
 {
     const QString prefix = side == 0 ? QStringLiteral("IN") : QStringLiteral("OUT");
     for (int r = 0; r < kRows; ++r)
@@ -252,13 +256,13 @@ void Ui_HGroupManager::setupGrid(int side, QFrame *rowFrame, QWidget *contents, 
     const int firstN = side == 0 ? 1 : 101;
     for (int c = 0; c < kColumns; ++c)
         channelHeaders[side][c] = makeFixedText(
-            contents, QStringLiteral("chan%1LineEdit").arg(firstN + c),
+            holder, QStringLiteral("chan%1LineEdit").arg(firstN + c),
             QRect(5 + 70 * c, 5, 60, 24), QStringLiteral("%1%2").arg(prefix).arg(c + 1), false,
             sheet);
     for (int r = 0; r < kRows; ++r) {
         for (int c = 0; c < kColumns; ++c) {
             QToolButton *b = make<QToolButton>(
-                contents,
+                holder,
                 QStringLiteral("chan%1Group%2TBtn").arg(firstN + c).arg(kGroupLetters[r]));
             b->setGeometry(QRect(5 + 70 * c, 39 + 34 * r, 60, 24));
             sheet.add(kMemberStyle, b);
@@ -268,14 +272,14 @@ void Ui_HGroupManager::setupGrid(int side, QFrame *rowFrame, QWidget *contents, 
     }
 }
 
-void Ui_HGroupManager::setupStrips(int side, QWidget *contents, FormSheet &sheet)
+void Ui_HGroupManager::setupStrips(int side, QWidget *holder, FormSheet &sheet)
 {
     const char *const sideName = side == 0 ? "IN" : "OUT";
     for (int k = 0; k < kRows; ++k) {
         const StripNames &names = kStripNames[side][k];
         const QString group = QLatin1String(sideName) + QLatin1String(kGroupLetters[k]);
 
-        QFrame *strip = makeFrame(contents, QLatin1String(names.strip),
+        QFrame *strip = makeFrame(holder, QLatin1String(names.strip),
                                   QRect(20 + 70 * k, 5, 50, 230));
         sheet.add(kStripStyle, strip);
 

@@ -65,6 +65,8 @@ public:
     void retranslateUi(QDialog *dialog);
 
 private:
-    void setupGrid(int side, QFrame *rowFrame, QWidget *contents, FormSheet &sheet);
-    void setupStrips(int side, QWidget *contents, FormSheet &sheet);
+    // The grid's and the strips' widgets are built into holder (see setScrollContent).
+    void setupGrid(int side, QFrame *rowFrame, QWidget *contents, QWidget *holder,
+                   FormSheet &sheet);
+    void setupStrips(int side, QWidget *holder, FormSheet &sheet);
 };
