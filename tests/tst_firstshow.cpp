@@ -2,6 +2,8 @@
 
 #include "app/mainwindow.h"
 #include "channels/input.h"
+#include "conference/automixter.h"
+#include "groups/hgroupmanager.h"
 #include "matrix/matrixwidget.h"
 #include "support/connectedmainwindow.h"
 #include "support/fakeunit.h"
@@ -20,6 +22,7 @@ private slots:
     void hiddenWidgetsWaitUntilShown();
     void shownPageLooksAsIfStyledUpFront_data();
     void shownPageLooksAsIfStyledUpFront();
+    void groupManagerLooksAsIfStyledUpFront();
     void replyReachesAPageNeverShown();
 };
 
@@ -28,6 +31,29 @@ namespace {
 bool polished(const QWidget *w)
 {
     return w->testAttribute(Qt::WA_WState_Polished);
+}
+
+// Styled whole now, as every widget was before the first paint; a widget already polished
+// does not polish its children again, so each is asked.
+void polishWhole(QWidget *root)
+{
+    root->ensurePolished();
+    for (QWidget *w : root->findChildren<QWidget *>())
+        w->ensurePolished();
+}
+
+// The colour a scroll area's content is painted in where none of its children cover it.
+QColor contentBackground(QWidget *root, const char *content, const QPoint &at)
+{
+    auto *w = root->findChild<QWidget *>(QLatin1String(content));
+    return w ? w->grab().toImage().pixelColor(at) : QColor();
+}
+
+// Neither window active, so that no caret blinks in a focused box.
+void deactivateAll(QWidget *elsewhere)
+{
+    elsewhere->show();
+    QApplication::setActiveWindow(elsewhere);
 }
 
 QStackedWidget *pageStack(MainWindow *w)
@@ -70,12 +96,27 @@ void TstFirstShow::hiddenWidgetsWaitUntilShown()
     QVERIFY(gain);
     QVERIFY(!polished(input));
     QVERIFY(!polished(w->findChild<MatrixWidget *>()));
+    // Widgets inside scroll areas, which show their contents as they take them.
+    auto *automixer = w->findChild<AutoMixter *>();
+    QWidget *mute = automixer->findChild<QWidget *>(QStringLiteral("mute0Btn"));
+    QVERIFY(mute);
+    QVERIFY(!polished(mute));
+    auto *groups = w->findChild<HGroupManager *>();
+    QVERIFY(!polished(groups->findChild<QWidget *>(QStringLiteral("chan1GroupATBtn"))));
+    QVERIFY(!polished(groups->findChild<QWidget *>(QStringLiteral("muteINABtn"))));
 
     openPage(w, QStringLiteral("inputBtn"));
     QCOMPARE(stack->currentWidget(), static_cast<QWidget *>(input));
     QVERIFY(input->isVisible());
     QVERIFY(polished(input));
     QVERIFY(polished(gain));
+
+    openPage(w, QStringLiteral("autoAudioBtn"));
+    QVERIFY(polished(mute));
+    // The content behind the strips in its sheet's colour, though it was shown before its
+    // strips were in it.
+    QCOMPARE(contentBackground(automixer, "scrollAreaWidgetContents", QPoint(75, 5)),
+             QColor(0x25, 0x26, 0x27));
 }
 
 void TstFirstShow::shownPageLooksAsIfStyledUpFront_data()
@@ -103,7 +144,7 @@ void TstFirstShow::shownPageLooksAsIfStyledUpFront()
     // Styled whole before it is shown, as every page was before the first paint.
     QStackedWidget *upFrontStack = pageStack(upFront.window());
     for (int i = 0; i < upFrontStack->count(); ++i)
-        upFrontStack->widget(i)->ensurePolished();
+        polishWhole(upFrontStack->widget(i));
     for (ConnectedMainWindow *r : {&rig, &upFront}) {
         QVERIFY(showAndSettle(r->window()));
         QVERIFY(r->connect());
@@ -115,15 +156,42 @@ void TstFirstShow::shownPageLooksAsIfStyledUpFront()
     QCOMPARE(QString(upFrontStack->currentWidget()->metaObject()->className()), page);
     QVERIFY(shown->isVisible());
     QCOMPARE(shown->geometry(), upFrontStack->currentWidget()->geometry());
-    // Neither window active, so that no caret blinks in a focused box.
     QWidget elsewhere;
-    elsewhere.show();
-    QApplication::setActiveWindow(&elsewhere);
+    deactivateAll(&elsewhere);
     QVERIFY(!rig.window()->isActiveWindow() && !upFront.window()->isActiveWindow());
     const QImage look = rig.window()->grab().toImage();
     QCOMPARE(look, upFront.window()->grab().toImage());
     const QByteArray sent = rig.drainLink();
     QCOMPARE(sent, upFront.drainLink());
+}
+
+void TstFirstShow::groupManagerLooksAsIfStyledUpFront()
+{
+    ConnectedMainWindow rig;
+    ConnectedMainWindow upFront;
+    auto *upFrontDialog = upFront.window()->findChild<HGroupManager *>();
+    polishWhole(upFrontDialog);
+    QVERIFY(showAndSettle(rig.window()));
+    QVERIFY(showAndSettle(upFront.window()));
+    auto *dialog = rig.window()->findChild<HGroupManager *>();
+    QToolButton *member = dialog->findChild<QToolButton *>(QStringLiteral("chan16GroupDTBtn"));
+    QVERIFY(member);
+    QVERIFY(!polished(member));
+
+    // As the tools menu opens it, without waiting in exec().
+    for (HGroupManager *d : {dialog, upFrontDialog}) {
+        d->show();
+        QVERIFY(QTest::qWaitForWindowExposed(d));
+        QCoreApplication::processEvents();
+    }
+    QVERIFY(polished(member));
+    QWidget elsewhere;
+    deactivateAll(&elsewhere);
+    QVERIFY(!dialog->isActiveWindow() && !upFrontDialog->isActiveWindow());
+    QCOMPARE(dialog->grab().toImage(), upFrontDialog->grab().toImage());
+    // The grid's and the strips' contents behind their widgets in their sheet's colour.
+    for (const char *content : {"scrollAreaWidgetContents", "scrollAreaWidgetContents_4"})
+        QCOMPARE(contentBackground(dialog, content, QPoint(2, 2)), QColor(0x2a, 0x2a, 0x2a));
 }
 
 void TstFirstShow::replyReachesAPageNeverShown()
