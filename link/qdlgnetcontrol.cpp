@@ -154,11 +154,13 @@ public:
         stackedWidget->setFont(font);
 
         // Each page is made inside the stack it joins: a page moved there once built is
-        // restyled whole.
+        // restyled whole. It joins while still empty, as the stack shows, and so styles, the
+        // page it makes current: the pages' widgets are styled when the dialog is first shown.
         // Page 0: the unit's network settings.
         page_dsp_config = new QWidget(stackedWidget);
         page_dsp_config->setObjectName(QStringLiteral("page_dsp_config"));
         page_dsp_config->setFont(font);
+        stackedWidget->addWidget(page_dsp_config);
         const QString labelStyle = QStringLiteral("color: white;\nfont-size: 12px;");
         const QString editStyle = QStringLiteral(
             "QLineEdit{\n\tborder: none;\n\tborder-image: url(:/images/network/input-bg.png);\n"
@@ -209,12 +211,13 @@ public:
         pushButton_apply->setStyleSheet(buttonStyle(QStringLiteral("ok"), 30, 12));
         pushButton_cancel = makeButton(page_dsp_config, "pushButton_cancel", 206, 228, 80, 28, font);
         pushButton_cancel->setStyleSheet(buttonStyle(QStringLiteral("canel"), 30, 12));
-        stackedWidget->addWidget(page_dsp_config);
 
         // Page 1: search and connect.
         page_dsp_list = new QWidget(stackedWidget);
         page_dsp_list->setObjectName(QStringLiteral("page_dsp_list"));
         page_dsp_list->setFont(font);
+        stackedWidget->addWidget(page_dsp_list);
+        stackedWidget->setCurrentIndex(1);
         label_6 = new QLabel(page_dsp_list);
         label_6->setObjectName(QStringLiteral("label_6"));
         label_6->setGeometry(10, 10, 41, 31);
@@ -248,12 +251,12 @@ public:
         pushButton_connect->setStyleSheet(buttonStyle(QStringLiteral("link"), 25, 14));
         pushButton_refresh = makeButton(page_dsp_list, "pushButton_refresh", 206, 258, 110, 28, font);
         pushButton_refresh->setStyleSheet(buttonStyle(QStringLiteral("search"), 15, 14));
-        stackedWidget->addWidget(page_dsp_list);
 
         // Page 2: connected.
         page_dsp_connect = new QWidget(stackedWidget);
         page_dsp_connect->setObjectName(QStringLiteral("page_dsp_connect"));
         page_dsp_connect->setFont(font);
+        stackedWidget->addWidget(page_dsp_connect);
         const QString bigLabel = QStringLiteral("color: white;\nfont-size: 14px;");
         label_5 = new QLabel(page_dsp_connect);
         label_5->setObjectName(QStringLiteral("label_5"));
@@ -269,10 +272,8 @@ public:
         label_7->setStyleSheet(bigLabel);
         pushButton_disconnect = makeButton(page_dsp_connect, "pushButton_disconnect", 230, 112, 120, 28, font);
         pushButton_disconnect->setStyleSheet(buttonStyle(QStringLiteral("unlink"), 20, 12));
-        stackedWidget->addWidget(page_dsp_connect);
 
         retranslateUi(dlg);
-        stackedWidget->setCurrentIndex(1);
         QMetaObject::connectSlotsByName(dlg);
     }
 
