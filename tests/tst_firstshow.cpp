@@ -22,7 +22,8 @@ private slots:
     void hiddenWidgetsWaitUntilShown();
     void shownPageLooksAsIfStyledUpFront_data();
     void shownPageLooksAsIfStyledUpFront();
-    void groupManagerLooksAsIfStyledUpFront();
+    void dialogLooksAsIfStyledUpFront_data();
+    void dialogLooksAsIfStyledUpFront();
     void replyReachesAPageNeverShown();
 };
 
@@ -165,33 +166,65 @@ void TstFirstShow::shownPageLooksAsIfStyledUpFront()
     QCOMPARE(sent, upFront.drainLink());
 }
 
-void TstFirstShow::groupManagerLooksAsIfStyledUpFront()
+void TstFirstShow::dialogLooksAsIfStyledUpFront_data()
 {
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("inside"); // a widget its building used to style at once
+    QTest::addColumn<QStringList>("contents");
+    QTest::addColumn<QColor>("background");
+    QTest::newRow("groups") << "HGroupManager" << "chan16GroupDTBtn"
+                            << QStringList{"scrollAreaWidgetContents", "scrollAreaWidgetContents_4"}
+                            << QColor(0x2a, 0x2a, 0x2a);
+    QTest::newRow("network") << "qDlgNetControl" << "tableWidget" << QStringList() << QColor();
+}
+
+void TstFirstShow::dialogLooksAsIfStyledUpFront()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QString, inside);
+    QFETCH(QStringList, contents);
+    QFETCH(QColor, background);
+
+    // Each main window's own dialog, told apart by the order they are made in (the network
+    // dialog has no parent).
+    auto windowsOfClass = [&dialog] {
+        QSet<QWidget *> out;
+        for (QWidget *t : QApplication::topLevelWidgets())
+            if (QLatin1String(t->metaObject()->className()) == dialog)
+                out << t;
+        return out;
+    };
+    const QSet<QWidget *> before = windowsOfClass();
     ConnectedMainWindow rig;
+    const QSet<QWidget *> withRig = windowsOfClass();
     ConnectedMainWindow upFront;
-    auto *upFrontDialog = upFront.window()->findChild<HGroupManager *>();
-    polishWhole(upFrontDialog);
+    const QSet<QWidget *> rigOwn = withRig - before;
+    const QSet<QWidget *> upFrontOwn = windowsOfClass() - withRig;
+    QCOMPARE(rigOwn.size(), 1);
+    QCOMPARE(upFrontOwn.size(), 1);
+    QWidget *shown = *rigOwn.begin();
+    QWidget *styledFirst = *upFrontOwn.begin();
+    polishWhole(styledFirst);
     QVERIFY(showAndSettle(rig.window()));
     QVERIFY(showAndSettle(upFront.window()));
-    auto *dialog = rig.window()->findChild<HGroupManager *>();
-    QToolButton *member = dialog->findChild<QToolButton *>(QStringLiteral("chan16GroupDTBtn"));
-    QVERIFY(member);
-    QVERIFY(!polished(member));
+    QWidget *widget = shown->findChild<QWidget *>(inside);
+    QVERIFY(widget);
+    QVERIFY(!polished(widget));
 
-    // As the tools menu opens it, without waiting in exec().
-    for (HGroupManager *d : {dialog, upFrontDialog}) {
+    // As the program opens them, without waiting in exec().
+    for (QWidget *d : {shown, styledFirst}) {
         d->show();
         QVERIFY(QTest::qWaitForWindowExposed(d));
         QCoreApplication::processEvents();
     }
-    QVERIFY(polished(member));
+    QVERIFY(polished(widget));
     QWidget elsewhere;
     deactivateAll(&elsewhere);
-    QVERIFY(!dialog->isActiveWindow() && !upFrontDialog->isActiveWindow());
-    QCOMPARE(dialog->grab().toImage(), upFrontDialog->grab().toImage());
-    // The grid's and the strips' contents behind their widgets in their sheet's colour.
-    for (const char *content : {"scrollAreaWidgetContents", "scrollAreaWidgetContents_4"})
-        QCOMPARE(contentBackground(dialog, content, QPoint(2, 2)), QColor(0x2a, 0x2a, 0x2a));
+    QVERIFY(!shown->isActiveWindow() && !styledFirst->isActiveWindow());
+    QCOMPARE(shown->grab().toImage(), styledFirst->grab().toImage());
+    // Scroll areas' contents behind their widgets in their sheet's colour.
+    for (const QString &content : contents)
+        QCOMPARE(contentBackground(shown, qPrintable(content), QPoint(2, 2)), background);
 }
 
 void TstFirstShow::replyReachesAPageNeverShown()
