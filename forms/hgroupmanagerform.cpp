@@ -165,6 +165,7 @@ void Ui_HGroupManager::setupUi(QDialog *dialog)
     horizontalLayout->addWidget(closePushButton);
     horizontalLayout_2->addLayout(horizontalLayout);
 
+    // The grids' and the strips' widgets, until their areas have taken their contents.
     QWidget grids[kSides];
     QWidget strips[kSides];
 
