@@ -4,6 +4,7 @@
 #include "forms/graphiceqform.h"
 #include "graphs/responsepresets.h"
 
+#include <QMutexLocker>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -19,8 +20,11 @@ GraphicEQ::GraphicEQ(QWidget *parent)
     for (int i = 0; i < kBands; ++i) {
         bandSliders.insert(i, ui->bandSlider[i]);
         PairHooks hooks;
-        // The curve shows the gains whether or not the block is on.
-        hooks.stored = [this, i] { ui->graphWidget->setBandGain(i, params->gain[i], false, true); };
+        // The curve shows the gains whether or not the block is on; a load draws it once.
+        hooks.stored = [this, i] {
+            if (!isLoading())
+                ui->graphWidget->setBandGain(i, params->gain[i], false, true);
+        };
         addPair(ui->bandSpinBox[i], ui->bandSlider[i], 1,
                 IntField([i](GeqParams &p) { return &p.gain[i]; }), 0, hooks);
     }
@@ -63,6 +67,16 @@ void GraphicEQ::readGeqReply(const QDomElement &reply, GeqParams &record) const
 void GraphicEQ::loadGeqParams(bool send)
 {
     loadControls(send);
+}
+
+void GraphicEQ::loadOwnControls()
+{
+    GraphicEQArea *plot = ui->graphWidget;
+    for (int i = 0; i < kBands; ++i)
+        plot->setBandGain(i, params->gain[i], false, false);
+    QMutexLocker lock(&plot->mutex);
+    plot->recomputeResponse();
+    plot->update();
 }
 
 void GraphicEQ::sendGeqCommand(const GeqParams &record)

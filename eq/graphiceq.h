@@ -42,6 +42,7 @@ public slots:
 
 protected:
     void retranslateForm() override;
+    void loadOwnControls() override;
 
 private slots:
     void on_resetBtn_clicked();
