@@ -50,7 +50,11 @@ HPLPFilter::HPLPFilter(QWidget *parent)
     const SliderScale thirdOctave =
         SliderScale::mapping(frequencyToSliderPos, sliderPosToFrequency);
     PairHooks redraw;
-    redraw.stored = [this] { redrawBands(); };
+    // A load draws both sections once, at its end.
+    redraw.stored = [this] {
+        if (!isLoading())
+            redrawBands();
+    };
     struct Controls
     {
         Part part;
