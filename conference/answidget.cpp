@@ -18,13 +18,8 @@ AnsWidget::AnsWidget(QWidget *parent)
 {
     ui->setupUi(this);
     columns.reset(new LocalInputs(ui->inputBtns, ui->input96Btn));
-    QVector<QPushButton *> buttons = ui->inputBtns;
-    buttons.append(ui->input96Btn);
-    for (QPushButton *button : qAsConst(buttons)) {
-        const int key = columns->inputKey(button);
-        connect(button, &QPushButton::clicked, this,
-                [this, key](bool checked) { inputClicked(key, checked); });
-    }
+    columns->connectInputClicks(this,
+                                [this](int key, bool checked) { inputClicked(key, checked); });
     columns->showFirstEight();
     messageBox = new UpdateSuccessfulDialog(this);
 }

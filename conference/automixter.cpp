@@ -257,11 +257,9 @@ void AutoMixter::applyAutomixReply(QDomElement element)
         return;
     }
     // A level that is no finite number leaves the input at the level it had.
-    QMap<int, double> levelsBefore;
-    for (int i = 0; i < kInputs; ++i) {
-        levelsBefore.insert(i, channels.value(i).level);
+    const QMap<int, AutomixChannel> before = channels;
+    for (int i = 0; i < kInputs; ++i)
         channels[i] = AutomixChannel();
-    }
     for (int i = 0; i < kInputs; ++i)
         refreshInputRow(i);
     for (QDomElement in = element.firstChildElement(); !in.isNull();
@@ -276,7 +274,7 @@ void AutoMixter::applyAutomixReply(QDomElement element)
             it->mute = nonzeroInt(in.attribute(QStringLiteral("mu")));
         if (in.hasAttribute(QStringLiteral("pry")))
             it->pry = readPriority(in.attribute(QStringLiteral("pry")));
-        it->level = readLevel(in.text(), levelsBefore.value(input));
+        it->level = readLevel(in.text(), before.value(input).level);
         it->autoMode = true;
         refreshInputRow(input);
     }

@@ -103,13 +103,8 @@ FbsWidget::FbsWidget(QWidget *parent)
     refreshFbsControls();
 
     localInputs.reset(new LocalInputs(ui->inputBtns, ui->input96Btn));
-    QVector<QPushButton *> buttons = ui->inputBtns;
-    buttons.append(ui->input96Btn);
-    for (QPushButton *button : qAsConst(buttons)) {
-        const int key = localInputs->inputKey(button);
-        connect(button, &QPushButton::clicked, this,
-                [this, key](bool checked) { inputClicked(key, checked); });
-    }
+    localInputs->connectInputClicks(this,
+                                    [this](int key, bool checked) { inputClicked(key, checked); });
     localInputs->showFirstEight();
 
     messageBox = new UpdateSuccessfulDialog(this);

@@ -68,6 +68,16 @@ int LocalInputs::referenceKey(const QObject *button) const
     return -1;
 }
 
+void LocalInputs::connectInputClicks(QObject *receiver,
+                                     const std::function<void(int, bool)> &clicked) const
+{
+    for (auto it = inputButtons.cbegin(); it != inputButtons.cend(); ++it) {
+        const int key = it.key();
+        QObject::connect(it.value(), &QPushButton::clicked, receiver,
+                         [clicked, key](bool checked) { clicked(key, checked); });
+    }
+}
+
 void LocalInputs::inputClicked(int key, bool checked)
 {
     if (key == kAutomixerInputKey) {

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 class QDomDocument;
 class QDomElement;
 class QObject;
@@ -39,6 +41,11 @@ public:
     // The key of a button of the column, or -1 (e.g. no sender).
     int inputKey(const QObject *button) const;
     int referenceKey(const QObject *button) const;
+
+    // Every input button (AUTOMIXER included), clicked, calls clicked(key, checked) while
+    // receiver lives.
+    void connectInputClicks(QObject *receiver,
+                            const std::function<void(int key, bool checked)> &clicked) const;
 
     // The operator clicked a button: the AUTOMIXER rule or the exclusion follows.
     void inputClicked(int key, bool checked);

@@ -392,8 +392,7 @@ void MatrixWidget::readMatrixConfig(const QDomElement &matrix)
         resetOutput(destination);
         MatrixOutput &output = outputs[destination];
         output.mute = channel.attribute(QStringLiteral("mute")).toInt() != 0;
-        output.level = readLevel(channel.attribute(QStringLiteral("level")),
-                                           before.level);
+        output.level = readLevel(channel.attribute(QStringLiteral("level")), before.level);
         int lastBus = -1;
         for (QDomElement in = channel.firstChildElement(QStringLiteral("In")); !in.isNull();
              in = in.nextSiblingElement(QStringLiteral("In"))) {

@@ -16,9 +16,9 @@ double faderPositionToDb(int position)
 int dbToFaderPosition(double dB)
 {
     // Keeps the conversion to int defined for any input (a reply may carry anything).
-    if (!(dB > -100.0))
+    if (!(dB > kLevelMinDb))
         return kFaderMinPosition;
-    if (dB > 12.0)
+    if (dB > kLevelMaxDb)
         return kFaderMaxPosition;
     const double position = dB > 0.0 ? dB * 10.0 + 200.5 : dB * 2.0 + 200.5;
     return static_cast<int>(position);
@@ -35,7 +35,7 @@ bool readLevelText(const QString &text, double *dB)
     const double value = QLocale::c().toDouble(text, &ok);
     if (!std::isfinite(value))
         return false;
-    *dB = ok ? qBound(-100.0, value, 12.0) : 0.0;
+    *dB = ok ? qBound(kLevelMinDb, value, kLevelMaxDb) : 0.0;
     return true;
 }
 
