@@ -1,6 +1,7 @@
 #include "dowork.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include <QEventLoop>
 #include <QHostAddress>
@@ -377,25 +378,38 @@ void DoWork::handOn(QString element)
 // Decodes one read. A multi-byte character that a read cuts in two is kept back and decoded
 // with the next read, instead of turning into two replacement characters. A NUL ends what the
 // read carries, so nothing is kept back past one.
-QString DoWork::decodeUtf8(const QByteArray &bytes, bool endsAtNul)
+QString DoWork::decodeUtf8(const QByteArray &bytes)
 {
-    QByteArray data = m_utf8Tail.isEmpty() ? bytes : m_utf8Tail + bytes;
-    m_utf8Tail.clear();
-    if (!endsAtNul) {
+    // One search for the NUL (memchr is vectorised); QString::fromUtf8(QByteArray) would look
+    // for one again.
+    int size = bytes.size();
+    const void *nul = size > 0 ? std::memchr(bytes.constData(), 0, size_t(size)) : nullptr;
+    if (nul)
+        size = int(static_cast<const char *>(nul) - bytes.constData());
+
+    QByteArray joined;
+    const char *data = bytes.constData();
+    if (!m_utf8Tail.isEmpty()) {
+        joined = m_utf8Tail + QByteArray::fromRawData(data, size);
+        data = joined.constData();
+        size = joined.size();
+        m_utf8Tail.clear();
+    }
+    if (!nul) {
         // Look back at most three bytes for the lead byte of an unfinished sequence.
-        for (int back = 1; back <= 3 && back <= data.size(); ++back) {
-            const uchar c = uchar(data.at(data.size() - back));
+        for (int back = 1; back <= 3 && back <= size; ++back) {
+            const uchar c = uchar(data[size - back]);
             if ((c & 0xC0) == 0x80)
                 continue; // continuation byte: keep looking for its lead
             const int need = (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 1;
             if (need > back) {
-                m_utf8Tail = data.right(back);
-                data.chop(back);
+                m_utf8Tail = QByteArray(data + size - back, back);
+                size -= back;
             }
             break;
         }
     }
-    return QString::fromUtf8(data);
+    return QString::fromUtf8(data, size);
 }
 
 void DoWork::clearReceiveBuffer()
@@ -444,8 +458,7 @@ void DoWork::hold(QString &work, int from, const Resume &resume, int lt, int gt)
 // once however many reads it takes to complete.
 void DoWork::frame(const QByteArray &bytes)
 {
-    const int nul = bytes.indexOf('\0');
-    const QString decoded = decodeUtf8(bytes.left(nul < 0 ? bytes.size() : nul), nul >= 0);
+    const QString decoded = decodeUtf8(bytes);
 
     int lt = 0;
     int gt = 0;

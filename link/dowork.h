@@ -100,7 +100,7 @@ private:
 
     void hold(QString &work, int from, const Resume &resume, int lt, int gt);
     void clearReceiveBuffer();
-    QString decodeUtf8(const QByteArray &bytes, bool endsAtNul);
+    QString decodeUtf8(const QByteArray &bytes);
     void handOn(QString element);
 
     QTcpSocket *m_socket = nullptr;
