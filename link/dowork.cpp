@@ -420,9 +420,10 @@ void DoWork::clearReceiveBuffer()
     m_resume = Resume();
 }
 
-// Keeps work[from, end of work) as the receive buffer. lt and gt are the bracket counts of all
-// of work; resume is in positions of work.
-void DoWork::hold(QString &work, int from, const Resume &resume, int lt, int gt)
+// Keeps work[from, end of work) as the receive buffer. Work starts with the receive buffer that
+// the read was appended to, whose brackets held has counted already; only the read's own text
+// from `from` on is counted, so that held text is counted once. resume is in positions of work.
+void DoWork::hold(QString &work, int from, const Held &held, const Resume &resume)
 {
     const int length = work.size() - from;
     if (length >= maxElementChars) {
@@ -430,18 +431,28 @@ void DoWork::hold(QString &work, int from, const Resume &resume, int lt, int gt)
         clearReceiveBuffer();
         return;
     }
-    int headLt = 0;
-    int headGt = 0;
-    countBrackets(work.constData(), 0, from, &headLt, &headGt);
-    if (lt - headLt != gt - headGt && length >= maxUnbalancedChars) {
+    const QChar *s = work.constData();
+    int lt = 0;
+    int gt = 0;
+    if (from < held.length) {
+        int headLt = 0;
+        int headGt = 0;
+        countBrackets(s, 0, from, &headLt, &headGt);
+        countBrackets(s, held.length, work.size(), &lt, &gt);
+        lt += held.lt - headLt;
+        gt += held.gt - headGt;
+    } else {
+        countBrackets(s, from, work.size(), &lt, &gt);
+    }
+    if (lt != gt && length >= maxUnbalancedChars) {
         // No reply is still inside a tag after this much text: the stream is out of step (or
         // carries a bare '<'). Start afresh with the next read.
         clearReceiveBuffer();
         return;
     }
     m_receiveBuffer = from == 0 ? std::move(work) : work.mid(from);
-    m_bufferLt = lt - headLt;
-    m_bufferGt = gt - headGt;
+    m_bufferLt = lt;
+    m_bufferGt = gt;
     const auto shift = [from](int at) { return at < 0 ? -1 : at - from; };
     m_resume.tagEnd = shift(resume.tagEnd);
     m_resume.nameLength = resume.nameLength;
@@ -460,9 +471,8 @@ void DoWork::frame(const QByteArray &bytes)
 {
     const QString decoded = decodeUtf8(bytes);
 
-    int lt = 0;
-    int gt = 0;
-    countBrackets(decoded.constData(), 0, decoded.size(), &lt, &gt);
+    // Brackets are counted only in the text that is held back (see hold()).
+    const Held held{m_receiveBuffer.size(), m_bufferLt, m_bufferGt};
     QString work;
     if (m_receiveBuffer.isEmpty()) {
         work = decoded; // nothing held back: no copy
@@ -470,8 +480,6 @@ void DoWork::frame(const QByteArray &bytes)
         work.swap(m_receiveBuffer);
         work.append(decoded);
     }
-    lt += m_bufferLt;
-    gt += m_bufferGt;
     Resume resume = m_resume;
     clearReceiveBuffer();
 
@@ -495,7 +503,7 @@ void DoWork::frame(const QByteArray &bytes)
         if (g < 0) {
             g = indexOf(s, QLatin1Char('>'), qMax(f + 1, scanned), end);
             if (g < 0) {
-                hold(work, f, Resume{-1, 0, -1, end}, lt, gt);
+                hold(work, f, held, Resume{-1, 0, -1, end});
                 return;
             }
             nameLength = g - f - 1;
@@ -524,13 +532,13 @@ void DoWork::frame(const QByteArray &bytes)
             if (h < 0) {
                 h = indexOf(s, QLatin1Char('<'), qMax(p + 1, scanned), end);
                 if (h < 0) {
-                    hold(work, f, Resume{g, nameLength, -1, end}, lt, gt);
+                    hold(work, f, held, Resume{g, nameLength, -1, end});
                     return;
                 }
             }
             const int close = indexOf(s, QLatin1Char('>'), qMax(h + 1, scanned), end);
             if (close < 0) {
-                hold(work, f, Resume{g, nameLength, h, end}, lt, gt);
+                hold(work, f, held, Resume{g, nameLength, h, end});
                 return;
             }
             const int innerLength = close - h - 1;

@@ -98,7 +98,15 @@ private:
         int scanned = 0;     // text before this holds nothing of what the search looks for
     };
 
-    void hold(QString &work, int from, const Resume &resume, int lt, int gt);
+    // The receive buffer that a read's text was appended to: its length and bracket counts.
+    struct Held
+    {
+        int length = 0;
+        int lt = 0;
+        int gt = 0;
+    };
+
+    void hold(QString &work, int from, const Held &held, const Resume &resume);
     void clearReceiveBuffer();
     QString decodeUtf8(const QByteArray &bytes);
     void handOn(QString element);
