@@ -348,7 +348,9 @@ void DoWork::processReceived(const QByteArray &bytes)
 {
     QMutexLocker lock(&m_mutex);
     static const QMetaMethod ready = QMetaMethod::fromSignal(&DoWork::repliesReady);
+    static const QMetaMethod info = QMetaMethod::fromSignal(&DoWork::getInfo);
     m_queueing = isSignalConnected(ready);
+    m_infoListened = isSignalConnected(info);
     frame(bytes);
     if (m_batch.isEmpty())
         return;
@@ -370,9 +372,15 @@ QStringList DoWork::takeReplies(int max)
 
 void DoWork::handOn(QString element)
 {
-    emit getInfo(element);
-    if (m_queueing)
-        m_batch.append(std::move(element));
+    // The element moves on without a copy: sharing a string costs two atomic operations.
+    if (!m_queueing) {
+        if (m_infoListened)
+            emit getInfo(std::move(element));
+        return;
+    }
+    if (m_infoListened)
+        emit getInfo(element);
+    m_batch.append(std::move(element));
 }
 
 // Decodes one read. A multi-byte character that a read cuts in two is kept back and decoded

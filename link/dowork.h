@@ -127,6 +127,7 @@ private:
     // The elements of the read being framed, for the reply queue, and whether they go there.
     QStringList m_batch;
     bool m_queueing = false;
+    bool m_infoListened = false; // something is connected to getInfo()
     ReplyQueue m_replies;
     bool m_readingStopped = false; // worker thread only
 
