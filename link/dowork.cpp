@@ -53,6 +53,14 @@ bool startsWith(const QChar *s, int at, int end, const char *text)
     return true;
 }
 
+int count(const QChar *s, QChar c, int from, int end)
+{
+    int n = 0;
+    for (int i = from; i < end; ++i)
+        n += s[i] == c;
+    return n;
+}
+
 void countBrackets(const QChar *s, int from, int end, int *lt, int *gt)
 {
     int l = 0;
@@ -560,10 +568,13 @@ void DoWork::frame(const QByteArray &bytes)
             inner = true;
         }
 
-        // Without a tag inside, the element is one level deep: no need to count.
+        // Without a tag inside, the element is one level deep: no need to count. Each level
+        // opens with a '<', so an element with no more '<' than the limit is not too deep
+        // either, and counting them is far cheaper than following the markup.
         const int length = p - f + 1;
         if (length <= maxElementChars
-            && (!inner || nestingDepth(s + f, length, maxElementDepth) <= maxElementDepth))
+            && (!inner || count(s, QLatin1Char('<'), f, p) <= maxElementDepth
+                || nestingDepth(s + f, length, maxElementDepth) <= maxElementDepth))
             handOn(work.mid(f, length));
         begin = p + 1;
     }
