@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <QEventLoop>
 #include <QHostAddress>
 #include <QMetaMethod>
@@ -19,9 +23,21 @@ namespace {
 
 const char keepAliveText[] = "<HNoop></HNoop>\n";
 
+// First c in s[from, end), or -1. The searches are mostly as short as a tag, too short for
+// QStringView's search to make up for its call; eight characters at a time where SSE2 is.
 int indexOf(const QChar *s, QChar c, int from, int end)
 {
-    for (int i = from; i < end; ++i) {
+    int i = from;
+#if defined(__SSE2__)
+    const __m128i wanted = _mm_set1_epi16(short(c.unicode()));
+    for (; i + 8 <= end; i += 8) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + i));
+        const uint found = uint(_mm_movemask_epi8(_mm_cmpeq_epi16(chunk, wanted)));
+        if (found)
+            return i + int(qCountTrailingZeroBits(found)) / 2;
+    }
+#endif
+    for (; i < end; ++i) {
         if (s[i] == c)
             return i;
     }
