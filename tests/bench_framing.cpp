@@ -101,6 +101,26 @@ int feed(const QList<QByteArray> &reads)
     return elements;
 }
 
+// Feeds the reads to a fresh worker the way the program runs it: nothing listens to getInfo();
+// the elements of each read join the reply queue, and on repliesReady() they are taken from it
+// as the main window takes them, 256 at a time, here after each read. Returns the number taken.
+int feedThroughQueue(const QList<QByteArray> &reads)
+{
+    DoWork worker;
+    bool ready = false;
+    QObject::connect(&worker, &DoWork::repliesReady, &worker, [&ready] { ready = true; });
+    int elements = 0;
+    for (const QByteArray &read : reads) {
+        worker.processReceived(read);
+        while (ready) {
+            const QStringList taken = worker.takeReplies(256);
+            elements += taken.size();
+            ready = taken.size() == 256;
+        }
+    }
+    return elements;
+}
+
 // CPU time of this thread, so that other work on a busy machine does not count.
 qint64 threadCpuNs()
 {
@@ -109,12 +129,12 @@ qint64 threadCpuNs()
     return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
 
-qint64 bestOf(int runs, const QList<QByteArray> &reads)
+qint64 bestOf(int runs, const QList<QByteArray> &reads, int (*feeder)(const QList<QByteArray> &) = feed)
 {
     qint64 best = std::numeric_limits<qint64>::max();
     for (int i = 0; i < runs; ++i) {
         const qint64 start = threadCpuNs();
-        feed(reads);
+        feeder(reads);
         best = qMin(best, threadCpuNs() - start);
     }
     return best;
@@ -245,16 +265,28 @@ void BenchFraming::heldTextIsScannedOnce()
 }
 
 // Framing the unit's usual traffic, against decoding the same reads and counting '<' once.
+// framing_vs_decode times the program's own path (feedThroughQueue: each read framed, its
+// elements pushed to the reply queue and taken from it, then freed); framing_signal_vs_decode
+// times each element handed to a connected getInfo() instead, which the program no longer
+// listens to and whose per-element signal costs about as much as the framing.
 void BenchFraming::framingVsDecode()
 {
     const QList<QByteArray> reads = pieces(typicalTraffic(1 << 20));
+    const int replies = repliesIn(typicalTraffic(1 << 20));
+    QCOMPARE(feedThroughQueue(reads), replies);
+    QCOMPARE(feed(reads), replies);
     const qint64 decodeNs = bestDecodeOf(5, reads);
-    const qint64 framingNs = bestOf(5, reads);
+    const qint64 framingNs = bestOf(5, reads, feedThroughQueue);
+    const qint64 signalNs = bestOf(5, reads, feed);
     const double ratio = double(framingNs) / double(decodeNs);
-    qInfo("1 MB: decode and count %.1f ms, framing %.1f ms", decodeNs / 1e6, framingNs / 1e6);
+    const double signalRatio = double(signalNs) / double(decodeNs);
+    qInfo("1 MB: decode and count %.1f ms, framing through the reply queue %.1f ms, "
+          "through getInfo() %.1f ms", decodeNs / 1e6, framingNs / 1e6, signalNs / 1e6);
     printRatio("framing_vs_decode", ratio, 3);
-    // Fails only above today's figure with room: the framing is about 3.6 times the decoding.
+    printRatio("framing_signal_vs_decode", signalRatio, 3);
+    // Fail only well above today's figures: about 2.5 and 2.3.
     QVERIFY2(ratio <= 6, qPrintable(QString("ratio %1").arg(ratio)));
+    QVERIFY2(signalRatio <= 6, qPrintable(QString("ratio %1").arg(signalRatio)));
 }
 
 // The same reads framed by a worker in its own thread and taken by this thread through the
