@@ -404,7 +404,9 @@ void DoWork::handOn(QString element)
     }
     if (m_infoListened)
         emit getInfo(element);
-    m_batch.append(std::move(element));
+    // QList has no moving append: append an empty string and swap the element in.
+    m_batch.append(QString());
+    m_batch.last().swap(element);
 }
 
 // Decodes one read. A multi-byte character that a read cuts in two is kept back and decoded

@@ -163,7 +163,8 @@ ReplyQueue::PushResult ReplyQueue::push(QStringList &elements)
         m_entries.append(Entry{std::move(text), key});
         ++m_live;
     }
-    elements.clear();
+    // Emptied, not freed: the worker fills the same list with its next read.
+    elements.erase(elements.begin(), elements.end());
     if (m_dropped > 1024 && m_dropped > m_live)
         compact();
     if (!m_notified) {
@@ -182,6 +183,7 @@ QStringList ReplyQueue::take(int max, bool *resume)
     bool restart = false;
     {
         QMutexLocker lock(&m_mutex);
+        out.reserve(qMin(max, m_live));
         const int end = m_entries.size();
         while (m_head < end && out.size() < max) {
             Entry &e = m_entries[m_head++];
@@ -190,8 +192,9 @@ QStringList ReplyQueue::take(int max, bool *resume)
                 continue;
             }
             --m_live;
-            out.append(std::move(e.text));
-            e.text = QString();
+            // QList has no moving append; a swap leaves no copy to count references to.
+            out.append(QString());
+            out.last().swap(e.text);
         }
         // Dropped entries right behind the last one taken go too, so that an empty queue is
         // seen as empty.
