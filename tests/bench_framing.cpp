@@ -284,7 +284,7 @@ void BenchFraming::framingVsDecode()
           "through getInfo() %.1f ms", decodeNs / 1e6, framingNs / 1e6, signalNs / 1e6);
     printRatio("framing_vs_decode", ratio, 3);
     printRatio("framing_signal_vs_decode", signalRatio, 3);
-    // Fail only well above today's figures: about 2.5 and 2.3.
+    // Fail only well above today's figures: about 3.7 and 2.2.
     QVERIFY2(ratio <= 6, qPrintable(QString("ratio %1").arg(ratio)));
     QVERIFY2(signalRatio <= 6, qPrintable(QString("ratio %1").arg(signalRatio)));
 }
