@@ -6,21 +6,35 @@
 
 namespace {
 
-bool isNameStart(ushort c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
-}
+enum CharClass : unsigned char {
+    NameStart = 1,
+    NameChar = 2,
+    // Printable ASCII other than the characters that XML text and attribute values may not
+    // hold raw: what passes cannot make the element fail to parse.
+    Plain = 4,
+};
 
-bool isNameChar(ushort c)
+struct CharClasses
 {
-    return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
-}
+    unsigned char of[128];
+    constexpr CharClasses()
+        : of()
+    {
+        for (int c = 0; c < 128; ++c) {
+            const bool start = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+            const bool name = start || (c >= '0' && c <= '9') || c == '-' || c == '.';
+            const bool plain = c >= 0x20 && c < 0x7f && c != '<' && c != '&' && c != '>' && c != '"';
+            of[c] = (start ? NameStart : 0) | (name ? NameChar : 0) | (plain ? Plain : 0);
+        }
+    }
+};
 
-// Printable ASCII other than the characters that XML text and attribute values may not hold
-// raw: what passes cannot make the element fail to parse.
-bool isPlain(ushort c)
+// One look-up per character: every meter report passes through here.
+constexpr CharClasses charClasses;
+
+bool is(QChar c, CharClass what)
 {
-    return c >= 0x20 && c < 0x7f && c != '<' && c != '&' && c != '>' && c != '"';
+    return c.unicode() < 128 && (charClasses.of[c.unicode()] & what);
 }
 
 bool equals(const QChar *s, int length, const char *text)
@@ -31,6 +45,15 @@ bool equals(const QChar *s, int length, const char *text)
             return false;
     }
     return text[i] == '\0';
+}
+
+bool startsWith(const QChar *s, int length, const char *text)
+{
+    for (int i = 0; text[i] != '\0'; ++i) {
+        if (i >= length || s[i] != QLatin1Char(text[i]))
+            return false;
+    }
+    return true;
 }
 
 // A channel written as 1 to 3 decimal digits, or -1.
@@ -61,9 +84,9 @@ int ReplyQueue::stateKey(const QString &element)
     const int n = element.size();
     const char *tag = nullptr;
     int kind = 0;
-    if (element.startsWith(QLatin1String("<HMtr"))) {
+    if (startsWith(s, n, "<HMtr")) {
         tag = "HMtr";
-    } else if (element.startsWith(QLatin1String("<HLevCtrl"))) {
+    } else if (startsWith(s, n, "<HLevCtrl")) {
         tag = "HLevCtrl";
         kind = 1;
     } else {
@@ -96,10 +119,10 @@ int ReplyQueue::stateKey(const QString &element)
             ++i;
         if (i < n && s[i] == QLatin1Char('>'))
             continue;
-        if (i >= n || !isNameStart(s[i].unicode()) || attributes == kMaxAttributes)
+        if (i >= n || !is(s[i], NameStart) || attributes == kMaxAttributes)
             return -1;
         const int nameAt = i;
-        while (i < n && isNameChar(s[i].unicode()))
+        while (i < n && is(s[i], NameChar))
             ++i;
         const Span name{nameAt, i - nameAt};
         for (int k = 0; k < attributes; ++k) {
@@ -112,7 +135,7 @@ int ReplyQueue::stateKey(const QString &element)
             return -1;
         i += 2;
         const int valueAt = i;
-        while (i < n && isPlain(s[i].unicode()))
+        while (i < n && is(s[i], Plain))
             ++i;
         if (i >= n || s[i] != QLatin1Char('"'))
             return -1;
@@ -125,7 +148,7 @@ int ReplyQueue::stateKey(const QString &element)
     }
 
     // Plain text, then the closing tag, which ends the element.
-    while (i < n && isPlain(s[i].unicode()))
+    while (i < n && is(s[i], Plain))
         ++i;
     if (n - i != tagLength + 3 || s[i] != QLatin1Char('<') || s[i + 1] != QLatin1Char('/')
         || !equals(s + i + 2, tagLength, tag) || s[n - 1] != QLatin1Char('>'))
