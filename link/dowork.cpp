@@ -378,7 +378,11 @@ void DoWork::processReceived(const QByteArray &bytes)
     frame(bytes);
     if (m_batch.isEmpty())
         return;
+    const int elements = m_batch.size();
     const ReplyQueue::PushResult pushed = m_replies.push(m_batch);
+    // The list keeps its room for the next read, unless one huge read made it large.
+    if (elements > 4096)
+        m_batch = QStringList();
     m_readingStopped = pushed.full;
     // Queued to the listener's thread: the emission only posts it.
     if (pushed.notify)
@@ -454,9 +458,10 @@ void DoWork::clearReceiveBuffer()
     m_resume = Resume();
 }
 
-// Keeps work[from, end of work) as the receive buffer. Work starts with the receive buffer that
-// the read was appended to, whose brackets held has counted already; only the read's own text
-// from `from` on is counted, so that held text is counted once. resume is in positions of work.
+// Keeps work[from, end of work) as the receive buffer. Work begins with the receive buffer that
+// the read was appended to, whose length and bracket counts held carries: only the read's own
+// text from `from` on is counted, so that held text is counted once. resume is in positions of
+// work.
 void DoWork::hold(QString &work, int from, const Held &held, const Resume &resume)
 {
     const int length = work.size() - from;

@@ -45,8 +45,9 @@ public:
     // Nesting depth of an element's text, counted no further than just past limit.
     static int elementDepth(const QString &text, int limit);
 
-    // Cuts received bytes into reply elements and emits getInfo() for each. While something
-    // listens to repliesReady(), the elements of the read also join the reply queue, and
+    // Cuts received bytes into reply elements and emits getInfo() for each while something
+    // listens to it. While something listens to repliesReady(), the elements of the read join
+    // the reply queue, and
     // repliesReady() is emitted when the queue had none waiting. The socket's readyRead() feeds
     // it; tests call it directly. Takes the mutex.
     void processReceived(const QByteArray &bytes);

@@ -90,7 +90,8 @@ int repliesIn(const QByteArray &text)
     return text.count("</HMtr>") + text.count("</HCpu>") + text.count("</HPeq>");
 }
 
-// Feeds the reads to a fresh worker; returns the number of elements handed on.
+// Feeds the reads to a fresh worker; returns the number of elements handed on, counted through
+// a connected getInfo().
 int feed(const QList<QByteArray> &reads)
 {
     DoWork worker;
@@ -129,7 +130,8 @@ qint64 threadCpuNs()
     return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
 
-qint64 bestOf(int runs, const QList<QByteArray> &reads, int (*feeder)(const QList<QByteArray> &) = feed)
+qint64 bestOf(int runs, const QList<QByteArray> &reads,
+              int (*feeder)(const QList<QByteArray> &) = feed)
 {
     qint64 best = std::numeric_limits<qint64>::max();
     for (int i = 0; i < runs; ++i) {
@@ -266,13 +268,14 @@ void BenchFraming::heldTextIsScannedOnce()
 
 // Framing the unit's usual traffic, against decoding the same reads and counting '<' once.
 // framing_vs_decode times the program's own path (feedThroughQueue: each read framed, its
-// elements pushed to the reply queue and taken from it, then freed); framing_signal_vs_decode
-// times each element handed to a connected getInfo() instead, which the program no longer
-// listens to and whose per-element signal costs about as much as the framing.
+// elements pushed to the reply queue, taken from it and freed); framing_signal_vs_decode times
+// each element handed to a connected getInfo() instead, as this figure was first measured,
+// though the program no longer listens to getInfo().
 void BenchFraming::framingVsDecode()
 {
-    const QList<QByteArray> reads = pieces(typicalTraffic(1 << 20));
-    const int replies = repliesIn(typicalTraffic(1 << 20));
+    const QByteArray text = typicalTraffic(1 << 20);
+    const QList<QByteArray> reads = pieces(text);
+    const int replies = repliesIn(text);
     QCOMPARE(feedThroughQueue(reads), replies);
     QCOMPARE(feed(reads), replies);
     const qint64 decodeNs = bestDecodeOf(5, reads);
