@@ -5,12 +5,14 @@
 #include "conference/automixter.h"
 #include "groups/hgroupmanager.h"
 #include "matrix/matrixwidget.h"
+#include "settings/commanddialog.h"
 #include "settings/gpiodialog.h"
 #include "support/connectedmainwindow.h"
 #include "support/fakeunit.h"
 #include "support/modaldialogcloser.h"
 #include "support/windowdialog.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -121,6 +123,18 @@ void TstFirstShow::hiddenWidgetsWaitUntilShown()
         QVERIFY2(!polished(d), d->metaObject()->className());
         for (QWidget *inner : d->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
             QVERIFY2(!polished(inner), qPrintable(inner->objectName()));
+    }
+    // Nor have the GPIO and command dialogs' combo boxes not yet styled built their lists.
+    for (QDialog *d : {static_cast<QDialog *>(windowDialog<GpioDialog>(w)),
+                       static_cast<QDialog *>(windowDialog<CommandDialog>(w))}) {
+        int unstyled = 0;
+        for (QComboBox *c : d->findChildren<QComboBox *>()) {
+            if (polished(c))
+                continue;
+            ++unstyled;
+            QVERIFY2(c->findChildren<QAbstractItemView *>().isEmpty(), qPrintable(c->objectName()));
+        }
+        QVERIFY(unstyled >= 4);
     }
 
     openPage(w, QStringLiteral("inputBtn"));
