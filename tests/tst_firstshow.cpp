@@ -279,14 +279,8 @@ void TstFirstShow::openedDialogLooksAsIfAChildFromTheStart()
 
     ConnectedMainWindow rig;
     ConnectedMainWindow upFront;
-    auto ofClass = [&dialog](MainWindow *w) -> QDialog * {
-        for (QDialog *d : w->dialogs())
-            if (QLatin1String(d->metaObject()->className()) == dialog)
-                return d;
-        return nullptr;
-    };
-    QDialog *opened = ofClass(rig.window());
-    QDialog *child = ofClass(upFront.window());
+    QDialog *opened = windowDialog(rig.window(), dialog);
+    QDialog *child = windowDialog(upFront.window(), dialog);
     QVERIFY(opened && child);
     child->setParent(upFront.window(), child->windowFlags());
     QVERIFY(child->isWindow());

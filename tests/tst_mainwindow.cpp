@@ -22,6 +22,7 @@
 #include "support/sheetrules.h"
 #include "support/tempworkdir.h"
 #include "support/translation.h"
+#include "support/windowdialog.h"
 #include "widgets/metergraph.h"
 
 #include <QButtonGroup>
@@ -385,10 +386,7 @@ void TstMainWindow::dialogsOpenAsModalChildren()
     QFETCH(QString, dialog);
     MainWindow &w = *shared;
     w.show();
-    QDialog *d = nullptr;
-    for (QDialog *candidate : w.dialogs())
-        if (QLatin1String(candidate->metaObject()->className()) == dialog)
-            d = candidate;
+    QDialog *d = windowDialog(&w, dialog);
     QVERIFY(d);
     for (int round = 0; round < 2; ++round) {
         QWidget *parentShown = nullptr;
