@@ -117,6 +117,10 @@ MainWindow::~MainWindow()
                    << "ms; leaving it to the end of the process";
     }
     linkThread = nullptr;
+    // The dialogs never opened are not children yet.
+    for (QDialog *dialog : dialogs())
+        if (dialog->parentWidget() != this)
+            delete dialog;
 }
 
 void MainWindow::styleMainScrollBar()
@@ -211,13 +215,30 @@ void MainWindow::createPages()
     duckerPage->overview = overviewPage;
     outputPage->setDspMoudle(overviewPage);
 
-    updateDialog = new UpdateDialog(this);
-    aboutDialog = new AboutDialog(this);
-    serialDialog = new SerialDialog(this);
-    sceneDialog = new SceneDialog(this);
-    commandDialog = new CommandDialog(this);
-    gpioDialog = new GpioDialog(this);
-    groupManager = new HGroupManager(this);
+    // Without a parent until first opened: showing the window styles every child window with
+    // it, long before a dialog is needed. Giving a dialog its parent restyles it whole, so that
+    // is done only as it opens.
+    updateDialog = new UpdateDialog(nullptr);
+    aboutDialog = new AboutDialog(nullptr);
+    serialDialog = new SerialDialog(nullptr);
+    sceneDialog = new SceneDialog(nullptr);
+    commandDialog = new CommandDialog(nullptr);
+    gpioDialog = new GpioDialog(nullptr);
+    groupManager = new HGroupManager(nullptr);
+}
+
+QList<QDialog *> MainWindow::dialogs() const
+{
+    return {updateDialog, aboutDialog, serialDialog, sceneDialog,
+            commandDialog, gpioDialog, groupManager};
+}
+
+void MainWindow::execDialog(QDialog *dialog)
+{
+    // Placed over this window and modal to it, as a child dialog is.
+    if (dialog->parentWidget() != this)
+        dialog->setParent(this, dialog->windowFlags());
+    dialog->exec();
 }
 
 void MainWindow::connectPages()
@@ -353,7 +374,7 @@ void MainWindow::disableMainScrollAreaWheelSlot(bool disable)
 void MainWindow::aboutSlot()
 {
     aboutDialog->setVersionText(tr("<h4>version: %1<h4>").arg(appVersion));
-    aboutDialog->exec();
+    execDialog(aboutDialog);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -364,7 +385,7 @@ void MainWindow::updateDialogShowSlot()
 {
     if (!deviceIp.isEmpty()) {
         updateDialog->setDeviceIp(deviceIp);
-        updateDialog->exec();
+        execDialog(updateDialog);
         return;
     }
     QMessageBox box(QMessageBox::Warning, tr("warning"), tr("The network is not connected"),

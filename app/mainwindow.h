@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QMainWindow>
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <QVector>
@@ -28,6 +29,7 @@ class MeterGraph;
 class Output;
 class QButtonGroup;
 class QCloseEvent;
+class QDialog;
 class QDoubleSpinBox;
 class QEvent;
 class QAction;
@@ -81,6 +83,10 @@ public:
     void applyMeterReply(int channel, const QDomElement &element);
     void applyLevelReply(int channel, const QDomElement &element);
     void setFaderSlider(int channel, int position);
+
+    // The dialogs, in the order they are made. Each is made without a parent and becomes a
+    // child of this window when it is first opened.
+    QList<QDialog *> dialogs() const;
 
 signals:
     void initDev();
@@ -155,6 +161,9 @@ private:
     friend class BenchDispatch;
     friend class BenchFlood;
     friend class ConnectedMainWindow;
+
+    // Gives a dialog this window as parent, the first time it is opened, and runs it modal.
+    void execDialog(QDialog *dialog);
 
     // Construction steps, in the order the constructor runs them.
     void styleMainScrollBar();

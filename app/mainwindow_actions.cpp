@@ -260,25 +260,25 @@ void MainWindow::networkActionTriggered(bool)
 
 void MainWindow::serialSlot()
 {
-    serialDialog->exec();
+    execDialog(serialDialog);
 }
 
 void MainWindow::cmdSlot()
 {
-    commandDialog->exec();
+    execDialog(commandDialog);
 }
 
 void MainWindow::sceneSlot()
 {
-    sceneDialog->exec();
+    execDialog(sceneDialog);
 }
 
 void MainWindow::gpioSlot()
 {
-    gpioDialog->exec();
+    execDialog(gpioDialog);
 }
 
 void MainWindow::groupSlot()
 {
-    groupManager->exec();
+    execDialog(groupManager);
 }

@@ -55,13 +55,13 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QRect &geometry, cons
     return l;
 }
 
-QComboBox *makeCombo(QWidget *parent, const char *name, const QRect &geometry, const QFont &font,
-                     int maxVisible)
+// The combo box takes its parent's font rather than a font of its own: setting one builds its
+// list popup at once, styled and all, long before it is first opened.
+QComboBox *makeCombo(QWidget *parent, const char *name, const QRect &geometry, int maxVisible)
 {
     QComboBox *c = new QComboBox(parent);
     c->setObjectName(QLatin1String(name));
     c->setGeometry(geometry);
-    c->setFont(font);
     c->setStyleSheet(QLatin1String(kComboSheet));
     c->setMaxVisibleItems(maxVisible);
     return c;
@@ -110,18 +110,18 @@ void Ui_CommandDialog::setupUi(QDialog *dialog)
         "QGroupBox::title {\n    subcontrol-origin: margin;\n\tsubcontrol-position: top left;\n"
         "    margin-top: -3px;\n\tright: -10px;\n}"));
     label_5 = makeLabel(groupBox, "label_5", QRect(20, 20, 111, 30), font);
-    typeCmbBox = makeCombo(groupBox, "typeCmbBox", QRect(140, 20, 240, 30), font, 30);
+    typeCmbBox = makeCombo(groupBox, "typeCmbBox", QRect(140, 20, 240, 30), 30);
     for (int i = 0; i < CMD_TYPE_COUNT; ++i)
         typeCmbBox->addItem(QString());
     label_6 = makeLabel(groupBox, "label_6", QRect(20, 60, 111, 30), font);
-    cmdCmbBox = makeCombo(groupBox, "cmdCmbBox", QRect(140, 60, 240, 31), font, 30);
+    cmdCmbBox = makeCombo(groupBox, "cmdCmbBox", QRect(140, 60, 240, 31), 30);
     cmdCmbBox->setFocusPolicy(Qt::NoFocus);
 
     frame_3 = makeFrame(frame_2, "frame_3", QRect(10, 150, 400, 131), font);
     channelLabel = makeLabel(frame_3, "channelLabel", QRect(20, 10, 111, 30), font);
-    chanCmbBox = makeCombo(frame_3, "chanCmbBox", QRect(140, 10, 240, 31), font, 20);
+    chanCmbBox = makeCombo(frame_3, "chanCmbBox", QRect(140, 10, 240, 31), 20);
     bandLabel = makeLabel(frame_3, "bandLabel", QRect(20, 50, 111, 30), font);
-    bandCmbBox = makeCombo(frame_3, "bandCmbBox", QRect(140, 50, 240, 31), font, 20);
+    bandCmbBox = makeCombo(frame_3, "bandCmbBox", QRect(140, 50, 240, 31), 20);
     label_3 = makeLabel(frame_3, "label_3", QRect(20, 90, 111, 30), font);
     paraLineEdit = makeLineEdit(frame_3, "paraLineEdit", QRect(140, 90, 240, 30), font);
     paraLineEdit->setContextMenuPolicy(Qt::NoContextMenu);

@@ -99,10 +99,14 @@ struct Builder
         l->setAlignment(Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
         return l;
     }
+    // Takes its parent's font (the same one) rather than a font of its own: setting one builds
+    // the list popup at once, styled and all, long before it is first opened.
     QComboBox *combo(QWidget *parent, const char *name, const QRect &geometry,
                      int dropDownWidth, int items)
     {
-        auto *c = make<QComboBox>(parent, name, geometry);
+        auto *c = new QComboBox(parent);
+        c->setObjectName(QLatin1String(name));
+        c->setGeometry(geometry);
         c->setStyleSheet(comboSheet(dropDownWidth));
         for (int i = 0; i < items; ++i)
             c->addItem(QString());

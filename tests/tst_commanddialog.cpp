@@ -759,7 +759,6 @@ void TstCommandDialog::mainWindowComposesAndSendsNothing()
     QVERIFY(w->commandAction->isEnabled());
     QVERIFY(!w->serialAction->isEnabled());
     CommandDialog *dialog = w->commandDialog;
-    QCOMPARE(dialog->parent(), w);
     Ui_CommandDialog *dui = dialog->ui;
 
 
@@ -767,7 +766,9 @@ void TstCommandDialog::mainWindowComposesAndSendsNothing()
     {
         ModalDialogCloser closer(ModalDialogCloser::Leave);
         QString shown;
+        QObject *parentShown = nullptr;
         connect(&closer, &ModalDialogCloser::dialogSeen, dialog, [&] {
+            parentShown = dialog->parent();
             dui->typeCmbBox->setCurrentIndex(CMD_TYPE_OUTPUT);
             dui->cmdCmbBox->setCurrentIndex(dui->cmdCmbBox->findText("Set"));
             dui->chanCmbBox->setCurrentText("3");
@@ -781,6 +782,7 @@ void TstCommandDialog::mainWindowComposesAndSendsNothing()
         QCOMPARE(closer.count(), 1);
         QCOMPARE(closer.seen().first().className, QString("CommandDialog"));
         QCOMPARE(shown, QString("s out 3 lvl -20!"));
+        QCOMPARE(parentShown, w);
         QVERIFY(dialog->isHidden());
     }
 

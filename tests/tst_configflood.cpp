@@ -5,6 +5,7 @@
 #include "settings/gpiodialog.h"
 #include "support/connectedmainwindow.h"
 #include "support/testfiles.h"
+#include "support/windowdialog.h"
 
 // A configuration file that repeats a channel, a group, a pin or a whole section makes the
 // program send no more than a full valid file of its kind: one element per key is applied,
@@ -95,7 +96,7 @@ void TstConfigFlood::repeatsSendOnce()
 // file names the pin.
 void TstConfigFlood::lampsOncePerPin()
 {
-    QSignalSpy lamps(rig->window()->findChild<GpioDialog *>(), &GpioDialog::gpioStatusChanged);
+    QSignalSpy lamps(windowDialog<GpioDialog>(rig->window()), &GpioDialog::gpioStatusChanged);
     QByteArray sent;
     for (int pin = 0; pin < 8; ++pin)
         sent += pin == 3 ? QByteArray("<HGpio no=\"3\" opt=\"2\" type=\"3\"></HGpio>\n")

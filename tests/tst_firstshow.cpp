@@ -5,10 +5,18 @@
 #include "conference/automixter.h"
 #include "groups/hgroupmanager.h"
 #include "matrix/matrixwidget.h"
+#include "settings/commanddialog.h"
+#include "settings/gpiodialog.h"
 #include "support/connectedmainwindow.h"
 #include "support/fakeunit.h"
+#include "support/modaldialogcloser.h"
+#include "support/windowdialog.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QToolButton>
 
@@ -24,7 +32,10 @@ private slots:
     void shownPageLooksAsIfStyledUpFront();
     void dialogLooksAsIfStyledUpFront_data();
     void dialogLooksAsIfStyledUpFront();
+    void openedDialogLooksAsIfAChildFromTheStart_data();
+    void openedDialogLooksAsIfAChildFromTheStart();
     void replyReachesAPageNeverShown();
+    void replyReachesADialogNeverOpened();
 };
 
 namespace {
@@ -102,9 +113,29 @@ void TstFirstShow::hiddenWidgetsWaitUntilShown()
     QWidget *mute = automixer->findChild<QWidget *>(QStringLiteral("mute0Btn"));
     QVERIFY(mute);
     QVERIFY(!polished(mute));
-    auto *groups = w->findChild<HGroupManager *>();
+    auto *groups = windowDialog<HGroupManager>(w);
     QVERIFY(!polished(groups->findChild<QWidget *>(QStringLiteral("chan1GroupATBtn"))));
     QVERIFY(!polished(groups->findChild<QWidget *>(QStringLiteral("muteINABtn"))));
+    // No dialog is styled before it is first opened, nor its form's widgets (building some of
+    // them, as a combo box's list, styles those at once).
+    QCOMPARE(w->dialogs().size(), 7);
+    for (QDialog *d : w->dialogs()) {
+        QVERIFY2(!polished(d), d->metaObject()->className());
+        for (QWidget *inner : d->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            QVERIFY2(!polished(inner), qPrintable(inner->objectName()));
+    }
+    // Nor have the GPIO and command dialogs' combo boxes not yet styled built their lists.
+    for (QDialog *d : {static_cast<QDialog *>(windowDialog<GpioDialog>(w)),
+                       static_cast<QDialog *>(windowDialog<CommandDialog>(w))}) {
+        int unstyled = 0;
+        for (QComboBox *c : d->findChildren<QComboBox *>()) {
+            if (polished(c))
+                continue;
+            ++unstyled;
+            QVERIFY2(c->findChildren<QAbstractItemView *>().isEmpty(), qPrintable(c->objectName()));
+        }
+        QVERIFY(unstyled >= 4);
+    }
 
     openPage(w, QStringLiteral("inputBtn"));
     QCOMPARE(stack->currentWidget(), static_cast<QWidget *>(input));
@@ -227,6 +258,83 @@ void TstFirstShow::dialogLooksAsIfStyledUpFront()
         QCOMPARE(contentBackground(shown, qPrintable(content), QPoint(2, 2)), background);
 }
 
+void TstFirstShow::openedDialogLooksAsIfAChildFromTheStart_data()
+{
+    QTest::addColumn<QString>("open"); // the main window's slot its action runs
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("about") << "aboutSlot" << "AboutDialog";
+    QTest::newRow("serial") << "serialSlot" << "SerialDialog";
+    QTest::newRow("scene") << "sceneSlot" << "SceneDialog";
+    QTest::newRow("command") << "cmdSlot" << "CommandDialog";
+    QTest::newRow("GPIO") << "gpioSlot" << "GpioDialog";
+    QTest::newRow("groups") << "groupSlot" << "HGroupManager";
+}
+
+// Opened by its action, a dialog first styled then looks, sits and runs as one that was a
+// child of the window, and styled with it, before the window's first paint.
+void TstFirstShow::openedDialogLooksAsIfAChildFromTheStart()
+{
+    QFETCH(QString, open);
+    QFETCH(QString, dialog);
+
+    ConnectedMainWindow rig;
+    ConnectedMainWindow upFront;
+    QDialog *opened = windowDialog(rig.window(), dialog);
+    QDialog *child = windowDialog(upFront.window(), dialog);
+    QVERIFY(opened && child);
+    child->setParent(upFront.window(), child->windowFlags());
+    QVERIFY(child->isWindow());
+    for (ConnectedMainWindow *r : {&rig, &upFront}) {
+        QVERIFY(showAndSettle(r->window()));
+        QVERIFY(r->connect());
+    }
+    QVERIFY(polished(child));
+    QVERIFY(!polished(opened));
+
+    struct Seen
+    {
+        QImage look;
+        QRect geometry;
+        QWidget *parent = nullptr;
+        QWidget *modal = nullptr;
+        bool polishedWhole = false;
+    };
+    auto openAndLook = [&open](MainWindow *w, QDialog *d) {
+        Seen seen;
+        ModalDialogCloser closer(ModalDialogCloser::Reject);
+        QObject::connect(&closer, &ModalDialogCloser::dialogSeen, d, [&seen, d] {
+            QCoreApplication::processEvents();
+            seen.look = d->grab().toImage();
+            seen.geometry = d->geometry();
+            seen.parent = d->parentWidget();
+            seen.modal = QApplication::activeModalWidget();
+            seen.polishedWhole = true;
+            for (QWidget *inner : d->findChildren<QWidget *>())
+                if (inner->isVisibleTo(d) && !polished(inner))
+                    seen.polishedWhole = false;
+        });
+        QMetaObject::invokeMethod(w, open.toLatin1().constData());
+        return seen;
+    };
+    const Seen first = openAndLook(rig.window(), opened);
+    const Seen reference = openAndLook(upFront.window(), child);
+    QCOMPARE(first.parent, static_cast<QWidget *>(rig.window()));
+    QCOMPARE(first.modal, static_cast<QWidget *>(opened));
+    QVERIFY(first.polishedWhole);
+    QVERIFY(opened->isHidden());
+    QCOMPARE(reference.parent, static_cast<QWidget *>(upFront.window()));
+    QVERIFY(!first.look.isNull());
+    QCOMPARE(first.geometry, reference.geometry);
+    QCOMPARE(first.look, reference.look);
+    const QByteArray sent = rig.drainLink();
+    QCOMPARE(sent, upFront.drainLink());
+
+    // Opened again, it is the same.
+    const Seen again = openAndLook(rig.window(), opened);
+    QCOMPARE(again.geometry, first.geometry);
+    QCOMPARE(again.look, first.look);
+}
+
 void TstFirstShow::replyReachesAPageNeverShown()
 {
     ConnectedMainWindow rig;
@@ -248,6 +356,57 @@ void TstFirstShow::replyReachesAPageNeverShown()
     QVERIFY(polished(cell));
     QVERIFY(cell->isChecked());
     QCOMPARE(cell->text(), QString("-12.5"));
+    QCOMPARE(rig.drainLink(), QByteArray());
+}
+
+// The unit's GPIO report reaches a dialog never opened: its controls follow the reply, it stays
+// unstyled until opened, and nothing is sent.
+void TstFirstShow::replyReachesADialogNeverOpened()
+{
+    ConnectedMainWindow rig;
+    MainWindow *w = rig.window();
+    QVERIFY(showAndSettle(w));
+    QVERIFY(rig.connect());
+    rig.drainLink();
+    auto *gpio = windowDialog<GpioDialog>(w);
+    QVERIFY(gpio);
+    auto *type = gpio->findChild<QComboBox *>(QStringLiteral("displayTypeComboBox"));
+    auto *level = gpio->findChild<QSpinBox *>(QStringLiteral("displayLevelSpinBox"));
+    auto *toOutput = gpio->findChild<QRadioButton *>(QStringLiteral("displayLevelORadioButton"));
+    auto *output = gpio->findChild<QComboBox *>(QStringLiteral("displayLevelOComboBox"));
+    auto *outRadio = gpio->findChild<QRadioButton *>(QStringLiteral("outRadioButton"));
+    QVERIFY(type && level && toOutput && output && outRadio);
+    QVERIFY(level->value() != -10);
+    QSignalSpy lamps(gpio, &GpioDialog::gpioStatusChanged);
+
+    QVERIFY(rig.unit()->send("<HGpio no=\"0\" opt=\"2\" type=\"1\" chnl=\"103\">-10</HGpio>"));
+    QTRY_COMPARE(lamps.count(), 1);
+    QCOMPARE(lamps.first(), QVariantList({0, 2}));
+    auto controlsFollowTheReply = [&] {
+        QVERIFY(outRadio->isChecked());
+        QCOMPARE(type->currentIndex(), 1);
+        QVERIFY(toOutput->isChecked());
+        QCOMPARE(output->currentIndex(), 3);
+        QCOMPARE(level->value(), -10);
+    };
+    controlsFollowTheReply();
+    QVERIFY(!gpio->isVisible());
+    QVERIFY(!polished(gpio));
+    for (QWidget *inner : gpio->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        QVERIFY2(!polished(inner), qPrintable(inner->objectName()));
+    QVERIFY(!gpio->parentWidget());
+    QCOMPARE(rig.drainLink(), QByteArray());
+
+    bool shownAsSent = false;
+    ModalDialogCloser closer(ModalDialogCloser::Reject);
+    QObject::connect(&closer, &ModalDialogCloser::dialogSeen, gpio, [&] {
+        controlsFollowTheReply();
+        shownAsSent = polished(gpio) && polished(level) && level->isVisible();
+    });
+    w->gpioSlot();
+    QCOMPARE(closer.count(), 1);
+    QVERIFY(shownAsSent);
+    controlsFollowTheReply();
     QCOMPARE(rig.drainLink(), QByteArray());
 }
 

@@ -5,6 +5,7 @@
 #include "groups/hgroupmanager.h"
 #include "matrix/matrixwidget.h"
 #include "support/connectedmainwindow.h"
+#include "support/windowdialog.h"
 #include "widgets/metergraph.h"
 
 #include <QDomDocument>
@@ -89,7 +90,7 @@ void TstHostileValues::initTestCase()
     QVERIFY(rig->connect());
     am = rig->window()->findChild<AutoMixter *>();
     matrix = rig->window()->findChild<MatrixWidget *>();
-    groups = rig->window()->findChild<HGroupManager *>();
+    groups = windowDialog<HGroupManager>(rig->window());
     QVERIFY(am && matrix && groups);
     rig->drainLink();
 }

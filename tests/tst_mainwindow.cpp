@@ -22,6 +22,7 @@
 #include "support/sheetrules.h"
 #include "support/tempworkdir.h"
 #include "support/translation.h"
+#include "support/windowdialog.h"
 #include "widgets/metergraph.h"
 
 #include <QButtonGroup>
@@ -58,6 +59,9 @@ private slots:
     void pagesAndDialogsChainTheirCommands_data();
     void pagesAndDialogsChainTheirCommands();
     void workerLivesInItsThread();
+    void dialogsOpenAsModalChildren_data();
+    void dialogsOpenAsModalChildren();
+    void deletingTheWindowDeletesEveryDialog();
     void formObjectsAndLayout();
     void stripsFromTheTable_data();
     void stripsFromTheTable();
@@ -129,7 +133,12 @@ void TstMainWindow::fewWidgetsCarryTheirOwnSheet()
     QList<QWidget *> windows;
     if (window == QLatin1String("MainWindow"))
         windows << shared;
-    for (QWidget *w : shared->findChildren<QWidget *>())
+    QList<QWidget *> owned = shared->findChildren<QWidget *>();
+    // Dialogs not opened yet are not children.
+    for (QDialog *d : shared->dialogs())
+        if (!owned.contains(d))
+            owned << d << d->findChildren<QWidget *>();
+    for (QWidget *w : owned)
         if (w->isWindow() && QLatin1String(w->metaObject()->className()) == window)
             windows << w;
     QVERIFY(!windows.isEmpty());
@@ -344,16 +353,81 @@ void TstMainWindow::workerLivesInItsThread()
     QCOMPARE(worker(w)->thread(), thread(w));
     QVERIFY(thread(w) != QThread::currentThread());
     QVERIFY(!worker(w)->parent());
-    // The dialogs are children of the window and stay hidden.
-    for (const char *cls : {"UpdateDialog", "AboutDialog", "SerialDialog", "SceneDialog",
-                            "CommandDialog", "GpioDialog", "HGroupManager"}) {
-        QDialog *found = nullptr;
-        for (QDialog *d : w.findChildren<QDialog *>(QString(), Qt::FindDirectChildrenOnly))
-            if (QString(d->metaObject()->className()) == cls)
-                found = d;
-        QVERIFY2(found, cls);
+    // The window's dialogs, in the order they are made, stay hidden; each becomes a child of
+    // the window when first opened (dialogsOpenAsModalChildren).
+    const QList<QDialog *> dialogs = w.dialogs();
+    const char *const classes[] = {"UpdateDialog", "AboutDialog", "SerialDialog", "SceneDialog",
+                                   "CommandDialog", "GpioDialog", "HGroupManager"};
+    QCOMPARE(dialogs.size(), 7);
+    for (int i = 0; i < dialogs.size(); ++i) {
+        QDialog *found = dialogs.at(i);
+        QVERIFY2(found, classes[i]);
+        QCOMPARE(QString(found->metaObject()->className()), QString(classes[i]));
         QVERIFY(!found->isVisible());
     }
+}
+
+void TstMainWindow::dialogsOpenAsModalChildren_data()
+{
+    QTest::addColumn<QString>("open"); // the slot its action runs
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("about") << "aboutSlot" << "AboutDialog";
+    QTest::newRow("serial") << "serialSlot" << "SerialDialog";
+    QTest::newRow("command") << "cmdSlot" << "CommandDialog";
+    QTest::newRow("scene") << "sceneSlot" << "SceneDialog";
+    QTest::newRow("GPIO") << "gpioSlot" << "GpioDialog";
+    QTest::newRow("groups") << "groupSlot" << "HGroupManager";
+}
+
+// Each dialog opens modal, as a direct child of the window, and stays one.
+void TstMainWindow::dialogsOpenAsModalChildren()
+{
+    QFETCH(QString, open);
+    QFETCH(QString, dialog);
+    MainWindow &w = *shared;
+    w.show();
+    QDialog *d = windowDialog(&w, dialog);
+    QVERIFY(d);
+    for (int round = 0; round < 2; ++round) {
+        QWidget *parentShown = nullptr;
+        QWidget *modalShown = nullptr;
+        bool childShown = false;
+        ModalDialogCloser closer(ModalDialogCloser::Reject);
+        connect(&closer, &ModalDialogCloser::dialogSeen, d, [&] {
+            parentShown = d->parentWidget();
+            modalShown = QApplication::activeModalWidget();
+            childShown = w.findChildren<QDialog *>(QString(), Qt::FindDirectChildrenOnly)
+                             .contains(d);
+        });
+        QVERIFY(QMetaObject::invokeMethod(&w, open.toLatin1().constData()));
+        QCOMPARE(closer.count(), 1);
+        QCOMPARE(closer.seen().first().className, dialog);
+        QCOMPARE(parentShown, static_cast<QWidget *>(&w));
+        QCOMPARE(modalShown, static_cast<QWidget *>(d));
+        QVERIFY(childShown);
+        QVERIFY(d->isWindow());
+        QVERIFY(!d->isVisible());
+        QCOMPARE(d->parentWidget(), static_cast<QWidget *>(&w));
+    }
+}
+
+// Deleting the window deletes every dialog, opened or not.
+void TstMainWindow::deletingTheWindowDeletesEveryDialog()
+{
+    auto *w = new MainWindow;
+    QList<QPointer<QDialog>> dialogs;
+    for (QDialog *d : w->dialogs())
+        dialogs << d;
+    QCOMPARE(dialogs.size(), 7);
+    {
+        ModalDialogCloser closer(ModalDialogCloser::Reject);
+        w->serialSlot();
+        QCOMPARE(closer.count(), 1);
+    }
+    QCOMPARE(dialogs.at(2)->parentWidget(), static_cast<QWidget *>(w));
+    delete w;
+    for (const QPointer<QDialog> &d : dialogs)
+        QVERIFY(d.isNull());
 }
 
 void TstMainWindow::formObjectsAndLayout()

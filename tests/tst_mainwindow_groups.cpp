@@ -8,6 +8,7 @@
 #include "support/fakeunit.h"
 #include "support/filedialogstub.h"
 #include "support/tempworkdir.h"
+#include "support/windowdialog.h"
 
 #include <QAction>
 #include <QDoubleSpinBox>
@@ -38,7 +39,7 @@ private:
     unsigned short oldPort = 0;
     MainWindow *w = nullptr;
 
-    HGroupManager *dialog() const { return w->findChild<HGroupManager *>(); }
+    HGroupManager *dialog() const { return windowDialog<HGroupManager>(w); }
     QAction *action(const char *text) const
     {
         for (QAction *a : w->findChildren<QAction *>())

@@ -5,6 +5,7 @@
 #include "support/fakeupdateservice.h"
 #include "support/modaldialogcloser.h"
 #include "support/tempworkdir.h"
+#include "support/windowdialog.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -42,9 +43,8 @@ void TestUpdateMainWindow::initTestCase()
     QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
     workDir = new TempWorkDir;
     window = new MainWindow;
-    dialog = window->findChild<UpdateDialog *>();
+    dialog = windowDialog<UpdateDialog>(window);
     QVERIFY(dialog);
-    QCOMPARE(dialog->parentWidget(), window);
 }
 
 void TestUpdateMainWindow::cleanupTestCase()
@@ -81,11 +81,15 @@ void TestUpdateMainWindow::opensForTheConnectedUnit()
 
     // The dialog runs modally; once its version has come it is closed with CLOSE.
     QString shownVersion;
+    QWidget *parentShown = nullptr;
+    QWidget *modalShown = nullptr;
     QTimer watch;
     watch.setInterval(10);
     connect(&watch, &QTimer::timeout, this, [&] {
         if (!dialog->isVisible())
             return;
+        parentShown = dialog->parentWidget();
+        modalShown = QApplication::activeModalWidget();
         shownVersion = dialog->findChild<QLineEdit *>(QStringLiteral("versionLineEdit"))->text();
         if (!shownVersion.isEmpty() || !dialog->isQueryingVersion())
             dialog->findChild<QPushButton *>(QStringLiteral("canselPushButton"))->click();
@@ -95,6 +99,9 @@ void TestUpdateMainWindow::opensForTheConnectedUnit()
     watch.stop();
 
     QCOMPARE(dialog->getDeviceIp(), QStringLiteral("127.0.0.1"));
+    // Opened as the window's own modal child.
+    QCOMPARE(parentShown, static_cast<QWidget *>(window));
+    QCOMPARE(modalShown, static_cast<QWidget *>(dialog));
     QCOMPARE(shownVersion, QStringLiteral("V3"));
     QCOMPARE(service.requestCount("GET"), 1);
     QVERIFY(!dialog->isVisible());

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/mainwindow.h"
+
+#include <QDialog>
+#include <QString>
+
+// The main window's dialog of class T, whether it has been opened (and so become a child of
+// the window) or not.
+template <class T>
+T *windowDialog(const MainWindow *window)
+{
+    for (QDialog *dialog : window->dialogs())
+        if (auto *found = qobject_cast<T *>(dialog))
+            return found;
+    return nullptr;
+}
+
+// The same, by class name.
+inline QDialog *windowDialog(const MainWindow *window, const QString &className)
+{
+    for (QDialog *dialog : window->dialogs())
+        if (QLatin1String(dialog->metaObject()->className()) == className)
+            return dialog;
+    return nullptr;
+}
