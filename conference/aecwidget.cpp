@@ -58,7 +58,6 @@ AecWidget::AecWidget(QWidget *parent)
         ui->mediumCheckBox->setChecked(true);
     }
     columns->showFirstEight();
-    messageBox = new UpdateSuccessfulDialog(this);
 }
 
 AecWidget::~AecWidget()
@@ -117,7 +116,7 @@ void AecWidget::on_activeBtn_clicked(bool checked)
 
 bool AecWidget::refuse(QPushButton *button, int threshold)
 {
-    return refuseSwitchOn(button, threshold, messageBox,
+    return refuseSwitchOn(button, threshold, messageBox, this,
                           tr("The CPU usage is so high \nthat you can't enable any more DSP "
                              "modules!"));
 }

@@ -21,7 +21,6 @@ AnsWidget::AnsWidget(QWidget *parent)
     columns->connectInputClicks(this,
                                 [this](int key, bool checked) { inputClicked(key, checked); });
     columns->showFirstEight();
-    messageBox = new UpdateSuccessfulDialog(this);
 }
 
 AnsWidget::~AnsWidget()
@@ -46,7 +45,7 @@ void AnsWidget::sendCommand(const QString &text)
 void AnsWidget::on_activeBtn_clicked(bool checked)
 {
     if (checked
-        && refuseSwitchOn(ui->activeBtn, DspMoudle::kAnsGuardThreshold, messageBox,
+        && refuseSwitchOn(ui->activeBtn, DspMoudle::kAnsGuardThreshold, messageBox, this,
                           tr("The CPU usage is so high \nthat you can't enable any more DSP "
                              "modules!")))
         return;

@@ -107,7 +107,6 @@ FbsWidget::FbsWidget(QWidget *parent)
                                     [this](int key, bool checked) { inputClicked(key, checked); });
     localInputs->showFirstEight();
 
-    messageBox = new UpdateSuccessfulDialog(this);
     ui->label_8->hide();
 }
 
@@ -513,7 +512,7 @@ void FbsWidget::sendAhc()
 void FbsWidget::on_activeBtn_clicked(bool checked)
 {
     if (checked
-        && refuseSwitchOn(ui->activeBtn, DspMoudle::kAnsGuardThreshold, messageBox,
+        && refuseSwitchOn(ui->activeBtn, DspMoudle::kAnsGuardThreshold, messageBox, this,
                           tr("The CPU usage is so high \nthat you can't enable any more DSP "
                              "modules!")))
         return;

@@ -336,14 +336,13 @@ void readAnsElement(const QDomElement &element, bool *on, int *level, LocalInput
     inputs->settle();
 }
 
-bool refuseSwitchOn(QPushButton *button, int threshold, UpdateSuccessfulDialog *messageBox,
-                    const QString &message)
+bool refuseSwitchOn(QPushButton *button, int threshold, UpdateSuccessfulDialog *&messageBox,
+                    QWidget *owner, const QString &message)
 {
     if (!isCpuOverloaded(threshold))
         return false;
     if (button)
         button->setChecked(false);
-    messageBox->setMessage(message);
-    messageBox->exec();
+    UpdateSuccessfulDialog::showNotice(messageBox, owner, message);
     return true;
 }

@@ -11,6 +11,7 @@ class QDomDocument;
 class QDomElement;
 class QObject;
 class QPushButton;
+class QWidget;
 class UpdateSuccessfulDialog;
 
 // The key of the AUTOMIXER button in a local-input column: the automixer output.
@@ -141,5 +142,5 @@ void readAnsElement(const QDomElement &element, bool *on, int *level, LocalInput
 
 // Switching a block on under the unit's CPU load: at or above the threshold the button is
 // unchecked, the message shown modally and true returned; the caller then changes nothing.
-bool refuseSwitchOn(QPushButton *button, int threshold, UpdateSuccessfulDialog *messageBox,
-                    const QString &message);
+bool refuseSwitchOn(QPushButton *button, int threshold, UpdateSuccessfulDialog *&messageBox,
+                    QWidget *owner, const QString &message);

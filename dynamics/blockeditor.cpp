@@ -108,7 +108,6 @@ struct EditorFrame::ActiveSwitch
 
 EditorFrame::EditorFrame(QWidget *parent)
     : QWidget(parent)
-    , messageBox(new UpdateSuccessfulDialog(this))
 {
 }
 
@@ -133,10 +132,11 @@ void EditorFrame::emitCommand(const QString &text)
 void EditorFrame::showCpuOverloadMessage()
 {
     // In the editor's own translation context, as its other texts.
-    messageBox->setMessage(QCoreApplication::translate(
-        metaObject()->className(),
-        "The CPU usage is so high \nthat you can't enable any more DSP modules!"));
-    messageBox->exec();
+    UpdateSuccessfulDialog::showNotice(
+        messageBox, this,
+        QCoreApplication::translate(
+            metaObject()->className(),
+            "The CPU usage is so high \nthat you can't enable any more DSP modules!"));
 }
 
 EditorFrame::Pair *EditorFrame::newPair(QSlider *slider, SliderScale scale, int part,

@@ -70,7 +70,6 @@ MatrixWidget::MatrixWidget(QWidget *parent)
         submixButtons.insert(kFirstDestination + r, ui->submix[r]);
 
     ui->levelFrame->hide();
-    messageBox = new UpdateSuccessfulDialog(this);
     for (int d = kFirstDestination; d <= kLastDestination; ++d)
         refreshOutputButtons(d);
     layoutMatrix();
@@ -202,9 +201,9 @@ bool MatrixWidget::refuseIfCpuOverloaded(QToolButton *button, bool checked)
 
 void MatrixWidget::showCpuOverloadMessage()
 {
-    messageBox->setMessage(
+    UpdateSuccessfulDialog::showNotice(
+        messageBox, this,
         tr("The CPU usage is so high \nthat you can't enable any more DSP modules!"));
-    messageBox->exec();
 }
 
 // ---- crosspoint grid ----

@@ -23,7 +23,6 @@ DspMoudle::DspMoudle(QWidget *parent)
     qRegisterMetaType<EXTRABUTTONTYPE>("EXTRABUTTONTYPE");
 
     ui->setupUi(this);
-    messageDialog = new UpdateSuccessfulDialog(this);
     mapStripWidgets();
 
     for (QScrollArea *area : {ui->scrollArea, ui->scrollArea_2}) {
@@ -106,8 +105,9 @@ void DspMoudle::switchClicked(QPushButton *button, BUTTONTYPE type, int chan, bo
 
 void DspMoudle::showCpuOverloadMessage()
 {
-    messageDialog->setMessage(tr("The CPU usage is so high \nthat you can't enable any more DSP modules!"));
-    messageDialog->exec();
+    UpdateSuccessfulDialog::showNotice(
+        messageDialog, this,
+        tr("The CPU usage is so high \nthat you can't enable any more DSP modules!"));
 }
 
 void DspMoudle::resizeEvent(QResizeEvent *event)

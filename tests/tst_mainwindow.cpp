@@ -24,6 +24,7 @@
 #include "support/translation.h"
 #include "support/windowdialog.h"
 #include "widgets/metergraph.h"
+#include "widgets/updatesuccessfuldialog.h"
 
 #include <QButtonGroup>
 #include <QDoubleSpinBox>
@@ -138,6 +139,9 @@ void TstMainWindow::fewWidgetsCarryTheirOwnSheet()
     for (QDialog *d : shared->dialogs())
         if (!owned.contains(d))
             owned << d << d->findChildren<QWidget *>();
+    // Notices are made when first shown: one made as their owners make it stands for them.
+    UpdateSuccessfulDialog notice(shared->matrixPage);
+    owned << &notice;
     for (QWidget *w : owned)
         if (w->isWindow() && QLatin1String(w->metaObject()->className()) == window)
             windows << w;

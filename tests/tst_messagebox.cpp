@@ -23,6 +23,7 @@ private slots:
     void execShowsMessageAndOkAccepts_data();
     void execShowsMessageAndOkAccepts();
     void sameBoxShownTwice();
+    void noticeMadeOnFirstShowingAndKept();
     void languageChangeRestoresDefaultText();
 };
 
@@ -100,6 +101,32 @@ void TestMessageBox::sameBoxShownTwice()
     QCOMPARE(closer.count(), 2);
     QCOMPARE(closer.seen().at(0).texts, QStringList{"first"});
     QCOMPARE(closer.seen().at(1).texts, QStringList{"second"});
+}
+
+// An owner's notice does not exist until first shown, is its child, modal, and is shown again
+// with the next text rather than made anew.
+void TestMessageBox::noticeMadeOnFirstShowingAndKept()
+{
+    QWidget owner;
+    owner.show();
+    UpdateSuccessfulDialog *box = nullptr;
+    ModalDialogCloser closer;
+    bool modalChild = false;
+    connect(&closer, &ModalDialogCloser::dialogSeen, this, [&] {
+        QWidget *shown = QApplication::activeModalWidget();
+        modalChild = shown && shown->parentWidget() == &owner;
+    });
+    UpdateSuccessfulDialog::showNotice(box, &owner, "first");
+    QVERIFY(box);
+    QVERIFY(modalChild);
+    UpdateSuccessfulDialog *const made = box;
+    UpdateSuccessfulDialog::showNotice(box, &owner, QString(kCpuText));
+    QCOMPARE(box, made);
+    QCOMPARE(owner.findChildren<UpdateSuccessfulDialog *>().size(), 1);
+    QCOMPARE(closer.count(), 2);
+    QCOMPARE(closer.seen().at(0).texts, QStringList{"first"});
+    QCOMPARE(closer.seen().at(1).texts, QStringList{kCpuText});
+    QCOMPARE(closer.seen().at(1).className, QString("UpdateSuccessfulDialog"));
 }
 
 void TestMessageBox::languageChangeRestoresDefaultText()

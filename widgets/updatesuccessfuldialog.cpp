@@ -24,6 +24,15 @@ void UpdateSuccessfulDialog::setMessage(const QString &text)
     ui->label->setText(text);
 }
 
+void UpdateSuccessfulDialog::showNotice(UpdateSuccessfulDialog *&box, QWidget *owner,
+                                        const QString &text)
+{
+    if (!box)
+        box = new UpdateSuccessfulDialog(owner);
+    box->setMessage(text);
+    box->exec();
+}
+
 void UpdateSuccessfulDialog::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);

@@ -17,6 +17,10 @@ public:
 
     void setMessage(const QString &text);
 
+    // Shows text modally in *box, made with owner as parent the first time: most owners never
+    // show a notice, and each would cost its form while the main window is built.
+    static void showNotice(UpdateSuccessfulDialog *&box, QWidget *owner, const QString &text);
+
 protected:
     void changeEvent(QEvent *event) override;
 
