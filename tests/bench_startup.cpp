@@ -28,8 +28,9 @@ namespace {
 
 constexpr int kRounds = 5; // the least of each: a loaded machine stretches single runs
 constexpr double kGoal = 3.0;  // times the bare window
-// Fails above this: today's figure with room for a loaded machine, so that only growth fails.
-constexpr double kLimit = 5.0;
+// Fails above this: today's figure (2.7 to 3.0 on a quiet machine) with room for a loaded
+// one, so that only growth fails.
+constexpr double kLimit = 4.5;
 constexpr int kChildTimeoutMs = 120000;
 
 // CPU time of this process since it started, in ms.
