@@ -224,13 +224,26 @@ void MainWindow::createPages()
     sceneDialog = new SceneDialog(nullptr);
     commandDialog = new CommandDialog(nullptr);
     gpioDialog = new GpioDialog(nullptr);
-    groupManager = new HGroupManager(nullptr);
 }
 
 QList<QDialog *> MainWindow::dialogs() const
 {
-    return {updateDialog, aboutDialog, serialDialog, sceneDialog,
-            commandDialog, gpioDialog, groupManager};
+    QList<QDialog *> made{updateDialog, aboutDialog, serialDialog, sceneDialog,
+                          commandDialog, gpioDialog};
+    if (groupManager)
+        made << groupManager;
+    return made;
+}
+
+HGroupManager *MainWindow::groupManagerDialog()
+{
+    if (!groupManager) {
+        groupManager = new HGroupManager(nullptr);
+        connect(groupManager, &HGroupManager::sendCmdSignal, this, &MainWindow::sendCmdSignal);
+        // Styled when first opened, as the other dialogs, not at the next turn of the loop.
+        HiddenPolishDeferral::deferWaitingRequests();
+    }
+    return groupManager;
 }
 
 void MainWindow::execDialog(QDialog *dialog)
@@ -269,7 +282,6 @@ void MainWindow::connectPages()
     connect(sceneDialog, &SceneDialog::upAndLoadSignal, this, &MainWindow::upAndLoadSceneSlot);
     connect(gpioDialog, &GpioDialog::sendCmdSignal, this, &MainWindow::sendCmdSignal);
     connect(gpioDialog, &GpioDialog::gpioStatusChanged, this, &MainWindow::gpioStatusChangeSlot);
-    connect(groupManager, &HGroupManager::sendCmdSignal, this, &MainWindow::sendCmdSignal);
     // In this order: echo canceller, noise suppressor, feedback suppressor.
     connect(autoMixerPage, &AutoMixter::setLocalInSignal, aecPage, &AecWidget::setLocalInSlot);
     connect(autoMixerPage, &AutoMixter::setLocalInSignal, ansPage, &AnsWidget::setLocalInSlot);

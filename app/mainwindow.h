@@ -84,9 +84,13 @@ public:
     void applyLevelReply(int channel, const QDomElement &element);
     void setFaderSlider(int channel, int position);
 
-    // The dialogs, in the order they are made. Each is made without a parent and becomes a
-    // child of this window when it is first opened.
+    // The dialogs made so far, in the order they are made. Each is made without a parent and
+    // becomes a child of this window when it is first opened.
     QList<QDialog *> dialogs() const;
+
+    // The group manager, made the first time it is needed (opened, a reply, a configuration
+    // file): most sessions never open it, and its form is the largest of the dialogs.
+    HGroupManager *groupManagerDialog();
 
 signals:
     void initDev();

@@ -280,5 +280,5 @@ void MainWindow::gpioSlot()
 
 void MainWindow::groupSlot()
 {
-    execDialog(groupManager);
+    execDialog(groupManagerDialog());
 }

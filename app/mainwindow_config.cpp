@@ -56,8 +56,8 @@ const QVector<ConfigSection> &MainWindow::configSections()
          [this](Doc &d, El &e) { gpioDialog->writeGpioConfig(d, e); },
          [this](Doc &d, El &e) { gpioDialog->readGpioConfig(d, e); }},
         {QStringLiteral("HGroup"),
-         [this](Doc &d, El &e) { groupManager->writeGroupConfig(d, e); },
-         [this](Doc &d, El &e) { groupManager->readGroupConfig(d, e); }},
+         [this](Doc &d, El &e) { groupManagerDialog()->writeGroupConfig(d, e); },
+         [this](Doc &d, El &e) { groupManagerDialog()->readGroupConfig(d, e); }},
     };
     return configTable;
 }

@@ -72,7 +72,7 @@ void MainWindow::getInfoSlot(QString info)
 {
     PageTargets targets{inputPage,  outputPage,  autoMixerPage, fbsPage,     aecPage,
                         ansPage,    duckerPage,  matrixPage,    serialDialog, sceneDialog,
-                        gpioDialog, groupManager, netControl,   this,        cpuInfoWidget,
+                        gpioDialog, groupManagerDialog(), netControl,   this,        cpuInfoWidget,
                         &cpuReportCount};
     ReplyDispatch::dispatchReply(info, targets);
 }

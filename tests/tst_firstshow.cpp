@@ -36,6 +36,7 @@ private slots:
     void openedDialogLooksAsIfAChildFromTheStart();
     void replyReachesAPageNeverShown();
     void replyReachesADialogNeverOpened();
+    void groupReplyBeforeTheManagerIsMade();
 };
 
 namespace {
@@ -113,7 +114,11 @@ void TstFirstShow::hiddenWidgetsWaitUntilShown()
     QWidget *mute = automixer->findChild<QWidget *>(QStringLiteral("mute0Btn"));
     QVERIFY(mute);
     QVERIFY(!polished(mute));
+    // The group manager is not even made until needed; made now, it is not styled at once.
+    for (QDialog *d : w->dialogs())
+        QVERIFY(!qobject_cast<HGroupManager *>(d));
     auto *groups = windowDialog<HGroupManager>(w);
+    QVERIFY(!polished(groups));
     QVERIFY(!polished(groups->findChild<QWidget *>(QStringLiteral("chan1GroupATBtn"))));
     QVERIFY(!polished(groups->findChild<QWidget *>(QStringLiteral("muteINABtn"))));
     // No dialog is styled before it is first opened, nor its form's widgets (building some of
@@ -226,9 +231,12 @@ void TstFirstShow::dialogLooksAsIfStyledUpFront()
         return out;
     };
     const QSet<QWidget *> before = windowsOfClass();
+    // The group manager is made when first needed: here, before the window is shown.
     ConnectedMainWindow rig;
+    rig.window()->groupManagerDialog();
     const QSet<QWidget *> withRig = windowsOfClass();
     ConnectedMainWindow upFront;
+    upFront.window()->groupManagerDialog();
     const QSet<QWidget *> rigOwn = withRig - before;
     const QSet<QWidget *> upFrontOwn = windowsOfClass() - withRig;
     QCOMPARE(rigOwn.size(), 1);
@@ -361,6 +369,38 @@ void TstFirstShow::replyReachesAPageNeverShown()
 
 // The unit's GPIO report reaches a dialog never opened: its controls follow the reply, it stays
 // unstyled until opened, and nothing is sent.
+// The group manager is made by the first reply that needs it, unstyled; the reply's group
+// is in its record and controls, and nothing is sent.
+void TstFirstShow::groupReplyBeforeTheManagerIsMade()
+{
+    ConnectedMainWindow rig;
+    MainWindow *w = rig.window();
+    QVERIFY(showAndSettle(w));
+    QVERIFY(rig.connect());
+    rig.drainLink();
+    auto made = [w]() -> HGroupManager * {
+        for (QDialog *d : w->dialogs())
+            if (auto *groups = qobject_cast<HGroupManager *>(d))
+                return groups;
+        return nullptr;
+    };
+    QVERIFY(!made());
+    QVERIFY(rig.unit()->send(
+        "<HGroup no=\"1\" mu=\"1\" lvl=\"-20\"><In no=\"0\"></In><In no=\"3\"></In></HGroup>"));
+    QTRY_VERIFY(made() && made()->group(1)->mute);
+    HGroupManager *groups = made();
+    QCOMPARE(groups->group(1)->level, -20.0);
+    QVERIFY(groups->group(1)->member[0] && groups->group(1)->member[3]);
+    QVERIFY(!groups->group(1)->member[1]);
+    auto *mute = groups->findChild<QPushButton *>(QStringLiteral("muteINBBtn"));
+    QVERIFY(mute && mute->isChecked());
+    QCoreApplication::processEvents();
+    QVERIFY(!polished(groups));
+    QVERIFY(!polished(mute));
+    QVERIFY(!groups->parentWidget());
+    QCOMPARE(rig.drainLink(), QByteArray());
+}
+
 void TstFirstShow::replyReachesADialogNeverOpened()
 {
     ConnectedMainWindow rig;

@@ -163,7 +163,7 @@ QObject *TstMainWindow::sender(MainWindow &w, const QString &name)
         {"automixer", w.autoMixerPage}, {"input", w.inputPage},   {"output", w.outputPage},
         {"aec", w.aecPage},             {"ans", w.ansPage},       {"matrix", w.matrixPage},
         {"ducker", w.duckerPage},       {"fbs", w.fbsPage},       {"serial", w.serialDialog},
-        {"scene", w.sceneDialog},       {"gpio", w.gpioDialog},   {"groups", w.groupManager},
+        {"scene", w.sceneDialog},       {"gpio", w.gpioDialog},   {"groups", w.groupManagerDialog()},
     };
     return map.value(name);
 }
@@ -358,7 +358,9 @@ void TstMainWindow::workerLivesInItsThread()
     QVERIFY(thread(w) != QThread::currentThread());
     QVERIFY(!worker(w)->parent());
     // The window's dialogs, in the order they are made, stay hidden; each becomes a child of
-    // the window when first opened (dialogsOpenAsModalChildren).
+    // the window when first opened (dialogsOpenAsModalChildren). The group manager is made
+    // when first needed.
+    QCOMPARE(w.groupManagerDialog(), w.groupManagerDialog());
     const QList<QDialog *> dialogs = w.dialogs();
     const char *const classes[] = {"UpdateDialog", "AboutDialog", "SerialDialog", "SceneDialog",
                                    "CommandDialog", "GpioDialog", "HGroupManager"};
@@ -419,6 +421,7 @@ void TstMainWindow::dialogsOpenAsModalChildren()
 void TstMainWindow::deletingTheWindowDeletesEveryDialog()
 {
     auto *w = new MainWindow;
+    w->groupManagerDialog(); // made, never opened
     QList<QPointer<QDialog>> dialogs;
     for (QDialog *d : w->dialogs())
         dialogs << d;

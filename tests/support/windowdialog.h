@@ -6,10 +6,11 @@
 #include <QString>
 
 // The main window's dialog of class T, whether it has been opened (and so become a child of
-// the window) or not.
+// the window) or not. The group manager, made when first needed, is made now if not yet.
 template <class T>
-T *windowDialog(const MainWindow *window)
+T *windowDialog(MainWindow *window)
 {
+    window->groupManagerDialog();
     for (QDialog *dialog : window->dialogs())
         if (auto *found = qobject_cast<T *>(dialog))
             return found;
@@ -17,8 +18,9 @@ T *windowDialog(const MainWindow *window)
 }
 
 // The same, by class name.
-inline QDialog *windowDialog(const MainWindow *window, const QString &className)
+inline QDialog *windowDialog(MainWindow *window, const QString &className)
 {
+    window->groupManagerDialog();
     for (QDialog *dialog : window->dialogs())
         if (QLatin1String(dialog->metaObject()->className()) == className)
             return dialog;
