@@ -24,6 +24,13 @@
 
 namespace {
 
+// The group manager as a receiver: made only when a reply is for it, not by the first meter.
+struct LazyGroupManager
+{
+    MainWindow *window;
+    HGroupManager *operator->() const { return window->groupManagerDialog(); }
+};
+
 // The main window's receivers of the reply dispatch.
 struct PageTargets
 {
@@ -38,7 +45,7 @@ struct PageTargets
     SerialDialog *serial;
     SceneDialog *scene;
     GpioDialog *gpio;
-    HGroupManager *groups;
+    LazyGroupManager groups;
     qDlgNetControl *net;
     MainWindow *window;
     CpuInfoWidget *cpuInfo;
@@ -72,7 +79,7 @@ void MainWindow::getInfoSlot(QString info)
 {
     PageTargets targets{inputPage,  outputPage,  autoMixerPage, fbsPage,     aecPage,
                         ansPage,    duckerPage,  matrixPage,    serialDialog, sceneDialog,
-                        gpioDialog, groupManagerDialog(), netControl,   this,        cpuInfoWidget,
+                        gpioDialog, LazyGroupManager{this}, netControl,   this,        cpuInfoWidget,
                         &cpuReportCount};
     ReplyDispatch::dispatchReply(info, targets);
 }

@@ -385,6 +385,17 @@ void TstFirstShow::groupReplyBeforeTheManagerIsMade()
         return nullptr;
     };
     QVERIFY(!made());
+    // Other replies, meters first, leave it unmade.
+    GpioDialog *gpio = nullptr;
+    for (QDialog *d : w->dialogs())
+        if (auto *found = qobject_cast<GpioDialog *>(d))
+            gpio = found;
+    QVERIFY(gpio);
+    QSignalSpy lamps(gpio, &GpioDialog::gpioStatusChanged);
+    QVERIFY(rig.unit()->send("<HMtr no=\"0\" rms=\"-20\"></HMtr>"
+                             "<HGpio no=\"0\" opt=\"2\" type=\"1\" chnl=\"103\">-10</HGpio>"));
+    QTRY_COMPARE(lamps.count(), 1);
+    QVERIFY(!made());
     QVERIFY(rig.unit()->send(
         "<HGroup no=\"1\" mu=\"1\" lvl=\"-20\"><In no=\"0\"></In><In no=\"3\"></In></HGroup>"));
     QTRY_VERIFY(made() && made()->group(1)->mute);
