@@ -6,7 +6,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QTranslator>
 
 namespace {
 const char *kDefaultText =
