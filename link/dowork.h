@@ -47,9 +47,8 @@ public:
 
     // Cuts received bytes into reply elements and emits getInfo() for each while something
     // listens to it. While something listens to repliesReady(), the elements of the read join
-    // the reply queue, and
-    // repliesReady() is emitted when the queue had none waiting. The socket's readyRead() feeds
-    // it; tests call it directly. Takes the mutex.
+    // the reply queue, and repliesReady() is emitted when the queue had none waiting. The
+    // socket's readyRead() feeds it; tests call it directly. Takes the mutex.
     void processReceived(const QByteArray &bytes);
 
     // The GUI thread's side of the reply queue: up to max elements, oldest first. Callable
