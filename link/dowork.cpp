@@ -69,14 +69,6 @@ bool startsWith(const QChar *s, int at, int end, const char *text)
     return true;
 }
 
-int count(const QChar *s, QChar c, int from, int end)
-{
-    int n = 0;
-    for (int i = from; i < end; ++i)
-        n += s[i] == c;
-    return n;
-}
-
 void countBrackets(const QChar *s, int from, int end, int *lt, int *gt)
 {
     int l = 0;
@@ -596,7 +588,7 @@ void DoWork::frame(const QByteArray &bytes)
         // either, and counting them is far cheaper than following the markup.
         const int length = p - f + 1;
         if (length <= maxElementChars
-            && (!inner || count(s, QLatin1Char('<'), f, p) <= maxElementDepth
+            && (!inner || std::count(s + f, s + p, QLatin1Char('<')) <= maxElementDepth
                 || nestingDepth(s + f, length, maxElementDepth) <= maxElementDepth))
             handOn(work.mid(f, length));
         begin = p + 1;
