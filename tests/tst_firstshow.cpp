@@ -115,8 +115,7 @@ void TstFirstShow::hiddenWidgetsWaitUntilShown()
     QVERIFY(mute);
     QVERIFY(!polished(mute));
     // The group manager is not even made until needed; made now, it is not styled at once.
-    for (QDialog *d : w->dialogs())
-        QVERIFY(!qobject_cast<HGroupManager *>(d));
+    QVERIFY(!madeDialog<HGroupManager>(w));
     auto *groups = windowDialog<HGroupManager>(w);
     QVERIFY(!polished(groups));
     QVERIFY(!polished(groups->findChild<QWidget *>(QStringLiteral("chan1GroupATBtn"))));
@@ -378,18 +377,10 @@ void TstFirstShow::groupReplyBeforeTheManagerIsMade()
     QVERIFY(showAndSettle(w));
     QVERIFY(rig.connect());
     rig.drainLink();
-    auto made = [w]() -> HGroupManager * {
-        for (QDialog *d : w->dialogs())
-            if (auto *groups = qobject_cast<HGroupManager *>(d))
-                return groups;
-        return nullptr;
-    };
+    auto made = [w] { return madeDialog<HGroupManager>(w); };
     QVERIFY(!made());
     // Other replies, meters first, leave it unmade.
-    GpioDialog *gpio = nullptr;
-    for (QDialog *d : w->dialogs())
-        if (auto *found = qobject_cast<GpioDialog *>(d))
-            gpio = found;
+    GpioDialog *gpio = madeDialog<GpioDialog>(w);
     QVERIFY(gpio);
     QSignalSpy lamps(gpio, &GpioDialog::gpioStatusChanged);
     QVERIFY(rig.unit()->send("<HMtr no=\"0\" rms=\"-20\"></HMtr>"

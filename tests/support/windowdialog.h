@@ -5,16 +5,23 @@
 #include <QDialog>
 #include <QString>
 
-// The main window's dialog of class T, whether it has been opened (and so become a child of
-// the window) or not. The group manager, made when first needed, is made now if not yet.
+// The main window's dialog of class T among those made so far, whether it has been opened
+// (and so become a child of the window) or not; null while it is not made.
 template <class T>
-T *windowDialog(MainWindow *window)
+T *madeDialog(MainWindow *window)
 {
-    window->groupManagerDialog();
     for (QDialog *dialog : window->dialogs())
         if (auto *found = qobject_cast<T *>(dialog))
             return found;
     return nullptr;
+}
+
+// The same, the group manager, made when first needed, made now if not yet.
+template <class T>
+T *windowDialog(MainWindow *window)
+{
+    window->groupManagerDialog();
+    return madeDialog<T>(window);
 }
 
 // The same, by class name.
