@@ -366,8 +366,6 @@ void TstFirstShow::replyReachesAPageNeverShown()
     QCOMPARE(rig.drainLink(), QByteArray());
 }
 
-// The unit's GPIO report reaches a dialog never opened: its controls follow the reply, it stays
-// unstyled until opened, and nothing is sent.
 // The group manager is made by the first reply that needs it, unstyled; the reply's group
 // is in its record and controls, and nothing is sent.
 void TstFirstShow::groupReplyBeforeTheManagerIsMade()
@@ -403,6 +401,8 @@ void TstFirstShow::groupReplyBeforeTheManagerIsMade()
     QCOMPARE(rig.drainLink(), QByteArray());
 }
 
+// The unit's GPIO report reaches a dialog never opened: its controls follow the reply, it stays
+// unstyled until opened, and nothing is sent.
 void TstFirstShow::replyReachesADialogNeverOpened()
 {
     ConnectedMainWindow rig;
