@@ -267,14 +267,7 @@ void TstFirstShow::dialogLooksAsIfStyledUpFront()
 
 void TstFirstShow::openedDialogLooksAsIfAChildFromTheStart_data()
 {
-    QTest::addColumn<QString>("open"); // the main window's slot its action runs
-    QTest::addColumn<QString>("dialog");
-    QTest::newRow("about") << "aboutSlot" << "AboutDialog";
-    QTest::newRow("serial") << "serialSlot" << "SerialDialog";
-    QTest::newRow("scene") << "sceneSlot" << "SceneDialog";
-    QTest::newRow("command") << "cmdSlot" << "CommandDialog";
-    QTest::newRow("GPIO") << "gpioSlot" << "GpioDialog";
-    QTest::newRow("groups") << "groupSlot" << "HGroupManager";
+    addMenuDialogRows();
 }
 
 // Opened by its action, a dialog first styled then looks, sits and runs as one that was a
