@@ -37,7 +37,6 @@
 #include <QSlider>
 #include <QStackedWidget>
 #include <QThread>
-#include <QTranslator>
 #include <QWheelEvent>
 
 class TstMainWindow : public QObject
