@@ -6,7 +6,6 @@
 #include "widgets/configchildren.h"
 #include "widgets/levelmapping.h"
 #include "widgets/metergraph.h"
-#include "widgets/updatesuccessfuldialog.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -3,7 +3,6 @@
 #include "conference/localinputs.h"
 #include "forms/answidgetform.h"
 #include "overview/dspmoudle.h"
-#include "widgets/updatesuccessfuldialog.h"
 
 #include <QEvent>
 #include <QFrame>

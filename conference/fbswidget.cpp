@@ -4,7 +4,6 @@
 #include "forms/fbswidgetform.h"
 #include "graphs/responsepresets.h"
 #include "overview/dspmoudle.h"
-#include "widgets/updatesuccessfuldialog.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>

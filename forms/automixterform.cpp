@@ -3,6 +3,7 @@
 #include "forms/conferenceform.h"
 #include "forms/formsheet.h"
 #include "forms/scrollcontent.h"
+#include "widgets/channelnames.h"
 #include "widgets/metergraph.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,7 @@
 #include "forms/conferenceform.h"
 
 #include "forms/blockeditorform.h"
+#include "widgets/channelnames.h"
 
 #include <QFont>
 #include <QLabel>

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "widgets/channelnames.h"
-
 #include <QSize>
 #include <QString>
 #include <QStringList>

@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
-#include <QTranslator>
 
 namespace {
 const char kOverloaded[] = "The CPU usage is so high \nthat you can't enable any more DSP modules!";

@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTranslator>
 
 
 // The noise-suppression page on its own: the exact HAns bytes of every action, the guard at

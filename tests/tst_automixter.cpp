@@ -17,7 +17,6 @@
 #include <QDoubleSpinBox>
 #include <QFrame>
 #include <QLabel>
-#include <QTranslator>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>

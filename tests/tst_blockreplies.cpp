@@ -40,15 +40,6 @@ private slots:
     void replies();
 
 private:
-    static double in(const Pages &p, int no, const std::function<double(const InputChannel &)> &f)
-    {
-        return f(p.input->channels[no]);
-    }
-    static double out(const Pages &p, int no,
-                      const std::function<double(const OutputChannel &)> &f)
-    {
-        return f(p.output->channels[no]);
-    }
     // Plays the replies, then one that moves a meter, and waits until that one is applied:
     // the replies before it have been applied, too.
     bool play(const QByteArray &replies);
@@ -93,10 +84,10 @@ void TstBlockReplies::replies_data()
     using I = const InputChannel &;
     using O = const OutputChannel &;
     auto input = [](int no, double (*f)(I)) {
-        return Field([no, f](const Pages &p) { return in(p, no, f); });
+        return Field([no, f](const Pages &p) { return f(p.input->channels[no]); });
     };
     auto output = [](int no, double (*f)(O)) {
-        return Field([no, f](const Pages &p) { return out(p, no, f); });
+        return Field([no, f](const Pages &p) { return f(p.output->channels[no]); });
     };
 
     QTest::newRow("HGeq without bypass: on, band 12 ignored")

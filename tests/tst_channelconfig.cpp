@@ -51,6 +51,9 @@ private:
     // Saves through the Save action; the file's bytes.
     static QByteArray save(ConnectedMainWindow &rig);
     static QDomElement channel(const QDomDocument &doc, const char *section, int no);
+    // The input and output sections of a saved file, as a file's children; empty when the
+    // file does not parse.
+    static QByteArray channelSections(const QByteArray &file);
     // A section of a saved file as its bytes stand.
     static QByteArray sectionBytes(const QByteArray &file, const char *tag)
     {
@@ -111,12 +114,8 @@ void TstChannelConfig::initTestCase()
     rig = new ConnectedMainWindow;
     QVERIFY(rig->connect());
     rig->drainLink();
-    QDomDocument saved;
-    QVERIFY(saved.setContent(save(*rig)));
-    QTextStream stream(&defaults);
-    for (const char *tag : {"input", "output"})
-        saved.documentElement().firstChildElement(tag).save(stream, 0);
-    stream.flush();
+    defaults = channelSections(save(*rig));
+    QVERIFY(!defaults.isEmpty());
     defaultLines = lines(open(*rig, envelope(defaults)));
     QCOMPARE(defaultLines.size(), 16 * 7 + 16 * 8);
 }
@@ -173,6 +172,19 @@ QByteArray TstChannelConfig::save(ConnectedMainWindow &rig)
     dialogs.setSaveFileName(path);
     action(rig.window(), QKeySequence::Save)->trigger();
     return readFileBytes(path);
+}
+
+QByteArray TstChannelConfig::channelSections(const QByteArray &file)
+{
+    QDomDocument doc;
+    if (!doc.setContent(file))
+        return QByteArray();
+    QByteArray sections;
+    QTextStream stream(&sections);
+    for (const char *tag : {"input", "output"})
+        doc.documentElement().firstChildElement(tag).save(stream, 0);
+    stream.flush();
+    return sections;
 }
 
 QDomElement TstChannelConfig::channel(const QDomDocument &doc, const char *section, int no)
@@ -450,13 +462,8 @@ void TstChannelConfig::hostileFile()
         file.append("<output/>");
     const Lines sent = lines(open(*rig, envelope(file)));
     QCOMPARE(sent, withChanges(defaultLines, changes));
-    QDomDocument saved;
-    QVERIFY(saved.setContent(save(*rig)));
-    QByteArray sections;
-    QTextStream stream(&sections);
-    for (const char *tag : {"input", "output"})
-        saved.documentElement().firstChildElement(tag).save(stream, 0);
-    stream.flush();
+    const QByteArray sections = channelSections(save(*rig));
+    QVERIFY(!sections.isEmpty());
     QCOMPARE(lines(open(*rig, envelope(sections))), sent);
 }
 

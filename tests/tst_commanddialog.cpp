@@ -15,7 +15,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QTranslator>
 #include <QValidator>
 
 // The command reference: composes the unit's plain-text commands from its selectors and never

@@ -22,7 +22,6 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QStackedWidget>
-#include <QTranslator>
 
 // The ducker page: every command it sends as exact bytes, what the unit's HDkr replies and a
 // file's "DUCK" element do to it, the CPU guard at 50, its form and languages; and through the

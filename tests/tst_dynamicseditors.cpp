@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
-#include <QTranslator>
 
 #include <limits>
 

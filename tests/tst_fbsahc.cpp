@@ -9,7 +9,6 @@
 #include <QDomDocument>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTranslator>
 
 // The feedback-suppressor page's local-input noise suppression on its own: the exact HAhc
 // bytes of every action, the guard at 70, the level's ends, the AUTOMIXER rule and the

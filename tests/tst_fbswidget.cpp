@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
-#include <QTranslator>
 
 #include <cmath>
 

@@ -115,8 +115,7 @@ void TstFirstShow::hiddenWidgetsWaitUntilShown()
     QVERIFY(mute);
     QVERIFY(!polished(mute));
     // The group manager is not even made until needed; made now, it is not styled at once.
-    for (QDialog *d : w->dialogs())
-        QVERIFY(!qobject_cast<HGroupManager *>(d));
+    QVERIFY(!madeDialog<HGroupManager>(w));
     auto *groups = windowDialog<HGroupManager>(w);
     QVERIFY(!polished(groups));
     QVERIFY(!polished(groups->findChild<QWidget *>(QStringLiteral("chan1GroupATBtn"))));
@@ -268,14 +267,7 @@ void TstFirstShow::dialogLooksAsIfStyledUpFront()
 
 void TstFirstShow::openedDialogLooksAsIfAChildFromTheStart_data()
 {
-    QTest::addColumn<QString>("open"); // the main window's slot its action runs
-    QTest::addColumn<QString>("dialog");
-    QTest::newRow("about") << "aboutSlot" << "AboutDialog";
-    QTest::newRow("serial") << "serialSlot" << "SerialDialog";
-    QTest::newRow("scene") << "sceneSlot" << "SceneDialog";
-    QTest::newRow("command") << "cmdSlot" << "CommandDialog";
-    QTest::newRow("GPIO") << "gpioSlot" << "GpioDialog";
-    QTest::newRow("groups") << "groupSlot" << "HGroupManager";
+    addMenuDialogRows();
 }
 
 // Opened by its action, a dialog first styled then looks, sits and runs as one that was a
@@ -367,8 +359,6 @@ void TstFirstShow::replyReachesAPageNeverShown()
     QCOMPARE(rig.drainLink(), QByteArray());
 }
 
-// The unit's GPIO report reaches a dialog never opened: its controls follow the reply, it stays
-// unstyled until opened, and nothing is sent.
 // The group manager is made by the first reply that needs it, unstyled; the reply's group
 // is in its record and controls, and nothing is sent.
 void TstFirstShow::groupReplyBeforeTheManagerIsMade()
@@ -378,18 +368,10 @@ void TstFirstShow::groupReplyBeforeTheManagerIsMade()
     QVERIFY(showAndSettle(w));
     QVERIFY(rig.connect());
     rig.drainLink();
-    auto made = [w]() -> HGroupManager * {
-        for (QDialog *d : w->dialogs())
-            if (auto *groups = qobject_cast<HGroupManager *>(d))
-                return groups;
-        return nullptr;
-    };
+    auto made = [w] { return madeDialog<HGroupManager>(w); };
     QVERIFY(!made());
     // Other replies, meters first, leave it unmade.
-    GpioDialog *gpio = nullptr;
-    for (QDialog *d : w->dialogs())
-        if (auto *found = qobject_cast<GpioDialog *>(d))
-            gpio = found;
+    GpioDialog *gpio = madeDialog<GpioDialog>(w);
     QVERIFY(gpio);
     QSignalSpy lamps(gpio, &GpioDialog::gpioStatusChanged);
     QVERIFY(rig.unit()->send("<HMtr no=\"0\" rms=\"-20\"></HMtr>"
@@ -412,6 +394,8 @@ void TstFirstShow::groupReplyBeforeTheManagerIsMade()
     QCOMPARE(rig.drainLink(), QByteArray());
 }
 
+// The unit's GPIO report reaches a dialog never opened: its controls follow the reply, it stays
+// unstyled until opened, and nothing is sent.
 void TstFirstShow::replyReachesADialogNeverOpened()
 {
     ConnectedMainWindow rig;

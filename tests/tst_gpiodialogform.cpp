@@ -13,7 +13,6 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QStackedWidget>
-#include <QTranslator>
 
 // The GPIO dialog as the operator uses it: its form's start state, picking pins, directions
 // and types, SET storing the shown values and sending one pin, replies refreshing the shown

@@ -12,7 +12,6 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QToolButton>
-#include <QTranslator>
 
 // The groups dialog: group records, the HGroup command, replies, the configuration element,
 // the faders, level boxes, mute and membership buttons.

@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
-#include <QTranslator>
 
 #include <cmath>
 

@@ -19,7 +19,6 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QStackedWidget>
-#include <QTranslator>
 
 #include <cmath>
 

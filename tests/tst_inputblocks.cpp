@@ -10,8 +10,6 @@
 #include "support/activeguard.h"
 #include "support/channelpage.h"
 #include "support/connectedmainwindow.h"
-#include "support/modaldialogcloser.h"
-#include "widgets/cpuload.h"
 #include "widgets/metergraph.h"
 
 #include <QCheckBox>

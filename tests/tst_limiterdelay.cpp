@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
-#include <QTranslator>
 
 // The limiter and delay editors: every command they send, as exact bytes, the delay's distance
 // displays, the bar and meter, their forms and titles.

@@ -37,7 +37,6 @@
 #include <QSlider>
 #include <QStackedWidget>
 #include <QThread>
-#include <QTranslator>
 #include <QWheelEvent>
 
 class TstMainWindow : public QObject
@@ -375,14 +374,7 @@ void TstMainWindow::workerLivesInItsThread()
 
 void TstMainWindow::dialogsOpenAsModalChildren_data()
 {
-    QTest::addColumn<QString>("open"); // the slot its action runs
-    QTest::addColumn<QString>("dialog");
-    QTest::newRow("about") << "aboutSlot" << "AboutDialog";
-    QTest::newRow("serial") << "serialSlot" << "SerialDialog";
-    QTest::newRow("command") << "cmdSlot" << "CommandDialog";
-    QTest::newRow("scene") << "sceneSlot" << "SceneDialog";
-    QTest::newRow("GPIO") << "gpioSlot" << "GpioDialog";
-    QTest::newRow("groups") << "groupSlot" << "HGroupManager";
+    addMenuDialogRows();
 }
 
 // Each dialog opens modal, as a direct child of the window, and stays one.

@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QSlider>
 #include <QToolButton>
-#include <QTranslator>
 #include <memory>
 
 // The matrix page on its own: the HMmx commands its crosspoints and level boxes send, the

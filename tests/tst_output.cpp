@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QTranslator>
 
 // The output page's channel strip: the records it starts with, the commands its buttons and the
 // main window's faders and Mute action send, how it follows the unit's HChanl replies, the

@@ -3,7 +3,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTranslator>
 #include <QVBoxLayout>
 #include <QtTest>
 

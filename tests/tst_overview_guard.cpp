@@ -1,5 +1,4 @@
 #include <QPushButton>
-#include <QTranslator>
 #include <QtTest>
 
 #include "overview/dspmoudle.h"

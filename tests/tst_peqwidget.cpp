@@ -18,7 +18,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
-#include <QTranslator>
 
 #include <cmath>
 #include <complex>

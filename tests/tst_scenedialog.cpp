@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTableWidget>
-#include <QTranslator>
 
 // The scene dialog: its table, the Load, Save and Reset commands, the unit's HScn report,
 // renaming through the scene name dialog, the names in "./default.ini", upload and download;

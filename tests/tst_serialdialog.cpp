@@ -12,7 +12,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QTranslator>
 
 // The serial port dialog: its form, the HUart command of Save and Reset, the unit's HUart
 // report (also values the lists lack), and the Serial action of the real main window against

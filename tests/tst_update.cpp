@@ -15,7 +15,6 @@
 #include <QMovie>
 #include <QNetworkProxy>
 #include <QPushButton>
-#include <QTranslator>
 
 // The update dialog's version query against a fake update service on loopback, its form,
 // the file choice and its texts.
