@@ -10,7 +10,6 @@
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
-#include <QMutexLocker>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QSlider>
@@ -169,9 +168,7 @@ void FbsWidget::pushBandsToGraph()
         graph->setBandVisible(i, b.fix || params.fix, band.bypass, false);
     }
     // One curve for all sixteen bands.
-    QMutexLocker lock(&graph->mutex);
-    graph->recomputeResponse();
-    graph->update();
+    graph->redrawResponse();
 }
 
 void FbsWidget::refreshFbsControls()

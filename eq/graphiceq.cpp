@@ -4,7 +4,6 @@
 #include "forms/graphiceqform.h"
 #include "graphs/responsepresets.h"
 
-#include <QMutexLocker>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -74,9 +73,7 @@ void GraphicEQ::loadOwnControls()
     GraphicEQArea *plot = ui->graphWidget;
     for (int i = 0; i < kBands; ++i)
         plot->setBandGain(i, params->gain[i], false, false);
-    QMutexLocker lock(&plot->mutex);
-    plot->recomputeResponse();
-    plot->update();
+    plot->redrawResponse();
 }
 
 void GraphicEQ::sendGeqCommand(const GeqParams &record)

@@ -7,7 +7,6 @@
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
-#include <QMutexLocker>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -233,9 +232,7 @@ void HPLPFilter::redrawBands()
     GraphArea *g = ui->graphWidget;
     g->setBand(HighPass, sectionBand(params->hp, true), false);
     g->setBand(LowPass, sectionBand(params->lp, false), false);
-    QMutexLocker lock(&g->mutex);
-    g->recomputeResponse();
-    g->update();
+    g->redrawResponse();
 }
 
 void HPLPFilter::valueChangedSlot(int index, double frequency, double)

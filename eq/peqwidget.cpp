@@ -7,7 +7,6 @@
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
-#include <QMutexLocker>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
@@ -187,10 +186,8 @@ void PeqWidget::refreshGraph()
         band.slope = 0;
         plot->setBand(i, band, false);
     }
-    // setBand takes the plot's lock itself, so it is taken here only around the recompute.
-    QMutexLocker lock(&plot->mutex);
-    plot->recomputeResponse();
-    plot->update();
+    // setBand takes the plot's lock itself, so it is taken only around the recompute.
+    plot->redrawResponse();
 }
 
 void PeqWidget::redrawAfterStore()

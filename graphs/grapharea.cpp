@@ -194,6 +194,13 @@ void GraphArea::setBandVisible(int index, bool visible, bool bypass, bool redraw
     update();
 }
 
+void GraphArea::redrawResponse()
+{
+    QMutexLocker lock(&mutex);
+    recomputeResponse();
+    update();
+}
+
 void GraphArea::recomputeResponse()
 {
     if (filterBands.isEmpty() || !responseHandle)

@@ -64,6 +64,9 @@ public:
     void setBandVisible(int index, bool visible, bool bypass, bool redraw);
     // Caller holds mutex, or is the only user of the plot.
     void recomputeResponse();
+    // Under mutex, the curve from the bands as they stand, then a repaint: after a run of
+    // setters called without their own redraw.
+    void redrawResponse();
 
     // The axis mapping: pixels to Hz and dB and back.
     static double frequencyToX(double hz);
