@@ -158,7 +158,7 @@ void TstAutoMixter::images_data()
     QTest::newRow("scale") << ":/images/mark.png" << QSize(52, 248);
     QTest::newRow("knob") << ":/images/thumb.png" << QSize(34, 51);
     QTest::newRow("name") << ":/images/chan-title-bg.png" << QSize(62, 24);
-    QTest::newRow("meter scale") << ":/images/input/metermark.png" << QSize(40, 264);
+    QTest::newRow("meter scale") << ":/images/input/metermark.png" << QSize(41, 265);
     QTest::newRow("button") << ":/images/automixer/button.png" << QSize(60, 20);
     QTest::newRow("checked") << ":/images/automixer/button-selected.png" << QSize(48, 18);
     QTest::newRow("up") << ":/images/automixer/up.png" << QSize(8, 4);

@@ -8,28 +8,33 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from pngdraw import (Canvas, ORANGE, bar_scale, hex_rgb, save_image, small_text,  # noqa: E402
-                     small_width, vgradient)
+from pngdraw import (Canvas, ORANGE, bar_scale, fader_knob_row, hex_rgb, meter_top,  # noqa: E402
+                     save_image, signed, small_text, small_width, vgradient)
 
 GROOVE = hex_rgb('#111111')
 TICK = hex_rgb('#8a8a8a')
 
 
-def fader_position(db):
-    """The fader position of a level, as the program maps it (0..320, 0 dB at 200)."""
-    return int(db * 10 + 200.5) if db > 0 else int(db * 2 + 200.5)
+# The automixer's faders and the echo canceller's reference fader (forms/automixterform.cpp,
+# forms/aecwidgetform.cpp): the slider at (16, 0), 40 x 251, over its scale label at (0, 0); its
+# handle is 51 high, the knob's centre line on its row 24.
+FADER_HEIGHT = 251
+KNOB_HEIGHT = 51
+KNOB_CENTRE = 24
 
 
 def fader_scale():
-    """52 x 248: a groove at x 30..37 from y 23 to 223, ticks and labels beside it."""
+    """52 x 248: a groove at x 30..37 from y 23 to 223, ticks and labels beside it, each where
+    the knob's centre line stands for that level."""
     c = Canvas(52, 248)
     c.rect(30, 23, 8, 201, GROOVE)
     for db in (12, 9, 6, 3, 0, -20, -40, -60, -80, -100):
-        y = 23 + (320 - fader_position(db)) * 200 // 320
-        c.rect(24, y, 5, 1, TICK)
+        y = fader_knob_row(db, FADER_HEIGHT, KNOB_HEIGHT, KNOB_CENTRE)
+        c.rect(21, y, 8, 1, TICK)
         c.rect(39, y, 5, 1, TICK)
-        label = ('+%d' % db) if db > 0 else str(db)
-        small_text(c, 22 - small_width(label), y - 2, label, TICK)
+        # left of the knob, which covers x 20 to 53
+        label = signed(db)
+        small_text(c, 19 - small_width(label), y - 2, label, TICK)
     save_image(c, 'mark.png')
 
 
@@ -42,7 +47,7 @@ def fader_knob():
     c.rounded_rect(2, 2, 28, 45, 3, hex_rgb('#2b2c2f'))
     for y in (10, 14, 18, 30, 34, 38):
         c.rect(5, y, 22, 1, hex_rgb('#151516'))
-    c.rect(3, 24, 26, 1, hex_rgb('#e6e6e6'))
+    c.rect(3, KNOB_CENTRE, 26, 1, hex_rgb('#e6e6e6'))
     save_image(c, 'thumb.png')
 
 
@@ -53,10 +58,19 @@ def name_field():
     save_image(c, 'chan-title-bg.png')
 
 
+# The meters beside the automixer output, the echo canceller's reference and the dynamics
+# editors (forms/automixterform.cpp, forms/aecwidgetform.cpp, forms/blockeditorform.cpp): a
+# meter 258 high at y 1 of its scale label, 41 x 265.
+METER_TOP = 1
+METER_HEIGHT = 258
+
+
 def meter_scale():
-    """40 x 264: labels 0 .. -100 down the left, a dark bar on the right."""
-    c = bar_scale(['0', '-12', '-24', '-36', '-48', '-60', '-72', '-84', '-100'], 2, 258, TICK,
-                  hex_rgb('#151515'))
+    """41 x 265: +36 to -60 dB down the left, each at the row where the meter's bar then
+    starts, a dark bar on the right under the meter."""
+    marks = [(METER_TOP + meter_top(db, METER_HEIGHT), signed(db))
+             for db in range(36, -61, -12)]
+    c = bar_scale(marks, TICK, hex_rgb('#151515'))
     save_image(c, 'input/metermark.png')
 
 

@@ -10,7 +10,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from pngdraw import Canvas, bar_scale, hex_rgb, save_image, vgradient  # noqa: E402
+from pngdraw import Canvas, bar_edge, bar_scale, hex_rgb, save_image, vgradient  # noqa: E402
 
 TICK = hex_rgb('#8a8a8a')
 EDGE = hex_rgb('#0c0c0c')
@@ -62,10 +62,19 @@ def check_boxes():
         save_image(c, name)
 
 
+# The gain-reduction bars of the expander, compressor and limiter (forms/blockeditorform.cpp):
+# 256 high at y 5 of their scale label, 41 x 265; the unit's reduction in tenths of a dB,
+# -300..0, the orange growing down from the top.
+BAR_TOP = 5
+BAR_HEIGHT = 256
+
+
 def gain_reduction_scale():
-    """40 x 264: labels 0 to -30 dB down the left, a dark bar on the right for the bar."""
-    c = bar_scale(['0', '-5', '-10', '-15', '-20', '-25', '-30'], 4, 256, TICK,
-                  hex_rgb('#151515'))
+    """41 x 265: 0 to -30 dB down the left, each where the bar's orange then ends, a dark bar
+    on the right under the bar."""
+    marks = [(BAR_TOP + bar_edge(-10 * db, -300, 0, BAR_HEIGHT), str(-db))
+             for db in range(0, 31, 5)]
+    c = bar_scale(marks, TICK, hex_rgb('#151515'))
     save_image(c, 'input/grmark.png')
 
 

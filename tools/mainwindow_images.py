@@ -8,8 +8,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from pngdraw import (ORANGE, Canvas, hex_rgb, hgradient, save_image, small_text,  # noqa: E402
-                     small_width, text, text_width, vgradient)
+from pngdraw import (ORANGE, Canvas, fader_knob_row, hex_rgb, hgradient, meter_top,  # noqa: E402
+                     save_image, signed, small_text, small_width, text, text_width, vgradient)
 
 LIGHT_ORANGE = hex_rgb('#e9a55a')
 PANEL = hex_rgb('#2a2a2a')
@@ -59,8 +59,14 @@ def meter_band():
     save_image(c, 'meterbg.png')
 
 
+# A group of eight meters, 12 x 65, at y 20 of its panel (forms/mainwindowform.cpp).
+METERS_TOP = 20
+METER_HEIGHT = 65
+
+
 def meter_panel(name, width, groups):
-    """The plate behind a group of meters: slots, a dB scale and channel numbers."""
+    """The plate behind a group of meters: slots, a dB scale and channel numbers; each mark of
+    the scale where the meters' bars then start."""
     c = Canvas(width, 100)
     c.rounded_rect(0.5, 0.5, width - 1, 99, 6, vgradient(0, 100, [(0, (34, 35, 37)),
                                                                  (1, (20, 20, 21))]))
@@ -68,16 +74,15 @@ def meter_panel(name, width, groups):
     tick = (140, 140, 140)
     for gx in groups:
         # scale on the left of the group
-        for db in (36, 20, 0, -20, -40, -64):
-            y = 20 + (36 - db) * 65 // 100
-            y = min(y, 84)
+        for db in (36, 20, 0, -20, -40, -60):
+            y = METERS_TOP + meter_top(db, METER_HEIGHT)
             c.rect(gx - 6, y, 4, 1, tick)
-            label = str(db) if db != -64 else '-60'
+            label = signed(db)
             small_text(c, gx - 8 - small_width(label), y - 2, label, tick)
         for i in range(8):
             x = gx + 20 * i
-            c.rect(x - 1, 19, 14, 67, (8, 8, 8))
-            c.rect(x, 20, 12, 65, (26, 27, 28))
+            c.rect(x - 1, METERS_TOP - 1, 14, METER_HEIGHT + 2, (8, 8, 8))
+            c.rect(x, METERS_TOP, 12, METER_HEIGHT, (26, 27, 28))
             n = str(i + 1)
             small_text(c, x + 6 - small_width(n) // 2, 89, n, TEXT)
     save_image(c, name)
@@ -108,16 +113,32 @@ def bottom_bar():
     save_image(c, 'bottombar.png')
 
 
+# The fader strips of the main window and of the group manager (forms/mainwindowform.cpp,
+# forms/hgroupmanagerform.cpp): the slider at (16, 5), 21 x 161, over its scale label at (0, 15),
+# 34 x 137; its handle is 31 high, the knob's centre line on its row 15; the groove at x 23..28.
+FADER_TOP = 5
+FADER_HEIGHT = 161
+SCALE_TOP = 15
+KNOB_HEIGHT = 31
+KNOB_CENTRE = 15
+
+
 def fader_scale():
-    """The dB marks beside a fader; the groove runs from y 4 to y 134 of this label."""
+    """The dB marks beside a fader, each where the knob's centre line stands for that level:
+    numerals on the left, ticks either side of a dark track behind the groove."""
     c = Canvas(34, 137)
-    top, bottom = 4 + 15, 134 - 15   # handle centre travel inside the groove
+    numeral = (190, 190, 190)
     tick = (150, 150, 150)
-    for pos, label in ((320, '12'), (260, '6'), (200, '0'), (150, '-10'), (100, '-20'),
-                       (40, '-50'), (0, '-100')):
-        y = int(round(top + (320 - pos) * (bottom - top) / 320.0))
-        c.rect(11, y, 4, 1, ORANGE if pos == 200 else tick)
-        small_text(c, max(0, 10 - small_width(label)), y - 2, label, tick)
+    rows = {db: FADER_TOP - SCALE_TOP + fader_knob_row(db, FADER_HEIGHT, KNOB_HEIGHT, KNOB_CENTRE)
+            for db in (12, 6, 0, -10, -20, -30, -40, -60, -80, -100)}
+    c.rect(23, rows[12], 6, rows[-100] - rows[12] + 1, hex_rgb('#151515'))
+    for db, y in rows.items():
+        paint = ORANGE if db == 0 else tick
+        c.rect(17, y, 5, 1, paint)
+        c.rect(30, y, 4, 1, paint)
+        # left of the knob, which covers x 15 to 38
+        label = signed(db)
+        small_text(c, 15 - small_width(label), min(y - 2, c.h - 5), label, numeral)
     save_image(c, 'input/levelmark .png')
 
 
@@ -126,7 +147,7 @@ def fader_knob():
     c.rounded_rect(1, 1, 22, 29, 3, vgradient(0, 31, [(0, (210, 210, 212)), (0.45, (150, 151, 154)),
                                                       (0.55, (120, 121, 124)), (1, (170, 171, 174))]))
     c.rounded_frame(1, 1, 22, 29, 3, 1, (40, 40, 42))
-    c.rect(3, 15, 18, 1.5, ORANGE)
+    c.rect(3, KNOB_CENTRE, 18, 1, ORANGE)
     save_image(c, 'input/trumb.png')
 
 

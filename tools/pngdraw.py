@@ -229,17 +229,65 @@ def small_width(s, scale=1):
     return 4 * scale * len(s) - scale
 
 
-def bar_scale(labels, top, span, tick, bar):
-    """40 x 264: a meter's scale, labels down the left from y top over span (the last at the
-    bottom), a dark bar on the right that the meter or bar covers."""
-    c = Canvas(40, 264)
-    c.rect(29, 0, 11, 264, bar)
-    last = len(labels) - 1
-    for i, label in enumerate(labels):
-        y = top + i * span // last if i < last else 259
+def bar_scale(marks, tick, bar, size=(41, 265)):
+    """A meter's or gain-reduction bar's scale, at the size its form shows it: marks are
+    (row, label); labels down the left, a dark bar on the right that the meter or bar covers."""
+    w, h = size
+    c = Canvas(w, h)
+    c.rect(29, 0, w - 29, h, bar)
+    for y, label in marks:
         c.rect(24, y, 4, 1, tick)
-        small_text(c, 22 - small_width(label), min(max(y - 2, 0), 258), label, tick)
+        # clear of the column frame's edge at the top
+        small_text(c, 22 - small_width(label), min(max(y - 2, 1), h - 6), label, tick)
     return c
+
+
+def signed(db):
+    """A level as a scale writes it: +12, 0, -20."""
+    return ('+%d' % db) if db > 0 else str(db)
+
+
+# -- where the program's controls show a level ----------------------------------------------
+# The scale pictures put each mark where its control stands for that level, computed as Qt
+# and the program compute it, from the form's geometry.
+
+def slider_position(value, minimum, maximum, span, upside_down):
+    """How far along its free span Qt puts a slider's handle (QStyle::sliderPositionFromValue)."""
+    if span <= 0 or value < minimum or maximum <= minimum:
+        return 0
+    if value > maximum:
+        return 0 if upside_down else span
+    rng = maximum - minimum
+    p = maximum - value if upside_down else value - minimum
+    if rng > span:
+        return (2 * p * span + rng) // (2 * rng)
+    return p * (span // rng) + (2 * p * (span % rng) + rng) // (2 * rng)
+
+
+def level_fader_position(db):
+    """The position of a level on the program's level faders: 0..320 for -100..+12 dB, 0 dB at
+    200, as widgets/levelmapping.cpp maps it."""
+    return int(db * 10 + 200.5) if db > 0 else int(db * 2 + 200.5)
+
+
+def fader_knob_row(db, slider_height, handle_height, knob_centre):
+    """The row, from a vertical level fader's top, of its knob's centre line at level db: a
+    styled handle handle_height high travels the slider's whole height, +12 dB at the top;
+    knob_centre is the centre line's row in the handle."""
+    span = slider_height - handle_height
+    return slider_position(level_fader_position(db), 0, 320, span, True) + knob_centre
+
+
+def meter_top(db, height):
+    """The first row a level meter (widgets/metergraph.cpp) of that height lights at level db:
+    -64 dB is empty, +36 dB full."""
+    return (36 - max(-64, min(36, db))) * height // 100
+
+
+def bar_edge(value, minimum, maximum, height):
+    """The first row of the filled part of a vertical progress bar that fills from the bottom
+    (the filled height truncated, as Qt draws it)."""
+    return height - height * (value - minimum) // (maximum - minimum)
 
 
 # -- the program's images -------------------------------------------------------------------
