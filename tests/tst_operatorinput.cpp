@@ -174,6 +174,7 @@ private slots:
 
 private:
     void addSurfaceRows();
+    void checkEveryControl(const std::function<void(QWidget *, QStringList &)> &check);
     QWidget *showSurface(const QString &surface);
     QWidget *showControl(const QString &surface, const QStringList &buttons, const QString &name);
     QPointer<QWidget> shownDialog;
@@ -291,6 +292,28 @@ void TstOperatorInput::hideSurface(QWidget *root)
     }
 }
 
+// Shows the row's surface and runs check on every control there; fails with the faults the
+// checks listed, or when a surface that has controls showed none.
+void TstOperatorInput::checkEveryControl(
+    const std::function<void(QWidget *, QStringList &)> &check)
+{
+    QFETCH(QString, surface);
+    QWidget *root = showSurface(surface);
+    QVERIFY(root);
+    QStringList faults;
+    QSet<QWidget *> seen;
+    int checked = 0;
+    walkControls(root, [&](QWidget *control) {
+        ++checked;
+        check(control, faults);
+    }, seen);
+    hideSurface(root);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    const QStringList withoutControls{QStringLiteral("page 0"), QStringLiteral("UpdateDialog"),
+                                      QStringLiteral("AboutDialog"), QStringLiteral("SceneDialog")};
+    QCOMPARE(checked > 0, !withoutControls.contains(surface));
+}
+
 void TstOperatorInput::wheelWithoutFocusSendsNothing_data()
 {
     addSurfaceRows();
@@ -300,14 +323,7 @@ void TstOperatorInput::wheelWithoutFocusSendsNothing_data()
 // focus, and goes on to the scroll area around the control where there is one.
 void TstOperatorInput::wheelWithoutFocusSendsNothing()
 {
-    QFETCH(QString, surface);
-    QWidget *root = showSurface(surface);
-    QVERIFY(root);
-    QStringList faults;
-    int checked = 0;
-    QSet<QWidget *> seen;
-    walkControls(root, [&](QWidget *control) {
-        ++checked;
+    checkEveryControl([this](QWidget *control, QStringList &faults) {
         clearFocus();
         const double before = valueOf(control);
         QAbstractScrollArea *area = scrollAreaAround(control);
@@ -324,12 +340,7 @@ void TstOperatorInput::wheelWithoutFocusSendsNothing()
             faults << nameOf(control) + " took the focus";
         if (area && onArea.count + onViewport.count == 0)
             faults << nameOf(control) + ": the wheel did not reach its scroll area";
-    }, seen);
-    hideSurface(root);
-    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
-    const QStringList withoutControls{QStringLiteral("page 0"), QStringLiteral("UpdateDialog"),
-                                      QStringLiteral("AboutDialog"), QStringLiteral("SceneDialog")};
-    QCOMPARE(checked > 0, !withoutControls.contains(surface));
+    });
 }
 
 void TstOperatorInput::wheelWithFocusSteps_data()
@@ -340,12 +351,7 @@ void TstOperatorInput::wheelWithFocusSteps_data()
 // With the focus (a click or Tab), the wheel steps the control that has steps, and only it.
 void TstOperatorInput::wheelWithFocusSteps()
 {
-    QFETCH(QString, surface);
-    QWidget *root = showSurface(surface);
-    QVERIFY(root);
-    QStringList faults;
-    QSet<QWidget *> seen;
-    walkControls(root, [&](QWidget *control) {
+    checkEveryControl([this](QWidget *control, QStringList &faults) {
         if (!(control->focusPolicy() & Qt::ClickFocus) || !control->isEnabled())
             return;
         control->setFocus(Qt::MouseFocusReason);
@@ -378,9 +384,7 @@ void TstOperatorInput::wheelWithFocusSteps()
             faults << nameOf(control) + " did not step back";
         clearFocus();
         rig->drainLink();
-    }, seen);
-    hideSurface(root);
-    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    });
 }
 
 void TstOperatorInput::homeAndEndFollowKeySteps_data()
@@ -392,12 +396,7 @@ void TstOperatorInput::homeAndEndFollowKeySteps_data()
 // without steps stays where it is and sends nothing.
 void TstOperatorInput::homeAndEndFollowKeySteps()
 {
-    QFETCH(QString, surface);
-    QWidget *root = showSurface(surface);
-    QVERIFY(root);
-    QStringList faults;
-    QSet<QWidget *> seen;
-    walkControls(root, [&](QWidget *control) {
+    checkEveryControl([this](QWidget *control, QStringList &faults) {
         auto *slider = qobject_cast<QAbstractSlider *>(control);
         if (!slider || !slider->isEnabled() || !(slider->focusPolicy() & Qt::ClickFocus))
             return;
@@ -416,9 +415,7 @@ void TstOperatorInput::homeAndEndFollowKeySteps()
         slider->setValue(before);
         clearFocus();
         rig->drainLink();
-    }, seen);
-    hideSurface(root);
-    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    });
 }
 
 void TstOperatorInput::typedValuesAreHeldToTheRange_data()
@@ -431,12 +428,7 @@ void TstOperatorInput::typedValuesAreHeldToTheRange_data()
 // focus passing through sends nothing.
 void TstOperatorInput::typedValuesAreHeldToTheRange()
 {
-    QFETCH(QString, surface);
-    QWidget *root = showSurface(surface);
-    QVERIFY(root);
-    QStringList faults;
-    QSet<QWidget *> seen;
-    walkControls(root, [&](QWidget *control) {
+    checkEveryControl([this](QWidget *control, QStringList &faults) {
         auto *box = qobject_cast<QAbstractSpinBox *>(control);
         if (!box || box->isReadOnly() || !box->isEnabled() || !(box->focusPolicy() & Qt::ClickFocus))
             return;
@@ -503,9 +495,7 @@ void TstOperatorInput::typedValuesAreHeldToTheRange()
         setValueOf(box, was);
         clearFocus();
         rig->drainLink();
-    }, seen);
-    hideSurface(root);
-    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    });
 }
 
 // The control by name on the surface, with the page button pressed that shows its editor.

@@ -134,8 +134,9 @@ void prepareControl(QObject *o)
         return;
     box->setKeyboardTracking(false);
     auto *edit = box->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
-    if (edit && edit->validator() && !dynamic_cast<const TypedBeyondRangeValidator *>(edit->validator()))
-        edit->setValidator(new TypedBeyondRangeValidator(box, edit->validator()));
+    const QValidator *own = edit ? edit->validator() : nullptr;
+    if (own && !dynamic_cast<const TypedBeyondRangeValidator *>(own))
+        edit->setValidator(new TypedBeyondRangeValidator(box, own));
 }
 
 // At a commit, before the box reads its text: a number beyond the range becomes its end.
