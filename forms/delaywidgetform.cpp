@@ -48,7 +48,8 @@ void Ui_DelayWidget::setupUi(QWidget *form)
 
     contentFrame = editorFrame(frame, "contentFrame", QRect(20, 62, 511, 270));
     label = editorLabel(contentFrame, "label", QRect(30, 22, 250, 24));
-    // Only the slider takes input; the keyboard, the wheel and the groove step it too.
+    // Only the slider takes input; the keyboard, the wheel (once it has the focus) and the
+    // groove step it too.
     delayTimeSlider = new QSlider(Qt::Horizontal, contentFrame);
     delayTimeSlider->setObjectName(QStringLiteral("delayTimeSlider"));
     delayTimeSlider->setGeometry(QRect(30, 75, 290, 21));

@@ -102,7 +102,7 @@ QDoubleSpinBox *makeRealBox(QWidget *parent, const char *name, const QRect &geom
     sheet.add(kBoxSheet, b);
     b->setAlignment(Qt::AlignCenter);
     b->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    b->setKeyboardTracking(true);
+    b->setKeyboardTracking(false); // a typed value counts once it is committed
     b->setDecimals(1);
     b->setRange(minimum, maximum);
     return b;

@@ -167,9 +167,11 @@ void TstGpioDialogForm::levelControlsIgnoreKeysAndWheel()
     spin->setFocus();
     QTest::keyClick(spin, Qt::Key_Up);
     QCOMPARE(spin->value(), 0);
-    // Typing a value moves the slider with it, and the slider moves the box.
+    // A typed value, once committed, moves the slider with it, and the slider moves the box.
     spin->selectAll();
     QTest::keyClicks(spin, "-12");
+    QCOMPARE(spin->value(), 0);
+    QTest::keyClick(spin, Qt::Key_Return);
     QCOMPARE(spin->value(), -12);
     QCOMPARE(slider->value(), -12);
     slider->setValue(30);

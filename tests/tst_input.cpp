@@ -356,10 +356,12 @@ void TstInput::gainTypedSendsOnlyWhenFinished()
     box->setFocus();
     box->selectAll();
     QTest::keyClicks(box, "25");
-    QCOMPARE(box->value(), 25);
+    // Typing alone changes nothing: the box takes the value when it is committed.
+    QCOMPARE(box->value(), 0);
     QCOMPARE(sent->count(), 0);
     QCOMPARE(rec(0).gain, 0);
     QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(box->value(), 25);
     QCOMPARE(sent->count(), 1);
     QCOMPARE(sent->at(0).at(0).toByteArray(), QByteArray("<HChanl no=\"0\">25</HChanl>\n"));
     QCOMPARE(rec(0).gain, 25);
@@ -549,8 +551,10 @@ void TstInput::frequencyBoxMovesSliderAndSends()
     box->setFocus();
     box->selectAll();
     QTest::keyClicks(box, "315");
-    // Keyboard tracking: each keystroke that changes the value sends.
-    QCOMPARE(sent->count(), 3);
+    // Keystrokes send nothing; the commit sends the value typed, once.
+    QCOMPARE(sent->count(), 0);
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(sent->count(), 1);
     QCOMPARE(sent->last().at(0).toByteArray(),
              QByteArray("<HNg no=\"0\" opt=\"1\" type=\"2\" frq=\"315\">0</HNg>\n"));
     QCOMPARE(ui()->frequencySlider->value(), 30000);
@@ -618,6 +622,9 @@ void TstInput::levelTypedMovesSlider()
     box->setFocus();
     box->selectAll();
     QTest::keyClicks(box, "-3.2");
+    QCOMPARE(sent->count(), 0);
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(sent->count(), 1);
     QCOMPARE(box->value(), -3.2);
     QCOMPARE(ui()->ngLevelSlider->value(), 114);
     QCOMPARE(rec(0).genLevel, -3.2);

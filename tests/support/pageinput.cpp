@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
+#include <QWheelEvent>
 
 void typeInto(QAbstractSpinBox *box, const QString &text)
 {
@@ -45,4 +46,18 @@ void sendMouseMove(QWidget *widget, const QPoint &pos, Qt::MouseButtons buttons)
     QMouseEvent e(QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton, buttons,
                   Qt::NoModifier);
     QApplication::sendEvent(widget, &e);
+}
+
+void turnWheel(QWidget *widget, int delta)
+{
+    const QPoint centre = widget->rect().center();
+    QWidget *target = widget->childAt(centre);
+    if (!target)
+        target = widget;
+    QWheelEvent e(QPointF(target->mapFrom(widget, centre)), QPointF(widget->mapToGlobal(centre)),
+                  QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                  false);
+    // Only a spontaneous wheel travels up the parents and moves the focus, as a real one does.
+    QSpontaneKeyEvent::setSpontaneous(&e);
+    qApp->notify(target, &e);
 }

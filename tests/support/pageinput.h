@@ -28,3 +28,8 @@ void dragSlider(QSlider *slider, int to);
 // A mouse move with the given buttons held, sent straight to the widget: a synthesised cursor
 // move reaches no widget on the offscreen platform.
 void sendMouseMove(QWidget *widget, const QPoint &pos, Qt::MouseButtons buttons = Qt::NoButton);
+
+// A turn of the operator's mouse wheel over the widget's centre (delta in eighths of a degree,
+// 120 a notch), delivered as the window system delivers one: to the deepest widget there, and
+// on to its parents while none of them takes it.
+void turnWheel(QWidget *widget, int delta);

@@ -1,0 +1,224 @@
+#include "widgets/inputrules.h"
+
+#include <QAbstractSlider>
+#include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QValidator>
+
+namespace {
+
+// What a value box accepts, for either kind of box.
+struct BoxRange
+{
+    double minimum = 0;
+    double maximum = 0;
+    int decimals = 0;
+    QString prefix;
+    QString suffix;
+};
+
+bool rangeOf(const QAbstractSpinBox *box, BoxRange &range)
+{
+    if (auto *b = qobject_cast<const QSpinBox *>(box)) {
+        range = {double(b->minimum()), double(b->maximum()), 0, b->prefix(), b->suffix()};
+        return true;
+    }
+    if (auto *b = qobject_cast<const QDoubleSpinBox *>(box)) {
+        range = {b->minimum(), b->maximum(), b->decimals(), b->prefix(), b->suffix()};
+        return true;
+    }
+    return false;
+}
+
+QString numberPart(const BoxRange &range, QString text)
+{
+    if (!range.prefix.isEmpty() && text.startsWith(range.prefix))
+        text.remove(0, range.prefix.size());
+    if (!range.suffix.isEmpty() && text.endsWith(range.suffix))
+        text.chop(range.suffix.size());
+    return text.trimmed();
+}
+
+// A plain number as the box writes one: a sign, digits, at most its decimals after the point.
+bool isPlainNumber(const QString &text, int decimals, QChar point)
+{
+    int i = 0;
+    if (i < text.size() && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+')))
+        ++i;
+    int digits = 0;
+    int fraction = -1;
+    for (; i < text.size(); ++i) {
+        if (text[i] == point && fraction < 0 && decimals > 0) {
+            fraction = 0;
+        } else if (text[i].isDigit()) {
+            ++digits;
+            if (fraction >= 0 && ++fraction > decimals)
+                return false;
+        } else {
+            return false;
+        }
+    }
+    return digits > 0 && digits <= 15;
+}
+
+// The number the box's text holds, when it is one.
+bool typedNumber(const QAbstractSpinBox *box, const BoxRange &range, const QString &text,
+                 double &value)
+{
+    const QString number = numberPart(range, text);
+    if (!isPlainNumber(number, range.decimals, box->locale().decimalPoint()))
+        return false;
+    bool ok = false;
+    value = box->locale().toDouble(number, &ok);
+    return ok;
+}
+
+// The box's own validator, with one addition: a number beyond the range may stand while it is
+// typed, so that the commit can hold it to the range instead of the box cutting a keystroke.
+class TypedBeyondRangeValidator : public QValidator
+{
+public:
+    TypedBeyondRangeValidator(QAbstractSpinBox *box, const QValidator *own)
+        : QValidator(box), m_box(box), m_own(own)
+    {
+    }
+
+    State validate(QString &input, int &pos) const override
+    {
+        const State state = m_own->validate(input, pos);
+        if (state != Invalid)
+            return state;
+        BoxRange range;
+        if (!rangeOf(m_box, range))
+            return Invalid;
+        // Where the range has no negative numbers Qt refuses the minus that starts one.
+        const QString number = numberPart(range, input);
+        if (number == QLatin1String("-") || number == QLatin1String("+"))
+            return Intermediate;
+        double value = 0;
+        if (typedNumber(m_box, range, input, value)
+            && (value < range.minimum || value > range.maximum))
+            return Intermediate;
+        return Invalid;
+    }
+
+    void fixup(QString &input) const override { m_own->fixup(input); }
+
+private:
+    QAbstractSpinBox *m_box;
+    const QValidator *m_own;
+};
+
+bool isControl(QObject *o)
+{
+    return qobject_cast<QAbstractSpinBox *>(o) || qobject_cast<QComboBox *>(o)
+        || (qobject_cast<QAbstractSlider *>(o) && !qobject_cast<QScrollBar *>(o));
+}
+
+void prepareControl(QObject *o)
+{
+    auto *control = static_cast<QWidget *>(o);
+    // A wheel passing over a control must not give it the focus.
+    if (control->focusPolicy() == Qt::WheelFocus)
+        control->setFocusPolicy(Qt::StrongFocus);
+    auto *box = qobject_cast<QAbstractSpinBox *>(o);
+    if (!box)
+        return;
+    BoxRange range;
+    if (!rangeOf(box, range))
+        return;
+    box->setKeyboardTracking(false);
+    auto *edit = box->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
+    const QValidator *own = edit ? edit->validator() : nullptr;
+    if (own && !dynamic_cast<const TypedBeyondRangeValidator *>(own))
+        edit->setValidator(new TypedBeyondRangeValidator(box, own));
+}
+
+// At a commit, before the box reads its text: a number beyond the range becomes its end.
+void holdTypedValueToRange(QAbstractSpinBox *box)
+{
+    BoxRange range;
+    double value = 0;
+    if (!rangeOf(box, range) || !typedNumber(box, range, box->text(), value))
+        return;
+    if (value >= range.minimum && value <= range.maximum)
+        return;
+    const double held = value < range.minimum ? range.minimum : range.maximum;
+    if (auto *b = qobject_cast<QSpinBox *>(box))
+        b->setValue(int(held));
+    else if (auto *b = qobject_cast<QDoubleSpinBox *>(box))
+        b->setValue(held);
+}
+
+bool isHomeOrEnd(QEvent *event)
+{
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    return key == Qt::Key_Home || key == Qt::Key_End;
+}
+
+bool isReturn(QEvent *event)
+{
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+} // namespace
+
+bool InputRules::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Polish:
+    case QEvent::FocusIn:
+    case QEvent::MouseButtonPress:
+        if (isControl(watched))
+            prepareControl(watched);
+        break;
+    case QEvent::Wheel:
+        if (isControl(watched)) {
+            prepareControl(watched);
+            if (!static_cast<QWidget *>(watched)->hasFocus()) {
+                // Not taken here: Qt hands an ignored wheel on to the parent widgets.
+                event->ignore();
+                return true;
+            }
+        }
+        break;
+    case QEvent::KeyPress:
+        if (!isControl(watched))
+            break;
+        prepareControl(watched);
+        if (auto *slider = qobject_cast<QAbstractSlider *>(watched)) {
+            if (isHomeOrEnd(event) && slider->singleStep() == 0 && slider->pageStep() == 0) {
+                event->ignore();
+                return true;
+            }
+        } else if (auto *box = qobject_cast<QAbstractSpinBox *>(watched)) {
+            if (isReturn(event))
+                holdTypedValueToRange(box);
+        }
+        break;
+    case QEvent::FocusOut:
+    case QEvent::Hide:
+        if (auto *box = qobject_cast<QAbstractSpinBox *>(watched))
+            holdTypedValueToRange(box);
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void installInputRules()
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (qobject_cast<QApplication *>(app))
+        app->installEventFilter(new InputRules(app));
+}
+
+// Every application object of the program, its tests' included, gets the rules as it is made.
+Q_COREAPP_STARTUP_FUNCTION(installInputRules)
