@@ -270,8 +270,9 @@ void TstHostileValues::groupFromReply_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("level"); // the reply's level is a whole number
-    QTest::newRow("nan is no whole number") << "nan" << 0;
-    QTest::newRow("inf is no whole number") << "inf" << 0;
+    QTest::newRow("nan is unreadable") << "nan" << -6;
+    QTest::newRow("inf is unreadable") << "inf" << -6;
+    QTest::newRow("-INF is unreadable") << "-INF" << -6;
     QTest::newRow("1e308 is no whole number") << "1e308" << 0;
     QTest::newRow("beyond +12") << "40" << 12;
     QTest::newRow("beyond -100") << "-150" << -100;
