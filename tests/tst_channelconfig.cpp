@@ -10,6 +10,7 @@
 #include "support/filedialogstub.h"
 #include "support/modaldialogcloser.h"
 #include "support/testfiles.h"
+#include "widgets/metergraph.h"
 
 #include <QAction>
 #include <QDomDocument>
@@ -33,6 +34,8 @@ private slots:
     void loadShowsTheFileEverywhere();
     void hostileFile_data();
     void hostileFile();
+    void fileKeepsWhatAReplyKeeps_data();
+    void fileKeepsWhatAReplyKeeps();
 
 private:
     using Lines = QList<QByteArray>;
@@ -465,6 +468,98 @@ void TstChannelConfig::hostileFile()
     const QByteArray sections = channelSections(save(*rig));
     QVERIFY(!sections.isEmpty());
     QCOMPARE(lines(open(*rig, envelope(sections))), sent);
+}
+
+void TstChannelConfig::fileKeepsWhatAReplyKeeps_data()
+{
+    QTest::addColumn<QByteArray>("children");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QByteArray>("command"); // of the channel's block, after either
+    QTest::addColumn<QString>("saved");      // "section/no/child/.../value" of the next save
+    QTest::newRow("expander opt 2")
+        << QByteArray("<input><channel no=\"2\"><expander><opt>2</opt></expander></channel></input>")
+        << QByteArray("<HExp no=\"2\" opt=\"2\"></HExp>")
+        << QByteArray("<HExp no=\"2\" opt=\"2\" thrd=\"-600\" rate=\"10\" wd=\"0\" atktm=\"1\" "
+                      "rlstm=\"1\"></HExp>")
+        << "input/2/expander/opt/2";
+    QTest::newRow("equaliser opt 3, band opt 2 and type 3")
+        << QByteArray("<input><channel no=\"2\"><parameticEQ><opt>3</opt><bands>"
+                      "<band no=\"1\" opt=\"2\" type=\"3\">0</band></bands></parameticEQ></channel>"
+                      "</input>")
+        << QByteArray("<HPeq no=\"2\" opt=\"3\"><Band no=\"1\" opt=\"2\" type=\"3\">0</Band></HPeq>")
+        << QByteArray("<HPeq no=\"2\" opt=\"3\"><Band no=\"0\" opt=\"0\" type=\"5\" frq=\"32\" wd=\"70\">0</Band>"
+                      "<Band no=\"1\" opt=\"2\" type=\"3\" frq=\"80\" wd=\"70\">0</Band>"
+                      "<Band no=\"2\" opt=\"0\" type=\"5\" frq=\"200\" wd=\"70\">0</Band>"
+                      "<Band no=\"3\" opt=\"0\" type=\"5\" frq=\"500\" wd=\"70\">0</Band>"
+                      "<Band no=\"4\" opt=\"0\" type=\"5\" frq=\"1250\" wd=\"70\">0</Band>"
+                      "<Band no=\"5\" opt=\"0\" type=\"5\" frq=\"3150\" wd=\"70\">0</Band>"
+                      "<Band no=\"6\" opt=\"0\" type=\"5\" frq=\"8000\" wd=\"70\">0</Band>"
+                      "<Band no=\"7\" opt=\"0\" type=\"5\" frq=\"12000\" wd=\"70\">0</Band></HPeq>")
+        << "input/2/parameticEQ/opt/3";
+    QTest::newRow("generator type 5")
+        << QByteArray("<input><channel no=\"2\"><hngtype>5</hngtype></channel></input>")
+        << QByteArray("<HNg no=\"2\" type=\"5\">0</HNg>")
+        << QByteArray("<HNg no=\"2\" opt=\"0\" type=\"5\" frq=\"0\">0</HNg>")
+        << "input/2/hngtype/5";
+    QTest::newRow("voice detection 4")
+        << QByteArray("<input><channel no=\"2\"><agc><type>4</type></agc></channel></input>")
+        << QByteArray("<HAgc no=\"2\" type=\"4\">0</HAgc>")
+        << QByteArray("<HAgc no=\"2\" opt=\"0\" type=\"4\"  thrd=\"0\" lvl=\"-200\" rate=\"10\">0</HAgc>")
+        << "input/2/agc/type/4";
+    QTest::newRow("crossover type 9, slope 7")
+        << QByteArray("<output><channel no=\"101\"><hpFilter><type>9</type><rate>7</rate></hpFilter>"
+                      "</channel></output>")
+        << QByteArray("<HHpf no=\"101\" type=\"9\" rate=\"7\">200</HHpf>")
+        << QByteArray("<HHpf no=\"101\" opt=\"0\" type=\"9\" rate=\"7\">200</HHpf>")
+        << "output/101/hpFilter/type/9";
+    QTest::newRow("limiter opt 5")
+        << QByteArray("<output><channel no=\"101\"><limter><opt>5</opt></limter></channel></output>")
+        << QByteArray("<HLmt no=\"101\" opt=\"5\"></HLmt>")
+        << QByteArray("<HLmt no=\"101\" opt=\"5\" thrd=\"-200\" rlstm=\"1\"></HLmt>")
+        << "output/101/limter/opt/5";
+}
+
+// A value a reply stores, the same text in a file stores as well: the command that carries the
+// record and the file saved then are the same after either.
+void TstChannelConfig::fileKeepsWhatAReplyKeeps()
+{
+    QFETCH(QByteArray, children);
+    QFETCH(QByteArray, reply);
+    QFETCH(QByteArray, command);
+    QFETCH(QString, saved);
+    const QByteArray prefix = command.left(command.indexOf(' ', command.indexOf("no=")));
+    const auto commandOf = [&prefix](const QByteArray &sent) {
+        const Lines found = lines(sent);
+        for (const QByteArray &line : found)
+            if (line.startsWith(prefix))
+                return line;
+        return QByteArray("(none)");
+    };
+    const QStringList path = saved.split('/');
+    const auto savedOf = [&path](const QByteArray &file) {
+        QDomDocument doc;
+        doc.setContent(file);
+        QDomElement e = channel(doc, qPrintable(path.at(0)), path.at(1).toInt());
+        for (int i = 2; i < path.size() - 1; ++i)
+            e = e.firstChildElement(path.at(i));
+        return e.text();
+    };
+    const QByteArray both = "<input/><output/>";
+
+    QCOMPARE(lines(open(*rig, envelope(defaults))), defaultLines);
+    QCOMPARE(commandOf(open(*rig, envelope(children))), command);
+    QCOMPARE(savedOf(save(*rig)), path.last());
+
+    QCOMPARE(lines(open(*rig, envelope(defaults))), defaultLines);
+    // The reply, then a meter report that shows it was applied.
+    AutoMixter *am = rig->window()->findChild<AutoMixter *>();
+    MeterGraph *meter = am->findChild<MeterGraph *>("input5MeterWidget");
+    const int mark = meter->level == -17 ? -18 : -17;
+    QVERIFY(rig->unit()->send(reply + "<HAmx no=\"5\" rms=\"" + QByteArray::number(mark) + "\"></HAmx>"));
+    QTRY_COMPARE(meter->level, mark);
+    QCOMPARE(rig->drainLink(), QByteArray());
+    QCOMPARE(commandOf(open(*rig, envelope(both))), command);
+    QCOMPARE(savedOf(save(*rig)), path.last());
 }
 
 QTEST_MAIN(TstChannelConfig)
