@@ -262,7 +262,6 @@ void AutoMixter::applyAutomixReply(QDomElement element)
         }
         return;
     }
-    // A level that is no finite number leaves the input at the level it had.
     const QMap<int, AutomixChannel> before = channels;
     for (int i = 0; i < kInputs; ++i)
         channels[i] = AutomixChannel();
@@ -276,11 +275,15 @@ void AutoMixter::applyAutomixReply(QDomElement element)
         auto it = channels.find(input);
         if (it == channels.end())
             continue;
-        if (in.hasAttribute(QStringLiteral("mu")))
+        // A value that is no finite number leaves what the input had before the reply.
+        const AutomixChannel had = before.value(input);
+        if (in.hasAttribute(QStringLiteral("mu"))) {
+            it->mute = had.mute;
             readSwitch(in.attribute(QStringLiteral("mu")), &it->mute);
+        }
         if (in.hasAttribute(QStringLiteral("pry")))
-            it->pry = readPriority(in.attribute(QStringLiteral("pry")), it->pry);
-        it->level = readLevel(in.text(), before.value(input).level);
+            it->pry = readPriority(in.attribute(QStringLiteral("pry")), had.pry);
+        it->level = readLevel(in.text(), had.level);
         it->autoMode = true;
         refreshInputRow(input);
     }

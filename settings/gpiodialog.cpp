@@ -460,17 +460,21 @@ bool GpioDialog::storeGpioElement(const QDomElement &e, int *pinNo, int *lampSta
             if (text.isEmpty())
                 pin.chnl = 0;
             else if (readWhole(text, &number))
-                pin.chnl = qBound(0, sceneIndex(number), kScenes - 1);
+                pin.chnl = sceneIndex(number);
+            // Also a channel kept from the pin's other type.
+            pin.chnl = qBound(0, pin.chnl, kScenes - 1);
             break;
         case GPIO_LEVEL_DISPLAY:
         case GPIO_LEVEL_SETTING:
             readChannel(e, &pin.chnl);
             if (text.isEmpty())
                 pin.value = 0;
-            else if (readWhole(text, &number))
-                pin.value = t == GPIO_LEVEL_DISPLAY
-                                ? qBound(kDisplayLevelMin, number, kDisplayLevelMax)
-                                : qBound(-kSettingStepMax, number, kSettingStepMax);
+            else
+                readWhole(text, &pin.value);
+            // Also a value kept from the pin's other type.
+            pin.value = t == GPIO_LEVEL_DISPLAY
+                            ? qBound(kDisplayLevelMin, pin.value, kDisplayLevelMax)
+                            : qBound(-kSettingStepMax, pin.value, kSettingStepMax);
             break;
         case GPIO_CHAN_MUTE_DISPLAY:
         case GPIO_CHAN_MUTE_SETTING:
