@@ -735,13 +735,7 @@ void Input::applyCompressorReply(int channel, QDomElement reply)
     if (reply.hasAttribute(QStringLiteral("gr"))) {
         if (channel != currentChannel)
             return;
-        int reduction = 0;
-        if (replyGainReduction(reply.attribute(QStringLiteral("gr")), &reduction))
-            compressorWidget->setGainReduction(reduction);
-        int rms = 0;
-        if (reply.hasAttribute(QStringLiteral("rms"))
-            && readWhole(reply.attribute(QStringLiteral("rms")), &rms))
-            compressorWidget->setMeterLevel(rms);
+        showMeterReport(reply, compressorWidget);
         return;
     }
     compressorWidget->readCompressorReply(reply, it->compressor);

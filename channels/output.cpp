@@ -451,13 +451,7 @@ void Output::applyLimiterReply(int no, const QDomElement &element)
         // A meter report: only the shown output's meters take it.
         if (no != currentChannel)
             return;
-        int reduction = 0;
-        if (replyGainReduction(element.attribute(QStringLiteral("gr")), &reduction))
-            limiter->setGainReduction(reduction);
-        int rms = 0;
-        if (element.hasAttribute(QStringLiteral("rms"))
-            && readWhole(element.attribute(QStringLiteral("rms")), &rms))
-            limiter->setMeterLevel(rms);
+        showMeterReport(element, limiter);
         return;
     }
     limiter->readLimiterReply(element, it->limiter);

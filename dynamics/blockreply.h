@@ -88,3 +88,17 @@ bool readReplyFlag(const QDomElement &element, const char *attribute, bool *flag
 
 // A reply's gain reduction, held to the bars' range -300..0; false when it is unreadable.
 bool replyGainReduction(const QString &text, int *reduction);
+
+// A block's meter report shown by its editor: "gr" on the gain-reduction bar, then "rms", where
+// present, on the level meter. What is unreadable leaves its meter as it was.
+template <class Editor>
+void showMeterReport(const QDomElement &report, Editor *editor)
+{
+    int reduction = 0;
+    if (replyGainReduction(report.attribute(QStringLiteral("gr")), &reduction))
+        editor->setGainReduction(reduction);
+    int rms = 0;
+    if (report.hasAttribute(QStringLiteral("rms"))
+        && readWhole(report.attribute(QStringLiteral("rms")), &rms))
+        editor->setMeterLevel(rms);
+}

@@ -351,7 +351,7 @@ void TstConfigFlood::copiesApplyInFileOrder()
         QCOMPARE(check.section(QLatin1Char('='), 0, 0) + "="
                      + savedValue(doc, check.section(QLatin1Char('='), 0, 0)),
                  check);
-    // The repeats send what one element each would: no line more than the single copies'.
+    // Saving sends nothing.
     QCOMPARE(fresh.drainLink(), QByteArray());
 }
 
