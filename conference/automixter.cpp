@@ -295,9 +295,12 @@ void AutoMixter::applyOutputLevelReply(int no, QDomElement element)
 {
     if (element.tagName() != QLatin1String("HLevCtrl") || no != kOutputChannel)
         return;
+    const double dB = readLevel(element.text(), outputLevel);
     sendEnabled = false;
-    followOutputSlider(readLevel(element.text(), outputLevel));
+    followOutputSlider(dB);
     sendEnabled = true;
+    // The level as the unit reported it, also where the box, within its dead band, stays.
+    outputLevel = dB;
 }
 
 void AutoMixter::writeAutomixConfig(QDomDocument &document, QDomElement &am)

@@ -441,6 +441,9 @@ void TstHostileValues::levelReplyStoredAsItStands_data()
     QTest::newRow("output 102, beyond +12") << 102 << "12.5" << "12.0" << "12";
     QTest::newRow("input 3, nan: unreadable") << 2 << "nan" << "-3.0" << "-3";
     QTest::newRow("output 102, -inf: unreadable") << 102 << "-inf" << "-3.0" << "-3";
+    QTest::newRow("automixer output, -7.25") << 96 << "-7.25" << "-7.3" << "-7.25";
+    QTest::newRow("automixer output, within the box's dead band") << 96 << "-7.27" << "-7.3"
+                                                                  << "-7.27";
 }
 
 // The fader box shows a reply's level at its one decimal and the fader moves to its step; the
@@ -457,11 +460,21 @@ void TstHostileValues::levelReplyStoredAsItStands()
         playReplies("<HLevCtrl no=\"" + no + "\">-7.25</HLevCtrl>");
     playReplies("<HLevCtrl no=\"" + no + "\">" + text.toUtf8() + "</HLevCtrl>");
     QCOMPARE(rig->drainLink(), QByteArray());
+    if (channel == 96) {
+        QCOMPARE(child<QDoubleSpinBox>(am, "amOutDoubleSpinBox")->text(), shown);
+        QCOMPARE(savedSection("AM").firstChildElement("lvl").text(), level);
+        return;
+    }
+    // The fader strip's box (the automixer and the groups have boxes of their own).
     QDoubleSpinBox *box = nullptr;
     for (QDoubleSpinBox *b : rig->window()->findChildren<QDoubleSpinBox *>(
-             QStringLiteral("chan%1DoubleSpinBox").arg(channel)))
-        if (!b->parentWidget()->inherits("QScrollArea") && !qobject_cast<AutoMixter *>(b->window()))
+             QStringLiteral("chan%1DoubleSpinBox").arg(channel))) {
+        QObject *p = b;
+        while (p && !qobject_cast<AutoMixter *>(p) && !qobject_cast<HGroupManager *>(p))
+            p = p->parent();
+        if (!p)
             box = b;
+    }
     QVERIFY(box);
     QCOMPARE(box->text(), shown);
     const bool isInput = channel < 100;
