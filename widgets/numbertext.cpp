@@ -20,6 +20,30 @@ bool isLongDigitString(const QString &t)
     return true;
 }
 
+// Most numbers of a file or a reply are short plain decimals: read them without the locale.
+bool readShortDecimal(const QString &text, int *value)
+{
+    const int n = text.size();
+    int i = 0;
+    bool negative = false;
+    if (n > 0 && (text.at(0) == QLatin1Char('-') || text.at(0) == QLatin1Char('+'))) {
+        negative = text.at(0) == QLatin1Char('-');
+        i = 1;
+    }
+    // Nine digits cannot overflow an int.
+    if (i == n || n - i > 9)
+        return false;
+    int v = 0;
+    for (; i < n; ++i) {
+        const ushort c = text.at(i).unicode();
+        if (c < '0' || c > '9')
+            return false;
+        v = v * 10 + int(c - '0');
+    }
+    *value = negative ? -v : v;
+    return true;
+}
+
 } // namespace
 
 bool isNonFiniteText(const QString &text)
@@ -32,6 +56,8 @@ bool isNonFiniteText(const QString &text)
 
 bool readWhole(const QString &text, int *value)
 {
+    if (readShortDecimal(text, value))
+        return true;
     const QString t = text.trimmed();
     bool ok = false;
     const qlonglong v = QLocale::c().toLongLong(t, &ok);
