@@ -1,11 +1,10 @@
 #include "app/configfile.h"
 
-#include "widgets/configchildren.h"
-
 #include <QDebug>
 #include <QDomProcessingInstruction>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <QSaveFile>
 #include <QTextStream>
 #include <QXmlStreamReader>
@@ -140,22 +139,52 @@ bool parse(const QString &path, QDomDocument *document, QString *error)
     return true;
 }
 
+namespace {
+
+// The children of a section's earlier copies go before its last copy's own, in file order.
+void mergeIntoLast(const QVector<QDomElement> &copies)
+{
+    QDomElement last = copies.last();
+    for (int i = copies.size() - 2; i >= 0; --i) {
+        QDomElement copy = copies.at(i);
+        for (QDomNode node = copy.lastChild(); !node.isNull(); node = copy.lastChild())
+            last.insertBefore(node, last.firstChild());
+    }
+}
+
+} // namespace
+
 int apply(QDomDocument &document, const QVector<ConfigSection> &sections)
 {
     QStringList tags;
     for (const ConfigSection &section : sections)
         tags << section.tag;
-    // A section named twice is read once, from its last copy: its reader sends the owner's
-    // whole state, so copies would only repeat it.
-    const QVector<ConfigChildren::Keyed> picked =
-        ConfigChildren::lastPerTag(document.documentElement(), tags);
-    for (const ConfigChildren::Keyed &child : picked) {
-        QDomElement element = child.element;
-        const ConfigSection &section = sections.at(child.key);
-        if (section.read)
-            section.read(document, element);
+    const QDomElement root = document.documentElement();
+    QVector<QVector<QDomElement>> copies(sections.size());
+    for (QDomElement child = root.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement()) {
+        const int index = tags.indexOf(child.tagName());
+        if (index >= 0)
+            copies[index].append(child);
     }
-    return picked.size();
+    // A section named more than once is read once, as one element holding the children of
+    // all its copies in file order: each copy changes what it names and keeps the rest, and
+    // the reader sends the owner's final state once.
+    for (const QVector<QDomElement> &each : qAsConst(copies))
+        if (each.size() > 1)
+            mergeIntoLast(each);
+    int handed = 0;
+    for (QDomElement child = root.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement()) {
+        const int index = tags.indexOf(child.tagName());
+        if (index < 0 || child != copies.at(index).last())
+            continue;
+        const ConfigSection &section = sections.at(index);
+        if (section.read)
+            section.read(document, child);
+        ++handed;
+    }
+    return handed;
 }
 
 } // namespace ConfigFile

@@ -39,8 +39,9 @@ bool save(const QDomDocument &document, const QString &path);
 bool parse(const QString &path, QDomDocument *document, QString *error = nullptr);
 
 // Hands the child elements of the document element, in file order, to the section of the
-// same tag (exact case); other children are skipped. Of a section named more than once only
-// the last copy is read (see widgets/configchildren.h). Returns how many were handed over.
+// same tag (exact case); other children are skipped. A section named more than once is read
+// once, in the place of its last copy, which takes the children of the earlier copies before
+// its own (the document is changed so). Returns how many sections were handed over.
 int apply(QDomDocument &document, const QVector<ConfigSection> &sections);
 
 } // namespace ConfigFile

@@ -11,6 +11,7 @@
 #include "forms/mainwindowform.h"
 #include "overview/dspmoudle.h"
 #include "widgets/metergraph.h"
+#include "widgets/numbertext.h"
 
 #include <QDomElement>
 #include <QDoubleSpinBox>
@@ -103,10 +104,9 @@ void MainWindow::applyMeterReply(int channel, const QDomElement &element)
 {
     if (element.tagName() != QLatin1String("HMtr"))
         return;
-    bool ok = false;
-    int rms = QLocale::c().toInt(element.attribute(QStringLiteral("rms")), &ok);
-    if (!ok)
-        rms = 0;
+    int rms = 0;
+    if (!readWhole(element.attribute(QStringLiteral("rms")), &rms))
+        return;
     if (channel > 195)
         aecPage->setReferenceMeter(channel, rms);
     MeterGraph *meter = meterMap.value(channel, nullptr);
@@ -118,12 +118,19 @@ void MainWindow::applyLevelReply(int channel, const QDomElement &element)
 {
     if (element.tagName() != QLatin1String("HLevCtrl"))
         return;
-    bool ok = false;
-    double dB = QLocale::c().toDouble(element.text(), &ok);
-    if (!ok)
-        dB = 0.0;
-    if (levelSpinBoxMap.contains(channel))
-        setLevelSlot(channel, dB);
+    if (!levelSpinBoxMap.contains(channel))
+        return;
+    // Held to the faders' range; one that is no finite number changes nothing.
+    double dB = 0.0;
+    if (!readLevelText(element.text(), &dB))
+        return;
+    setLevelSlot(channel, dB);
+    // The box shows the level at its one decimal and hands that on; the record keeps the level
+    // as the unit reported it (the caller holds the page's gate closed).
+    if (channel < 100)
+        inputPage->setLevel(channel, dB);
+    else
+        outputPage->setLevel(channel, dB);
 }
 
 void MainWindow::setMuteBtnSlot(int channel, bool on)

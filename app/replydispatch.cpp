@@ -1,14 +1,14 @@
 #include "app/replydispatch.h"
 
+#include "widgets/numbertext.h"
+
 #include <QLocale>
 
 namespace ReplyDispatch {
 
-int attributeNumber(const QDomElement &element, const QString &name)
+bool attributeNumber(const QDomElement &element, const QString &name, int *value)
 {
-    bool ok = false;
-    const int value = QLocale::c().toInt(element.attribute(name), &ok);
-    return ok ? value : 0;
+    return readWhole(element.attribute(name), value);
 }
 
 bool attributeChannel(const QDomElement &element, const QString &name, int *channel)

@@ -25,8 +25,9 @@ constexpr int kAutoMixerBus = 96;
 // HCpu reports between two refreshes of the load indicator.
 constexpr int kCpuReportsPerRefresh = 10;
 
-// An attribute read as a decimal integer in the C locale; absent or malformed gives 0.
-int attributeNumber(const QDomElement &element, const QString &name);
+// An attribute read as a whole number (widgets/numbertext.h): absent or malformed gives 0;
+// false, and *value untouched, when it is no finite number.
+bool attributeNumber(const QDomElement &element, const QString &name, int *value);
 
 // The channel named by an attribute: false when the attribute is absent or is not a decimal
 // integer, so that such a reply never lands on channel 0.
@@ -64,7 +65,10 @@ void dispatchLevelReply(int no, const QDomElement &e, Targets &t)
 template <class Targets>
 void dispatchCpuReport(const QDomElement &e, Targets &t)
 {
-    appendCpuLoadSample(attributeNumber(e, QStringLiteral("clk")));
+    int clk = 0;
+    if (!attributeNumber(e, QStringLiteral("clk"), &clk))
+        return;
+    appendCpuLoadSample(clk);
     if (++*t.cpuReportCount >= kCpuReportsPerRefresh) {
         if (t.cpuInfo)
             t.cpuInfo->setCpuUsage(averageCpuLoad());
@@ -167,7 +171,9 @@ void dispatchReplyElement(const QDomElement &e, Targets &t)
     } else if (tag == QLatin1String("HGpio")) {
         t.gpio->applyGpioReply(e);
     } else if (tag == QLatin1String("HDhcp")) {
-        t.net->setDhcp(attributeNumber(e, QStringLiteral("opt")));
+        int opt = 0;
+        if (attributeNumber(e, QStringLiteral("opt"), &opt))
+            t.net->setDhcp(opt);
     } else if (tag == QLatin1String("HGroup")) {
         t.groups->applyGroupReply(e);
     } else {

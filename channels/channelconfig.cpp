@@ -5,6 +5,7 @@
 #include "eq/peqwidget.h"
 #include "widgets/configchildren.h"
 #include "widgets/levelmapping.h"
+#include "widgets/numbertext.h"
 
 #include <QStringList>
 
@@ -50,35 +51,36 @@ QString configReal(double value)
 
 void readConfigChildren(const QDomElement &parent, const ConfigEntries &entries)
 {
-    QStringList tags;
-    tags.reserve(int(entries.size()));
-    for (const ConfigEntry &e : entries)
-        tags.append(QLatin1String(e.tag));
-    for (const ConfigChildren::Keyed &child : ConfigChildren::lastPerTag(parent, tags)) {
-        const ConfigRead &read = entries[std::size_t(child.key)].read;
-        if (read)
-            read(child.element);
+    for (QDomElement child = parent.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement()) {
+        const QString tag = child.tagName();
+        for (const ConfigEntry &e : entries) {
+            if (tag == QLatin1String(e.tag)) {
+                if (e.read)
+                    e.read(child);
+                break;
+            }
+        }
     }
 }
 
 ConfigRead readInto(int *field)
 {
-    return [field](const QDomElement &e) { *field = replyInt(e.text()); };
+    return [field](const QDomElement &e) { readWhole(e.text(), field); };
 }
 
 ConfigRead readInto(bool *field)
 {
-    return [field](const QDomElement &e) { *field = replyInt(e.text()) != 0; };
+    return [field](const QDomElement &e) {
+        int v = 0;
+        if (readWhole(e.text(), &v))
+            *field = v != 0;
+    };
 }
 
 ConfigRead readInto(double *field)
 {
-    return [field](const QDomElement &e) { replyReal(e.text(), field); };
-}
-
-ConfigRead readSwitchInto(int *field)
-{
-    return [field](const QDomElement &e) { *field = replyInt(e.text()) != 0 ? 1 : 0; };
+    return [field](const QDomElement &e) { readReal(e.text(), field); };
 }
 
 ConfigRead readLevelInto(double *field)
@@ -86,49 +88,20 @@ ConfigRead readLevelInto(double *field)
     return [field](const QDomElement &e) { readLevelText(e.text(), field); };
 }
 
-ConfigRead readChoiceInto(int *field, bool (*known)(int))
-{
-    return [field, known](const QDomElement &e) {
-        const int code = replyInt(e.text());
-        if (known(code))
-            *field = code;
-    };
-}
-
 QVector<ConfigChildren::Keyed> configChannels(const QDomElement &section, int first, int last)
 {
-    return ConfigChildren::lastPerKey(
-        section, QStringLiteral("channel"),
-        [](const QDomElement &e) { return replyInt(e.attribute(QStringLiteral("no"))); },
+    return ConfigChildren::keyedChildren(
+        section, QStringLiteral("channel"), ConfigChildren::keyOf,
         [first, last](int no) { return no >= first && no <= last; });
 }
 
 namespace {
 
-// The band elements of "bands", whatever their tag, one per band number below count.
+// The band elements of "bands", whatever their tag, of the band numbers below count.
 QVector<ConfigChildren::Keyed> bandElements(const QDomElement &bands, int count)
 {
-    return ConfigChildren::lastPerKey(
-        bands, QString(),
-        [](const QDomElement &e) { return replyInt(e.attribute(QStringLiteral("no"))); },
-        [count](int no) { return no >= 0 && no < count; });
-}
-
-void readPeqBand(const QDomElement &element, PeqBandParams &band)
-{
-    using Field = ReplyField<PeqBandParams>;
-    readReplyFields(element, band,
-                    {Field::real("frq", &PeqBandParams::frq), Field::real("wd", &PeqBandParams::wd),
-                     Field::real(nullptr, &PeqBandParams::gain, 1.0, ReplyPresence::Always)});
-    const QString opt = QStringLiteral("opt");
-    if (element.hasAttribute(opt))
-        band.opt = replyInt(element.attribute(opt)) != 0 ? 1 : 0;
-    const QString type = QStringLiteral("type");
-    if (element.hasAttribute(type)) {
-        const int code = replyInt(element.attribute(type));
-        if (PeqWidget::knownType(code))
-            band.type = code;
-    }
+    return ConfigChildren::keyedChildren(bands, QString(), ConfigChildren::keyOf,
+                                         [count](int no) { return no >= 0 && no < count; });
 }
 
 } // namespace
@@ -153,10 +126,12 @@ void writePeqConfig(ConfigWriter &channel, const PeqParams &peq)
 void readPeqConfig(const QDomElement &element, PeqParams &peq, const PeqWidget &editor)
 {
     readConfigChildren(element,
-                       {{"opt", readSwitchInto(&peq.opt)},
+                       {{"opt", readInto(&peq.opt)},
                         {"bands", [&peq](const QDomElement &bands) {
+                             // The file holds the band's values unscaled.
                              for (const auto &band : bandElements(bands, PeqWidget::kBands))
-                                 readPeqBand(band.element, peq.bands[band.key]);
+                                 PeqWidget::readBandFields(band.element, peq.bands[band.key], 1.0,
+                                                           1.0);
                          }}});
     editor.clampToControls(peq);
 }
@@ -167,7 +142,7 @@ void readGeqConfig(const QDomElement &element, GeqParams &geq, const GraphicEQ &
                        {{"bypass", readInto(&geq.bypass)},
                         {"bands", [&geq](const QDomElement &bands) {
                              for (const auto &band : bandElements(bands, GraphicEQ::kBands))
-                                 geq.gain[band.key] = replyInt(band.element.text());
+                                 readWhole(band.element.text(), &geq.gain[band.key]);
                          }}});
     editor.clampToControls(geq);
 }

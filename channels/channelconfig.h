@@ -44,11 +44,12 @@ private:
 // A real as the file holds it: %g with six significant digits.
 QString configReal(double value);
 
-// Reading: of the children of an element, the last one of each tag in the table is handed to
-// its entry, in file order; other tags are skipped. Numbers are read as in the unit's replies:
-// a text that does not parse counts as 0, a real that is not finite leaves its field as it
-// was, a huge whole number is the nearer int limit. The controls' ranges are the reader's.
-// An entry without a function reads nothing.
+// Reading: every child of an element whose tag has an entry in the table is handed to that
+// entry, in file order, so that a later element of one tag changes what it names and keeps
+// the rest; other tags are skipped. Numbers are read as in the unit's replies
+// (widgets/numbertext.h): a text that does not parse counts as 0, one that is no finite number
+// leaves its field as it was, a huge whole number is the nearer int limit. The controls'
+// ranges are the reader's. An entry without a function reads nothing.
 using ConfigRead = std::function<void(const QDomElement &)>;
 struct ConfigEntry
 {
@@ -59,18 +60,16 @@ using ConfigEntries = std::vector<ConfigEntry>;
 void readConfigChildren(const QDomElement &parent, const ConfigEntries &entries);
 
 // Entries that store the element's text into a field; a flag is set when the number is not 0.
+// Whole numbers are kept as they stand: an "on" field or a code of the file holds whatever
+// integer it gives, as from a reply.
 ConfigRead readInto(int *field);
 ConfigRead readInto(bool *field);
 ConfigRead readInto(double *field);
-// A block's or band's switch: 1 for a number other than 0, as its button stores it.
-ConfigRead readSwitchInto(int *field);
 // A level, held to the faders' range.
 ConfigRead readLevelInto(double *field);
-// A code of a choice: one that known() refuses leaves the field as it was.
-ConfigRead readChoiceInto(int *field, bool (*known)(int));
 
-// The "channel" children of a page's element whose "no" lies in first..last, the last one of
-// each number (a "channel" without a usable "no" counts as 0).
+// The "channel" children of a page's element whose "no" lies in first..last, all of them in
+// file order (a "channel" without a usable "no" counts as 0).
 QVector<ConfigChildren::Keyed> configChannels(const QDomElement &section, int first, int last);
 
 // The entries of the values an input and an output "channel" share: "mute", "invrt", "level",
@@ -99,8 +98,8 @@ void showLoadedLevel(Page *page, int channel, double *level)
 
 // "parameticEQ": "chan", "opt" and "bands" with the eight bands as "band" elements.
 void writePeqConfig(ConfigWriter &channel, const PeqParams &peq);
-// Reads its "opt" and bands into the record, held to the editor's controls; a band type
-// without an entry in the editor is refused.
+// Reads its "opt" and bands into the record, by the rules of the reply, held to the editor's
+// controls; a band type without an entry in the editor is kept.
 void readPeqConfig(const QDomElement &element, PeqParams &peq, const PeqWidget &editor);
 // "graphicEQ" (read only): "bypass" and the whole-dB band gains, held to the editor's range.
 void readGeqConfig(const QDomElement &element, GeqParams &geq, const GraphicEQ &editor);

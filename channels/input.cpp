@@ -617,22 +617,15 @@ void Input::applyChannelReply(int channel, QDomElement reply)
     sendEnabled = false;
     auto it = channels.find(channel);
     if (it != channels.end()) {
-        // The text is read always: an empty one gives 0.
-        it->gain = reply.text().toInt();
-        if (reply.hasAttribute(QStringLiteral("phpow")))
-            it->phantom = reply.attribute(QStringLiteral("phpow")).toInt() != 0;
-        if (reply.hasAttribute(QStringLiteral("Aec")))
-            it->aec = reply.attribute(QStringLiteral("Aec")).toInt();
-        if (reply.hasAttribute(QStringLiteral("Ans")))
-            it->ans = reply.attribute(QStringLiteral("Ans")).toInt();
-        if (reply.hasAttribute(QStringLiteral("mu"))) {
-            it->mute = reply.attribute(QStringLiteral("mu")).toInt() != 0;
+        // The text is read always (an empty one gives 0), and held to the gain box's range,
+        // as every later HChanl of the channel carries it.
+        readWhole(reply.text(), &it->gain);
+        it->gain = clampToBox(ui->gainSpinBox, it->gain);
+        if (readChannelReplyFields(reply, *it)) {
             if (overview)
                 overview->setMuteBtn(channel, it->mute);
             emit setMuteSignal(channel, it->mute);
         }
-        if (reply.hasAttribute(QStringLiteral("invrt")))
-            it->invert = reply.attribute(QStringLiteral("invrt")).toInt() != 0;
         if (channel == currentChannel)
             refreshStrip(channel, false);
     }
@@ -646,16 +639,16 @@ void Input::applyGeneratorReply(int channel, QDomElement reply)
     auto it = channels.find(channel);
     if (it == channels.end())
         return;
-    if (reply.hasAttribute(QStringLiteral("opt")))
-        it->genOn = reply.attribute(QStringLiteral("opt")).toInt() != 0;
+    // The type is a code, kept as it stands. The frequency is a whole number of hertz (a text
+    // with a fraction gives 0); it and the level are held to their boxes' ranges.
+    readReplyFlag(reply, "opt", &it->genOn);
     if (reply.hasAttribute(QStringLiteral("type")))
-        it->genType = reply.attribute(QStringLiteral("type")).toInt();
-    // A whole number of hertz; a text with a fraction gives 0. Both values are held to their
-    // boxes' ranges; a level that is no finite number is unreadable.
-    if (reply.hasAttribute(QStringLiteral("frq")))
-        it->genFreq =
-            clampToBox(ui->frequencyDubSBox, replyInt(reply.attribute(QStringLiteral("frq"))));
-    replyReal(reply.text(), &it->genLevel);
+        readWhole(reply.attribute(QStringLiteral("type")), &it->genType);
+    const QString frq = QStringLiteral("frq");
+    int hz = 0;
+    if (reply.hasAttribute(frq) && readWhole(reply.attribute(frq), &hz))
+        it->genFreq = clampToBox(ui->frequencyDubSBox, hz);
+    readReal(reply.text(), &it->genLevel);
     it->genLevel = clampToBox(ui->ngLevelDubSBox, it->genLevel);
     if (channel == currentChannel)
         refreshGenerator(channel, false);
@@ -720,9 +713,10 @@ void Input::applyExpanderReply(int channel, QDomElement reply)
     if (it == channels.end())
         return;
     if (reply.hasAttribute(QStringLiteral("gr"))) {
-        if (channel == currentChannel)
-            expanderWidget->setGainReduction(
-                replyGainReduction(reply.attribute(QStringLiteral("gr"))));
+        int reduction = 0;
+        if (channel == currentChannel
+            && replyGainReduction(reply.attribute(QStringLiteral("gr")), &reduction))
+            expanderWidget->setGainReduction(reduction);
         return;
     }
     expanderWidget->readExpanderReply(reply, it->expander);
@@ -741,10 +735,7 @@ void Input::applyCompressorReply(int channel, QDomElement reply)
     if (reply.hasAttribute(QStringLiteral("gr"))) {
         if (channel != currentChannel)
             return;
-        compressorWidget->setGainReduction(
-            replyGainReduction(reply.attribute(QStringLiteral("gr"))));
-        if (reply.hasAttribute(QStringLiteral("rms")))
-            compressorWidget->setMeterLevel(replyInt(reply.attribute(QStringLiteral("rms"))));
+        showMeterReport(reply, compressorWidget);
         return;
     }
     compressorWidget->readCompressorReply(reply, it->compressor);
@@ -763,9 +754,12 @@ void Input::applyAgcReply(int channel, QDomElement reply)
     if (reply.hasAttribute(QStringLiteral("Irms"))) {
         if (channel != currentChannel)
             return;
-        agcWidget->setInputMeterLevel(replyInt(reply.attribute(QStringLiteral("Irms"))));
-        if (reply.hasAttribute(QStringLiteral("Orms")))
-            agcWidget->setOutputMeterLevel(replyInt(reply.attribute(QStringLiteral("Orms"))));
+        int rms = 0;
+        if (readWhole(reply.attribute(QStringLiteral("Irms")), &rms))
+            agcWidget->setInputMeterLevel(rms);
+        if (reply.hasAttribute(QStringLiteral("Orms"))
+            && readWhole(reply.attribute(QStringLiteral("Orms")), &rms))
+            agcWidget->setOutputMeterLevel(rms);
         return;
     }
     agcWidget->readAgcReply(reply, it->agc);
@@ -811,7 +805,7 @@ ConfigWriter &writeDynamics(ConfigWriter &block, const Params &r)
 template <class Params>
 void readDynamics(const QDomElement &block, Params &r, double *makeUpGain = nullptr)
 {
-    readConfigChildren(block, {{"opt", readSwitchInto(&r.opt)},
+    readConfigChildren(block, {{"opt", readInto(&r.opt)},
                                {"thrd", readInto(&r.thrd)},
                                {"rate", readInto(&r.rate)},
                                {"wd", readInto(&r.wd)},
@@ -825,11 +819,6 @@ void readPassFilter(const QDomElement &block, PassFilterParams &r)
 {
     readConfigChildren(block, {{"bypass", readInto(&r.bypass)},
                                {"frequency", readInto(&r.frequency)}});
-}
-
-bool knownGeneratorType(int type)
-{
-    return type >= White && type <= Sine;
 }
 
 } // namespace
@@ -871,8 +860,8 @@ void Input::readInputConfig(QDomElement input)
 {
     if (input.tagName() != QLatin1String("input"))
         return;
-    // Only the inputs the selector offers are taken from a file; of a channel named twice,
-    // the last element.
+    // Only the inputs the selector offers are taken from a file; a channel named twice takes
+    // both elements in turn.
     for (const ConfigChildren::Keyed &channel : configChannels(input, 0, kSelectableChannels - 1))
         readChannelConfig(channel.element, channels[channel.key]);
     sendAllChannels();
@@ -886,7 +875,7 @@ void Input::readChannelConfig(const QDomElement &element, InputChannel &c)
     entries.insert(
         entries.end(),
         {{"hngopt", readInto(&c.genOn)},
-         {"hngtype", readChoiceInto(&c.genType, &knownGeneratorType)},
+         {"hngtype", readInto(&c.genType)},
          {"hngfreq", readInto(&c.genFreq)},
          {"hnggain", readInto(&c.genLevel)},
          {"graphicEQ", [&](const QDomElement &e) { readGeqConfig(e, c.geq, *graphicEQ); }},
@@ -898,8 +887,8 @@ void Input::readChannelConfig(const QDomElement &element, InputChannel &c)
           [&](const QDomElement &e) { readDynamics(e, c.compressor, &c.compressor.gain); }},
          {"agc", [&](const QDomElement &e) {
               // The type is the voice detection's switch.
-              readConfigChildren(e, {{"opt", readSwitchInto(&c.agc.opt)},
-                                     {"type", readSwitchInto(&c.agc.type)},
+              readConfigChildren(e, {{"opt", readInto(&c.agc.opt)},
+                                     {"type", readInto(&c.agc.type)},
                                      {"rate", readInto(&c.agc.rate)},
                                      {"thrd", readInto(&c.agc.thrd)},
                                      {"lvl", readInto(&c.agc.lvl)},

@@ -22,16 +22,6 @@
 #include <QResizeEvent>
 #include <QStackedWidget>
 
-namespace {
-
-// A reply's number; what does not parse counts as 0.
-int replyNumber(const QString &text)
-{
-    return text.toInt();
-}
-
-} // namespace
-
 Output::Output(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui_Output)
@@ -281,28 +271,21 @@ void Output::applyChannelReply(int no, const QDomElement &element)
         return;
     if (no == 999) {
         // The unit's all-outputs mute: only the toolbar's Mute action follows it.
-        if (element.hasAttribute(QStringLiteral("mu")))
-            emit setMuteAllSignal(replyNumber(element.attribute(QStringLiteral("mu"))) != 0);
+        bool mute = false;
+        if (readReplyFlag(element, "mu", &mute))
+            emit setMuteAllSignal(mute);
         return;
     }
     sendEnabled = false;
     auto it = channels.find(no);
     if (it != channels.end()) {
-        it->gain = replyNumber(element.text());
-        if (element.hasAttribute(QStringLiteral("phpow")))
-            it->phantom = replyNumber(element.attribute(QStringLiteral("phpow"))) != 0;
-        if (element.hasAttribute(QStringLiteral("Aec")))
-            it->aec = replyNumber(element.attribute(QStringLiteral("Aec")));
-        if (element.hasAttribute(QStringLiteral("Ans")))
-            it->ans = replyNumber(element.attribute(QStringLiteral("Ans")));
-        if (element.hasAttribute(QStringLiteral("mu"))) {
-            it->mute = replyNumber(element.attribute(QStringLiteral("mu"))) != 0;
+        // Nothing the page sends carries an output's gain: it is kept as it stands.
+        readWhole(element.text(), &it->gain);
+        if (readChannelReplyFields(element, *it)) {
             if (overview)
                 overview->setMuteBtn(no, it->mute);
             emit setMuteSignal(no, it->mute);
         }
-        if (element.hasAttribute(QStringLiteral("invrt")))
-            it->invert = replyNumber(element.attribute(QStringLiteral("invrt"))) != 0;
         if (no == currentChannel)
             refreshStrip(no, false);
     }
@@ -468,9 +451,7 @@ void Output::applyLimiterReply(int no, const QDomElement &element)
         // A meter report: only the shown output's meters take it.
         if (no != currentChannel)
             return;
-        limiter->setGainReduction(replyGainReduction(element.attribute(QStringLiteral("gr"))));
-        if (element.hasAttribute(QStringLiteral("rms")))
-            limiter->setMeterLevel(replyInt(element.attribute(QStringLiteral("rms"))));
+        showMeterReport(element, limiter);
         return;
     }
     limiter->readLimiterReply(element, it->limiter);
@@ -496,22 +477,14 @@ void writeSection(ConfigWriter &channel, const QString &tag, const CrossoverSect
         .real(QStringLiteral("frequency"), s.frequency);
 }
 
-// A type or a slope without an entry in the editor's boxes is refused; a rate that the
-// section's type has no entry for (after a change of type) becomes that type's default.
+// A section's values by the rules of its reply: the type and slope are codes, kept as they
+// stand (the editor then shows no entry for an unknown one).
 void readSection(const QDomElement &element, CrossoverSectionParams &s)
 {
-    int type = s.type;
-    int rate = s.rate;
-    readConfigChildren(element, {{"opt", readSwitchInto(&s.opt)},
-                                 {"type", readInto(&type)},
-                                 {"rate", readInto(&rate)},
+    readConfigChildren(element, {{"opt", readInto(&s.opt)},
+                                 {"type", readInto(&s.type)},
+                                 {"rate", readInto(&s.rate)},
                                  {"frequency", readInto(&s.frequency)}});
-    if (HPLPFilter::knownType(type))
-        s.type = type;
-    if (HPLPFilter::knownRate(s.type, rate))
-        s.rate = rate;
-    else if (!HPLPFilter::knownRate(s.type, s.rate))
-        s.rate = HPLPFilter::defaultRate(s.type);
 }
 
 } // namespace
@@ -544,8 +517,8 @@ void Output::readOutputConfig(QDomElement output)
 {
     if (output.tagName() != QLatin1String("output"))
         return;
-    // Only the outputs the selector offers are taken from a file; of an output named twice,
-    // the last element.
+    // Only the outputs the selector offers are taken from a file; an output named twice takes
+    // both elements in turn.
     for (const ConfigChildren::Keyed &channel :
          configChannels(output, kFirstReadOutput, kLastReadOutput))
         readChannelConfig(channel.element, channels[channel.key]);
@@ -569,7 +542,7 @@ void Output::readChannelConfig(const QDomElement &element, OutputChannel &c)
                                      {"delayTime", readInto(&c.delay.delayTime)}});
           }},
          {"limter", [&](const QDomElement &e) {
-              readConfigChildren(e, {{"opt", readSwitchInto(&c.limiter.opt)},
+              readConfigChildren(e, {{"opt", readInto(&c.limiter.opt)},
                                      {"threshold", readInto(&c.limiter.thrd)},
                                      {"releaseTime", readInto(&c.limiter.rlstm)}});
           }}});

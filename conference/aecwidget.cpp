@@ -3,9 +3,9 @@
 #include "conference/localinputs.h"
 #include "forms/aecwidgetform.h"
 #include "overview/dspmoudle.h"
-#include "widgets/configchildren.h"
 #include "widgets/levelmapping.h"
 #include "widgets/metergraph.h"
+#include "widgets/numbertext.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -28,9 +28,12 @@ bool isNlpMode(int mode)
     return mode >= NLP_SOFT && mode <= NLP_AGGRESSIVE;
 }
 
-bool nonzero(const QDomElement &element)
+// A switch of the file: set for a number other than 0; unreadable, it stays.
+void readSwitch(const QDomElement &element, bool *on)
 {
-    return element.text().toInt() != 0;
+    int v = 0;
+    if (readWhole(element.text(), &v))
+        *on = v != 0;
 }
 
 } // namespace
@@ -264,8 +267,9 @@ void AecWidget::applyAecReply(QDomElement element)
 {
     if (element.tagName() != QLatin1String("HAec"))
         return;
-    if (element.hasAttribute(QStringLiteral("aec"))) {
-        const int mode = element.attribute(QStringLiteral("aec")).toInt();
+    int mode = 0;
+    if (element.hasAttribute(QStringLiteral("aec"))
+        && readWhole(element.attribute(QStringLiteral("aec")), &mode)) {
         active = isNlpMode(mode);
         if (active)
             nlpMode = mode;
@@ -273,10 +277,8 @@ void AecWidget::applyAecReply(QDomElement element)
         if (dspMoudle)
             dspMoudle->setAecActiveBtn(active);
     }
-    if (element.hasAttribute(QStringLiteral("ans"))) {
-        takeReplyLevel(element.attribute(QStringLiteral("ans")).toInt(), &ansActive, &ansLevel);
+    if (takeReplyLevel(element, &ansActive, &ansLevel))
         refreshAnsControls();
-    }
     columns->clearInputs();
     columns->enableReferences();
     columns->readInputs(element, LocalInputs::Children::InOnly);
@@ -339,37 +341,37 @@ void AecWidget::readAecConfig(QDomElement aec)
         return;
     columns->clearInputs();
     columns->clearReferences();
-    // Each value once, from its last element (widgets/configchildren.h).
-    static const QStringList kTags = {"active",   "status", "ansactive", "ansstatus",
-                                      "reflevel", "Ins",    "RefIns"};
-    const QVector<ConfigChildren::Keyed> picked = ConfigChildren::lastPerTag(aec, kTags);
-    for (const ConfigChildren::Keyed &each : picked) {
-        const QDomElement &child = each.element;
+    // Every child in file order: a later one of a tag changes its value again, a later list
+    // adds its channels. The level is shown and sent once, from the last readable one.
+    bool levelRead = false;
+    for (QDomElement child = aec.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement()) {
         const QString tag = child.tagName();
+        int number = 0;
         if (tag == QLatin1String("active")) {
-            active = nonzero(child);
+            readSwitch(child, &active);
         } else if (tag == QLatin1String("status")) {
             // Only a strength the unit knows reaches it; another keeps the present one.
-            const int mode = child.text().toInt();
-            if (isNlpMode(mode))
-                nlpMode = mode;
+            if (readWhole(child.text(), &number) && isNlpMode(number))
+                nlpMode = number;
         } else if (tag == QLatin1String("ansactive")) {
-            ansActive = nonzero(child);
+            readSwitch(child, &ansActive);
         } else if (tag == QLatin1String("ansstatus")) {
-            const int level = child.text().toInt();
-            if (isAnsLevel(level))
-                ansLevel = level;
+            if (readWhole(child.text(), &number) && isAnsLevel(number))
+                ansLevel = number;
         } else if (tag == QLatin1String("reflevel")) {
-            // The unit is programmed from the file even where the box already shows it.
-            if (readLevelText(child.text(), &refLevel)) {
-                showReferenceLevel();
-                sendCommand(buildReferenceLevelCommand());
-            }
+            if (readLevelText(child.text(), &refLevel))
+                levelRead = true;
         } else if (tag == QLatin1String("Ins")) {
             columns->readInputs(child);
         } else if (tag == QLatin1String("RefIns")) {
             columns->readReferences(child);
         }
+    }
+    // The unit is programmed from the file even where the box already shows the level.
+    if (levelRead) {
+        showReferenceLevel();
+        sendCommand(buildReferenceLevelCommand());
     }
     // A list in another order than the writer's must not leave a channel checked but
     // disabled, nor selected on both sides.

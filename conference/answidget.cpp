@@ -109,14 +109,16 @@ void AnsWidget::applyAnsReply(QDomElement reply)
 {
     if (reply.tagName() != QLatin1String("HAns"))
         return;
-    if (reply.hasAttribute(QStringLiteral("ans"))) {
-        takeReplyLevel(reply.attribute(QStringLiteral("ans")).toInt(), &active, &ansLevel);
+    if (takeReplyLevel(reply, &active, &ansLevel)) {
         refreshAnsControls();
         if (dspMoudle)
             dspMoudle->setAnsActiveBtn(active);
     }
     columns->clearInputs();
     columns->readInputs(reply, LocalInputs::Children::InOnly);
+    // A reply naming AUTOMIXER before an input in auto mode must not leave that input checked
+    // but disabled: the rule applies to the whole selection, as after a file.
+    columns->settle();
 }
 
 // ---- the configuration element ----

@@ -5,6 +5,7 @@
 #include "widgets/configchildren.h"
 #include "widgets/levelmapping.h"
 #include "widgets/metergraph.h"
+#include "widgets/numbertext.h"
 
 #include <QDoubleSpinBox>
 #include <QEvent>
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QSet>
 #include <QSlider>
 #include <QSpinBox>
 
@@ -27,9 +29,12 @@ QString gFormat(double value)
     return QString::number(value, 'g', 6);
 }
 
-bool nonzeroInt(const QString &text)
+// A switch of a reply or a file: set for a number other than 0; unreadable, it stays.
+void readSwitch(const QString &text, bool *on)
 {
-    return text.toInt() != 0;
+    int v = 0;
+    if (readWhole(text, &v))
+        *on = v != 0;
 }
 } // namespace
 
@@ -249,14 +254,14 @@ void AutoMixter::applyAutomixReply(QDomElement element)
     if (element.tagName() != QLatin1String("HAmx"))
         return;
     if (element.hasAttribute(QStringLiteral("no"))) {
-        MeterGraph *meter = meters.value(element.attribute(QStringLiteral("no")).toInt(), nullptr);
-        if (meter) {
-            meter->level = element.attribute(QStringLiteral("rms")).toInt();
+        MeterGraph *meter = meters.value(ConfigChildren::keyOf(element), nullptr);
+        int rms = 0;
+        if (meter && readWhole(element.attribute(QStringLiteral("rms")), &rms)) {
+            meter->level = rms;
             meter->update();
         }
         return;
     }
-    // A level that is no finite number leaves the input at the level it had.
     const QMap<int, AutomixChannel> before = channels;
     for (int i = 0; i < kInputs; ++i)
         channels[i] = AutomixChannel();
@@ -266,15 +271,19 @@ void AutoMixter::applyAutomixReply(QDomElement element)
          in = in.nextSiblingElement()) {
         if (in.tagName() != QLatin1String("In") || !in.hasAttribute(QStringLiteral("no")))
             continue;
-        const int input = in.attribute(QStringLiteral("no")).toInt();
+        const int input = ConfigChildren::keyOf(in);
         auto it = channels.find(input);
         if (it == channels.end())
             continue;
-        if (in.hasAttribute(QStringLiteral("mu")))
-            it->mute = nonzeroInt(in.attribute(QStringLiteral("mu")));
+        // A value that is no finite number leaves what the input had before the reply.
+        const AutomixChannel had = before.value(input);
+        if (in.hasAttribute(QStringLiteral("mu"))) {
+            it->mute = had.mute;
+            readSwitch(in.attribute(QStringLiteral("mu")), &it->mute);
+        }
         if (in.hasAttribute(QStringLiteral("pry")))
-            it->pry = readPriority(in.attribute(QStringLiteral("pry")));
-        it->level = readLevel(in.text(), before.value(input).level);
+            it->pry = readPriority(in.attribute(QStringLiteral("pry")), had.pry);
+        it->level = readLevel(in.text(), had.level);
         it->autoMode = true;
         refreshInputRow(input);
     }
@@ -286,9 +295,12 @@ void AutoMixter::applyOutputLevelReply(int no, QDomElement element)
 {
     if (element.tagName() != QLatin1String("HLevCtrl") || no != kOutputChannel)
         return;
+    const double dB = readLevel(element.text(), outputLevel);
     sendEnabled = false;
-    followOutputSlider(readLevel(element.text(), outputLevel));
+    followOutputSlider(dB);
     sendEnabled = true;
+    // The level as the unit reported it, also where the box, within its dead band, stays.
+    outputLevel = dB;
 }
 
 void AutoMixter::writeAutomixConfig(QDomDocument &document, QDomElement &am)
@@ -313,58 +325,59 @@ void AutoMixter::readAutomixConfig(QDomDocument &, QDomElement element)
 {
     if (element.tagName() != QLatin1String("AM"))
         return;
-    // The output level and each input once, from their last elements: a file cannot make
-    // the page send more than a full one would.
-    ConfigChildren::LastPerKey picked;
+    // Every "lvl" and every input, in file order; what each shows and sends follows once, in
+    // the place of its last element (widgets/configchildren.h).
+    ConfigChildren::InOrder walk;
     for (QDomElement child = element.firstChildElement(); !child.isNull();
          child = child.nextSiblingElement()) {
-        if (child.tagName() == QLatin1String("lvl")) {
-            picked.add(kOutputChannel, child);
-        } else if (child.tagName() == QLatin1String("Ins")) {
-            for (QDomElement in = child.firstChildElement(); !in.isNull();
-                 in = in.nextSiblingElement()) {
-                const int input = in.attribute(QStringLiteral("no")).toInt();
-                if (channels.contains(input))
-                    picked.add(input, in);
+        if (child.tagName() == QLatin1String("lvl"))
+            walk.add(kOutputChannel, child);
+        else if (child.tagName() == QLatin1String("Ins"))
+            walk.addChildren(child, QString(), ConfigChildren::keyOf,
+                             [this](int input) { return channels.contains(input); });
+    }
+    QSet<int> autoNamed;
+    walk.run(
+        [this, &autoNamed](int key, const QDomElement &e) {
+            if (key == kOutputChannel)
+                outputLevel = readLevel(e.text(), outputLevel);
+            else if (readInputConfig(key, e))
+                autoNamed.insert(key);
+        },
+        [this, &autoNamed](int key) {
+            if (key == kOutputChannel) {
+                followOutputSlider(outputLevel);
+                return;
             }
-        }
-    }
-    const QVector<ConfigChildren::Keyed> elements = picked.elements();
-    for (const ConfigChildren::Keyed &child : elements) {
-        if (child.key == kOutputChannel) {
-            outputLevel = readLevel(child.element.text(), outputLevel);
-            followOutputSlider(outputLevel);
-        } else {
-            readInputConfig(child.key, child.element);
-        }
-    }
+            if (autoNamed.contains(key))
+                emit setLocalInSignal(key, !channels.value(key).autoMode);
+            refreshInputRow(key);
+            sendAutomix();
+        });
 }
 
-void AutoMixter::readInputConfig(int input, const QDomElement &in)
+bool AutoMixter::readInputConfig(int input, const QDomElement &in)
 {
     auto it = channels.find(input);
     if (it == channels.end())
-        return;
+        return false;
     if (in.hasAttribute(QStringLiteral("mute")))
-        it->mute = nonzeroInt(in.attribute(QStringLiteral("mute")));
+        readSwitch(in.attribute(QStringLiteral("mute")), &it->mute);
     if (in.hasAttribute(QStringLiteral("pry")))
-        it->pry = readPriority(in.attribute(QStringLiteral("pry")));
-    if (in.hasAttribute(QStringLiteral("auto"))) {
-        it->autoMode = nonzeroInt(in.attribute(QStringLiteral("auto")));
-        emit setLocalInSignal(input, !it->autoMode);
-    }
-    // The receivers of the signal run inside it; look the record up again.
-    if (in.hasAttribute(QStringLiteral("level"))) {
-        AutomixChannel &record = channels[input];
-        record.level = readLevel(in.attribute(QStringLiteral("level")), record.level);
-    }
-    refreshInputRow(input);
-    sendAutomix();
+        it->pry = readPriority(in.attribute(QStringLiteral("pry")), it->pry);
+    if (in.hasAttribute(QStringLiteral("level")))
+        it->level = readLevel(in.attribute(QStringLiteral("level")), it->level);
+    if (!in.hasAttribute(QStringLiteral("auto")))
+        return false;
+    readSwitch(in.attribute(QStringLiteral("auto")), &it->autoMode);
+    return true;
 }
 
-int AutoMixter::readPriority(const QString &text)
+int AutoMixter::readPriority(const QString &text, int current)
 {
-    return qBound(kMinPriority, replyInt(text), kMaxPriority);
+    int priority = current;
+    readWhole(text, &priority);
+    return qBound(kMinPriority, priority, kMaxPriority);
 }
 
 void AutoMixter::resizeEvent(QResizeEvent *event)

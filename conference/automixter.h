@@ -69,9 +69,11 @@ private:
     void initAutomixModel();
     void refreshAll();
     void followOutputSlider(double dB);
-    void readInputConfig(int input, const QDomElement &in);
-    // A priority of a reply or a file, held to the priority box's range.
-    static int readPriority(const QString &text);
+    // Stores what a file's "In" names into the input's record; true when it names "auto".
+    bool readInputConfig(int input, const QDomElement &in);
+    // A priority of a reply or a file, held to the priority box's range; an unreadable one
+    // leaves current.
+    static int readPriority(const QString &text, int current);
 
     Ui_AutoMixter *ui;
     double outputLevel = 0;

@@ -1,6 +1,8 @@
 #include "conference/fbswidget.h"
 
 #include "conference/localinputs.h"
+#include "widgets/configchildren.h"
+#include "widgets/numbertext.h"
 #include "forms/fbswidgetform.h"
 #include "graphs/responsepresets.h"
 #include "overview/dspmoudle.h"
@@ -34,30 +36,31 @@ QString realText(double value)
     return QString::number(value, 'g', 6);
 }
 
-// A real of a reply or the file (C locale), divided by its scale and held in its control's
-// range. A missing or malformed text reads 0; nan, inf and texts beyond a double are
-// unreadable and leave the value as it was, so they never reach the graph or the unit.
-void readReal(const QString &text, double scale, double min, double max, double *value)
+// A real of a reply or the file, divided by its scale and held in its control's range. A
+// missing or malformed text reads 0; one that is no finite number is unreadable and leaves the
+// value as it was, so that it never reaches the graph or the unit (widgets/numbertext.h).
+void readScaled(const QString &text, double scale, double min, double max, double *value)
 {
-    const double v = text.toDouble();
-    if (!std::isfinite(v))
-        return;
-    *value = qBound(min, v / scale, max);
+    double v = 0.0;
+    if (readReal(text, &v))
+        *value = qBound(min, v / scale, max);
 }
 
-// The 0/1 fields: a missing or malformed number reads 0, any other number 1.
-int readFlag(const QString &text)
+// The 0/1 fields: a missing or malformed number reads 0, any other number 1; unreadable, the
+// field stays.
+void readFlag(const QString &text, int *flag)
 {
-    return text.toInt() != 0 ? 1 : 0;
+    int v = 0;
+    if (readWhole(text, &v))
+        *flag = v != 0 ? 1 : 0;
 }
 
-// The band an element names; false when "no" is missing, malformed or not a band, so that
-// such an element never lands on band 0.
+// The band an element names: a missing or malformed "no" is band 0, as every reader of the
+// page takes a missing number; false for a number that is no band or no finite number.
 bool readBandNumber(const QDomElement &e, int *no)
 {
-    bool ok = false;
-    const int n = e.attribute(QStringLiteral("no")).toInt(&ok);
-    if (!ok || n < 0 || n >= kFbsBands)
+    const int n = ConfigChildren::keyOf(e);
+    if (n < 0 || n >= kFbsBands)
         return false;
     *no = n;
     return true;
@@ -379,14 +382,14 @@ void FbsWidget::applyFbsReply(QDomElement element)
         return;
     const QDomElement &e = element;
     if (e.hasAttribute(QStringLiteral("bypass")))
-        params.bypass = readFlag(e.attribute(QStringLiteral("bypass")));
+        readFlag(e.attribute(QStringLiteral("bypass")), &params.bypass);
     if (e.hasAttribute(QStringLiteral("iswd")))
-        params.iswd = readFlag(e.attribute(QStringLiteral("iswd")));
+        readFlag(e.attribute(QStringLiteral("iswd")), &params.iswd);
     const bool hasDepth = e.hasAttribute(QStringLiteral("mxdp"));
     if (hasDepth)
-        readReal(e.attribute(QStringLiteral("mxdp")), 10, kMinDepth, kMaxDepth, &params.mxdp);
+        readScaled(e.attribute(QStringLiteral("mxdp")), 10, kMinDepth, kMaxDepth, &params.mxdp);
     if (e.hasAttribute(QStringLiteral("fix")))
-        params.fix = readFlag(e.attribute(QStringLiteral("fix")));
+        readFlag(e.attribute(QStringLiteral("fix")), &params.fix);
 
     for (QDomElement c = e.firstChildElement(QStringLiteral("Band")); !c.isNull();
          c = c.nextSiblingElement(QStringLiteral("Band"))) {
@@ -396,21 +399,21 @@ void FbsWidget::applyFbsReply(QDomElement element)
         FbsBand &b = params.bands[no];
         const bool statesFix = c.hasAttribute(QStringLiteral("fix"));
         if (statesFix)
-            b.fix = readFlag(c.attribute(QStringLiteral("fix")));
+            readFlag(c.attribute(QStringLiteral("fix")), &b.fix);
         // A fixed band keeps the operator's values unless the reply states its fix.
         const bool takeValues = statesFix || !b.fix;
         if (takeValues && c.hasAttribute(QStringLiteral("frq")))
-            readReal(c.attribute(QStringLiteral("frq")), 1, kMinFrequency, kMaxFrequency, &b.frq);
+            readScaled(c.attribute(QStringLiteral("frq")), 1, kMinFrequency, kMaxFrequency, &b.frq);
         if (takeValues && c.hasAttribute(QStringLiteral("wd")))
-            readReal(c.attribute(QStringLiteral("wd")), 100, kMinWidth, kMaxWidth, &b.wd);
+            readScaled(c.attribute(QStringLiteral("wd")), 100, kMinWidth, kMaxWidth, &b.wd);
         if (c.hasAttribute(QStringLiteral("bypass")))
-            b.bypass = readFlag(c.attribute(QStringLiteral("bypass")));
+            readFlag(c.attribute(QStringLiteral("bypass")), &b.bypass);
         if (takeValues)
-            readReal(c.text(), 10, kMinGain, kMaxGain, &b.gain);
+            readScaled(c.text(), 10, kMinGain, kMaxGain, &b.gain);
     }
 
     if (e.hasAttribute(QStringLiteral("rst"))) {
-        params.rst = readFlag(e.attribute(QStringLiteral("rst")));
+        readFlag(e.attribute(QStringLiteral("rst")), &params.rst);
         if (params.rst)
             resetUnfixedBands();
     }
@@ -452,11 +455,11 @@ void FbsWidget::readFbsBand(const QDomElement &e)
     if (!readBandNumber(e, &no))
         return;
     FbsBand &b = params.bands[no];
-    readReal(e.attribute(QStringLiteral("frq")), 1, kMinFrequency, kMaxFrequency, &b.frq);
-    readReal(e.attribute(QStringLiteral("wd")), 1, kMinWidth, kMaxWidth, &b.wd);
-    b.bypass = readFlag(e.attribute(QStringLiteral("bypass")));
-    b.fix = readFlag(e.attribute(QStringLiteral("fix")));
-    readReal(e.text(), 1, kMinGain, kMaxGain, &b.gain);
+    readScaled(e.attribute(QStringLiteral("frq")), 1, kMinFrequency, kMaxFrequency, &b.frq);
+    readScaled(e.attribute(QStringLiteral("wd")), 1, kMinWidth, kMaxWidth, &b.wd);
+    readFlag(e.attribute(QStringLiteral("bypass")), &b.bypass);
+    readFlag(e.attribute(QStringLiteral("fix")), &b.fix);
+    readScaled(e.text(), 1, kMinGain, kMaxGain, &b.gain);
 }
 
 void FbsWidget::readFbsConfig(QDomElement fbs)
@@ -468,15 +471,15 @@ void FbsWidget::readFbsConfig(QDomElement fbs)
         // "chan" is written for the unit's sake; the page's commands always address its own
         // module, whatever a file says.
         if (tag == QLatin1String("bypass"))
-            params.bypass = readFlag(c.text());
+            readFlag(c.text(), &params.bypass);
         else if (tag == QLatin1String("iswd"))
-            params.iswd = readFlag(c.text());
+            readFlag(c.text(), &params.iswd);
         else if (tag == QLatin1String("fix"))
-            params.fix = readFlag(c.text());
+            readFlag(c.text(), &params.fix);
         else if (tag == QLatin1String("rst"))
-            params.rst = readFlag(c.text());
+            readFlag(c.text(), &params.rst);
         else if (tag == QLatin1String("mxdp"))
-            readReal(c.text(), 1, kMinDepth, kMaxDepth, &params.mxdp);
+            readScaled(c.text(), 1, kMinDepth, kMaxDepth, &params.mxdp);
         else if (tag == QLatin1String("bands"))
             for (QDomElement b = c.firstChildElement(); !b.isNull(); b = b.nextSiblingElement())
                 readFbsBand(b);
@@ -558,12 +561,12 @@ void FbsWidget::applyAhcReply(QDomElement element)
     if (element.tagName() != QLatin1String("HAhc"))
         return;
     // "ahc" is always 1 on the wire; only "ans" switches the suppression.
-    if (element.hasAttribute(QStringLiteral("ans"))) {
-        takeReplyLevel(element.attribute(QStringLiteral("ans")).toInt(), &ansActive, &ansLevel);
+    if (takeReplyLevel(element, &ansActive, &ansLevel))
         refreshAhcControls();
-    }
     localInputs->clearInputs();
     localInputs->readInputs(element, LocalInputs::Children::InOnly);
+    // As after a file: AUTOMIXER named before an input in auto mode leaves it unchecked.
+    localInputs->settle();
 }
 
 void FbsWidget::writeAhcConfig(QDomDocument &document, QDomElement &ahc)

@@ -1,6 +1,8 @@
 #include "conference/localinputs.h"
 
+#include "widgets/configchildren.h"
 #include "widgets/cpuload.h"
+#include "widgets/numbertext.h"
 #include "widgets/updatesuccessfuldialog.h"
 
 #include <QDomDocument>
@@ -262,7 +264,9 @@ QList<int> LocalInputs::listedKeys(const QDomElement &list, Children children)
     for (QDomElement in = list.firstChildElement(); !in.isNull(); in = in.nextSiblingElement()) {
         if (children == Children::InOnly && in.tagName() != QLatin1String("In"))
             continue;
-        keys.append(in.attribute(QStringLiteral("no")).toInt());
+        const int key = ConfigChildren::keyOf(in);
+        if (key != ConfigChildren::kNoKey)
+            keys.append(key);
     }
     return keys;
 }
@@ -323,17 +327,30 @@ void readAnsElement(const QDomElement &element, bool *on, int *level, LocalInput
     for (QDomElement child = element.firstChildElement(); !child.isNull();
          child = child.nextSiblingElement()) {
         const QString tag = child.tagName();
+        int value = 0;
         if (tag == QLatin1String("active")) {
-            *on = child.text().toInt() != 0;
+            if (readWhole(child.text(), &value))
+                *on = value != 0;
         } else if (tag == QLatin1String("status")) {
-            const int value = child.text().toInt();
-            if (isAnsLevel(value))
+            if (readWhole(child.text(), &value) && isAnsLevel(value))
                 *level = value;
         } else if (tag == QLatin1String("Ins")) {
             inputs->readInputs(child);
         }
     }
     inputs->settle();
+}
+
+bool takeReplyLevel(const QDomElement &reply, bool *on, int *level)
+{
+    int value = 0;
+    if (!reply.hasAttribute(QStringLiteral("ans"))
+        || !readWhole(reply.attribute(QStringLiteral("ans")), &value))
+        return false;
+    *on = isAnsLevel(value);
+    if (*on)
+        *level = value;
+    return true;
 }
 
 bool refuseSwitchOn(QPushButton *button, int threshold, UpdateSuccessfulDialog *&messageBox,

@@ -81,7 +81,8 @@ public:
     // A file's list: one empty "In" per selected key.
     void writeInputs(QDomDocument &document, QDomElement &list) const;
     void writeReferences(QDomDocument &document, QDomElement &list) const;
-    // Selects the "no" of each child element of a reply or file list, in document order; a
+    // Selects the "no" of each child element of a reply or file list, in document order (a
+    // missing or malformed "no" is channel 0; one that is no finite number selects nothing); a
     // reply names its channels with "In" children only, a file with any child.
     enum class Children { Any, InOnly };
     void readInputs(const QDomElement &list, Children children = Children::Any);
@@ -121,14 +122,10 @@ inline int ansCommandLevel(bool on, int level)
     return on ? level : 0;
 }
 
-// A reply's value switches the suppression on at a level of 6..18, and off at any other,
-// keeping the level.
-inline void takeReplyLevel(int value, bool *on, int *level)
-{
-    *on = isAnsLevel(value);
-    if (*on)
-        *level = value;
-}
+// A reply's "ans" switches the suppression on at a level of 6..18, and off at any other,
+// keeping the level; a reply without it, or with one that is no finite number, changes
+// nothing. True when it was taken.
+bool takeReplyLevel(const QDomElement &reply, bool *on, int *level);
 
 // The element a noise suppression keeps in a configuration file: "active" (0 or 1), "status"
 // (its level) and "Ins" (its local inputs, written also when empty).

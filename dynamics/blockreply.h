@@ -1,19 +1,16 @@
 #pragma once
 
+#include "widgets/numbertext.h"
+
 #include <QDomElement>
 #include <QString>
 
 #include <initializer_list>
 
-// Reading a block's reply from the unit into its record, from a table of the reply's fields.
-// Numbers are read in the C locale. A text that does not parse counts as 0; a non-finite real
-// is unreadable and leaves its field as it was; a whole number beyond int is taken as the
-// nearer int limit. Ranges beyond that are the editor's (BlockEditorOf::clampToControls).
-
-// A whole number of a reply: 0 when it does not parse, the nearer int limit when it is huge.
-int replyInt(const QString &text);
-// A real of a reply: 0 when it does not parse; false (value untouched) when it is not finite.
-bool replyReal(const QString &text, double *value);
+// Reading a block's reply from the unit (or a file's element of the same fields) into its
+// record, from a table of the fields. Numbers are read by the rule of widgets/numbertext.h: a
+// text that does not parse counts as 0, one that is no finite number leaves its field as it
+// was. Ranges are the editor's (BlockEditorOf::clampToControls).
 
 enum class ReplyPresence {
     IfPresent, // an absent attribute leaves the field alone
@@ -67,14 +64,17 @@ void readReplyFields(const QDomElement &element, Params &record,
         }
         switch (f.kind) {
         case ReplyField<Params>::Int:
-            record.*f.intField = replyInt(text);
+            readWhole(text, &(record.*f.intField));
             break;
-        case ReplyField<Params>::Flag:
-            record.*f.flagField = replyInt(text) != 0;
+        case ReplyField<Params>::Flag: {
+            int v = 0;
+            if (readWhole(text, &v))
+                record.*f.flagField = v != 0;
             break;
+        }
         case ReplyField<Params>::Real: {
             double v = 0.0;
-            if (replyReal(text, &v))
+            if (readReal(text, &v))
                 record.*f.realField = v / f.divisor;
             break;
         }
@@ -82,5 +82,23 @@ void readReplyFields(const QDomElement &element, Params &record,
     }
 }
 
-// A reply's gain reduction, held to the bars' range -300..0.
-int replyGainReduction(const QString &text);
+// A switch of a reply, taken when the attribute is present and readable (set when the number
+// is not 0); true when it was taken.
+bool readReplyFlag(const QDomElement &element, const char *attribute, bool *flag);
+
+// A reply's gain reduction, held to the bars' range -300..0; false when it is unreadable.
+bool replyGainReduction(const QString &text, int *reduction);
+
+// A block's meter report shown by its editor: "gr" on the gain-reduction bar, then "rms", where
+// present, on the level meter. What is unreadable leaves its meter as it was.
+template <class Editor>
+void showMeterReport(const QDomElement &report, Editor *editor)
+{
+    int reduction = 0;
+    if (replyGainReduction(report.attribute(QStringLiteral("gr")), &reduction))
+        editor->setGainReduction(reduction);
+    int rms = 0;
+    if (report.hasAttribute(QStringLiteral("rms"))
+        && readWhole(report.attribute(QStringLiteral("rms")), &rms))
+        editor->setMeterLevel(rms);
+}

@@ -1,6 +1,7 @@
 #include "dynamics/duckerwidget.h"
 
 #include "dynamics/blockreply.h"
+#include "widgets/configchildren.h"
 #include "forms/duckerwidgetform.h"
 #include "overview/dspmoudle.h"
 
@@ -104,7 +105,7 @@ void DuckerWidget::clearTriggerSources()
 
 void DuckerWidget::checkTrigger(const QDomElement &in)
 {
-    QPushButton *button = triggerButtons.value(replyInt(in.attribute(QStringLiteral("no"))));
+    QPushButton *button = triggerButtons.value(ConfigChildren::keyOf(in), nullptr);
     if (button)
         button->setChecked(true);
 }
@@ -178,7 +179,9 @@ void DuckerWidget::readDuckerConfig(QDomElement duck)
          child = child.nextSiblingElement()) {
         const QString tag = child.tagName();
         if (tag == QLatin1String("bypass")) {
-            bypass = replyInt(child.text()) != 0;
+            int v = 0;
+            if (readWhole(child.text(), &v))
+                bypass = v != 0;
         } else if (tag == QLatin1String("Ins")) {
             // Whatever their tag, the children of "Ins" name trigger inputs.
             for (QDomElement in = child.firstChildElement(); !in.isNull();
@@ -187,7 +190,7 @@ void DuckerWidget::readDuckerConfig(QDomElement duck)
         } else {
             for (const ValueField &f : kValueFields)
                 if (tag == QLatin1String(f.name))
-                    this->*f.member = replyInt(child.text());
+                    readWhole(child.text(), &(this->*f.member));
         }
     }
     loadDuckerParams(false);

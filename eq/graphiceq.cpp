@@ -1,5 +1,7 @@
 #include "eq/graphiceq.h"
 
+#include "widgets/configchildren.h"
+
 #include "dynamics/blockreply.h"
 #include "forms/graphiceqform.h"
 #include "graphs/responsepresets.h"
@@ -56,9 +58,9 @@ void GraphicEQ::readGeqReply(const QDomElement &reply, GeqParams &record) const
                     {Field::flag("bypass", &GeqParams::bypass, ReplyPresence::Always)});
     for (QDomElement band = reply.firstChildElement(QStringLiteral("Band")); !band.isNull();
          band = band.nextSiblingElement(QStringLiteral("Band"))) {
-        const int n = replyInt(band.attribute(QStringLiteral("no")));
+        const int n = ConfigChildren::keyOf(band);
         if (n >= 0 && n < kBands)
-            record.gain[n] = replyInt(band.text());
+            readWhole(band.text(), &record.gain[n]);
     }
     clampToControls(record);
 }

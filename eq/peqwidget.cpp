@@ -1,5 +1,7 @@
 #include "eq/peqwidget.h"
 
+#include "widgets/configchildren.h"
+
 #include "dynamics/blockreply.h"
 #include "forms/peqwidgetform.h"
 #include "graphs/responsepresets.h"
@@ -126,22 +128,28 @@ QString PeqWidget::peqCommand(const PeqParams &record, int no)
     return text;
 }
 
+void PeqWidget::readBandFields(const QDomElement &band, PeqBandParams &record, double qScale,
+                               double gainScale)
+{
+    using Field = ReplyField<PeqBandParams>;
+    readReplyFields(band, record,
+                    {Field::integer("opt", &PeqBandParams::opt),
+                     Field::integer("type", &PeqBandParams::type),
+                     Field::real("frq", &PeqBandParams::frq),
+                     Field::real("wd", &PeqBandParams::wd, qScale),
+                     Field::real(nullptr, &PeqBandParams::gain, gainScale, ReplyPresence::Always)});
+}
+
 void PeqWidget::readPeqReply(const QDomElement &reply, PeqParams &record) const
 {
     readReplyFields(reply, record,
                     {ReplyField<PeqParams>::integer("opt", &PeqParams::opt, ReplyPresence::Always)});
-    using Field = ReplyField<PeqBandParams>;
     for (QDomElement band = reply.firstChildElement(QStringLiteral("Band")); !band.isNull();
          band = band.nextSiblingElement(QStringLiteral("Band"))) {
-        const int n = replyInt(band.attribute(QStringLiteral("no")));
+        const int n = ConfigChildren::keyOf(band);
         if (n < 0 || n >= kBands)
             continue;
-        readReplyFields(band, record.bands[n],
-                        {Field::integer("opt", &PeqBandParams::opt),
-                         Field::integer("type", &PeqBandParams::type),
-                         Field::real("frq", &PeqBandParams::frq),
-                         Field::real("wd", &PeqBandParams::wd, 100),
-                         Field::real(nullptr, &PeqBandParams::gain, 10, ReplyPresence::Always)});
+        readBandFields(band, record.bands[n], 100, 10);
     }
     clampToControls(record);
 }

@@ -33,6 +33,10 @@ public:
     static QString peqCommand(const PeqParams &record, int no);
     // Reads an HPeq report into a record (any channel's), held to the controls' ranges.
     void readPeqReply(const QDomElement &reply, PeqParams &record) const;
+    // One band of a reply or a file: "opt", "type", "frq" and "wd" where present (Q over
+    // qScale), the text always (the gain over gainScale). Codes are kept as they stand.
+    static void readBandFields(const QDomElement &band, PeqBandParams &record, double qScale,
+                               double gainScale);
 
     // Hands the eight bands to the plot and redraws the curve once.
     void refreshGraph();

@@ -3,6 +3,7 @@
 #include "dynamics/blockreply.h"
 #include "forms/hgroupmanagerform.h"
 #include "widgets/configchildren.h"
+#include "widgets/numbertext.h"
 #include "widgets/framelessdrag.h"
 #include "widgets/levelmapping.h"
 
@@ -149,21 +150,24 @@ void HGroupManager::applyGroupReply(const QDomElement &element)
         return;
     if (!element.hasAttribute(QStringLiteral("no")))
         return;
-    const int no = element.attribute(QStringLiteral("no")).toInt();
+    const int no = ConfigChildren::keyOf(element);
     ChannelGroup *g = groupRecord(no);
     if (!g)
         return;
-    g->mute = element.attribute(QStringLiteral("mu")).toInt() == 1;
-    // Whole dB, held to the box's range.
-    g->level = qBound(int(kLevelMinDb), replyInt(element.attribute(QStringLiteral("lvl"))),
-                      int(kLevelMaxDb));
+    int mute = 0;
+    if (readWhole(element.attribute(QStringLiteral("mu")), &mute))
+        g->mute = mute == 1;
+    // Whole dB, held to the box's range; one that is no finite number leaves the level.
+    int level = 0;
+    if (readWhole(element.attribute(QStringLiteral("lvl")), &level))
+        g->level = qBound(int(kLevelMinDb), level, int(kLevelMaxDb));
     std::fill(std::begin(g->member), std::end(g->member), false);
     const int first = firstChannel(no);
     for (QDomElement in = element.firstChildElement(); !in.isNull();
          in = in.nextSiblingElement()) {
         if (in.tagName() != QLatin1String("In") || !in.hasAttribute(QStringLiteral("no")))
             continue;
-        const int c = in.attribute(QStringLiteral("no")).toInt();
+        const int c = ConfigChildren::keyOf(in);
         if (c >= first && c < first + 16)
             g->member[c - first] = true;
     }
@@ -193,28 +197,30 @@ void HGroupManager::readGroupConfig(QDomDocument &, const QDomElement &group)
 {
     if (group.tagName() != QLatin1String("HGroup"))
         return;
-    // Each group once, from its last element (widgets/configchildren.h).
-    const QVector<ConfigChildren::Keyed> picked = ConfigChildren::lastPerKey(
-        group, QStringLiteral("group"),
-        [](const QDomElement &e) { return e.attribute(QStringLiteral("no")).toInt(); },
-        [this](int no) { return groupRecord(no) != nullptr; });
-    for (const ConfigChildren::Keyed &child : picked) {
-        const int no = child.key;
-        const QDomElement &e = child.element;
-        ChannelGroup *g = groupRecord(no);
-        g->mute = e.attribute(QStringLiteral("mu")).toInt() != 0;
-        g->level = readLevel(e.attribute(QStringLiteral("lvl")), g->level);
-        std::fill(std::begin(g->member), std::end(g->member), false);
-        const int first = firstChannel(no);
-        for (QDomElement in = e.firstChildElement(QStringLiteral("In")); !in.isNull();
-             in = in.nextSiblingElement(QStringLiteral("In"))) {
-            const int c = in.attribute(QStringLiteral("no")).toInt();
-            if (c >= first && c < first + 16)
-                g->member[c - first] = true;
-        }
-        showGroup(no, false);
-        sendGroup(no);
-    }
+    // Every group element in file order; each group is shown and sent once, from its last.
+    ConfigChildren::InOrder walk;
+    walk.addChildren(group, QStringLiteral("group"), ConfigChildren::keyOf,
+                     [this](int no) { return groupRecord(no) != nullptr; });
+    walk.run(
+        [this](int no, const QDomElement &e) {
+            ChannelGroup *g = groupRecord(no);
+            int mute = 0;
+            if (readWhole(e.attribute(QStringLiteral("mu")), &mute))
+                g->mute = mute != 0;
+            g->level = readLevel(e.attribute(QStringLiteral("lvl")), g->level);
+            std::fill(std::begin(g->member), std::end(g->member), false);
+            const int first = firstChannel(no);
+            for (QDomElement in = e.firstChildElement(QStringLiteral("In")); !in.isNull();
+                 in = in.nextSiblingElement(QStringLiteral("In"))) {
+                const int c = ConfigChildren::keyOf(in);
+                if (c >= first && c < first + 16)
+                    g->member[c - first] = true;
+            }
+        },
+        [this](int no) {
+            showGroup(no, false);
+            sendGroup(no);
+        });
 }
 
 void HGroupManager::showGroup(int no, bool send)

@@ -2,6 +2,7 @@
 
 #include "forms/matrixwidgetform.h"
 #include "widgets/configchildren.h"
+#include "widgets/numbertext.h"
 #include "widgets/cpuload.h"
 #include "widgets/levelmapping.h"
 #include "widgets/updatesuccessfuldialog.h"
@@ -9,6 +10,7 @@
 #include <QDoubleSpinBox>
 #include <QEvent>
 #include <QFrame>
+#include <QHash>
 #include <QLineEdit>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
@@ -137,7 +139,7 @@ void MatrixWidget::applyMatrixReply(const QDomElement &element)
 {
     if (element.tagName() != QLatin1String("HMmx") || !element.hasAttribute(QStringLiteral("no")))
         return;
-    const int destination = element.attribute(QStringLiteral("no")).toInt();
+    const int destination = ConfigChildren::keyOf(element);
     auto output = outputs.find(destination);
     if (output == outputs.end())
         return; // e.g. 196, the echo canceller's reference bus
@@ -154,7 +156,7 @@ void MatrixWidget::applyMatrixReply(const QDomElement &element)
          child = child.nextSiblingElement()) {
         if (child.tagName() != QLatin1String("In") || !child.hasAttribute(QStringLiteral("no")))
             continue;
-        const int source = child.attribute(QStringLiteral("no")).toInt();
+        const int source = ConfigChildren::keyOf(child);
         auto point = output->crosspoints.find(source);
         if (point == output->crosspoints.end())
             continue;
@@ -378,38 +380,45 @@ void MatrixWidget::readMatrixConfig(const QDomElement &matrix)
 {
     if (matrix.tagName() != QLatin1String("matrix"))
         return;
-    // Each destination once, from its last "channel" (widgets/configchildren.h).
-    const QVector<ConfigChildren::Keyed> channels = ConfigChildren::lastPerKey(
-        matrix, QStringLiteral("channel"),
-        [](const QDomElement &e) { return e.attribute(QStringLiteral("no")).toInt(); },
-        [this](int no) { return outputs.contains(no); });
-    for (const ConfigChildren::Keyed &picked : channels) {
-        const int destination = picked.key;
-        const QDomElement &channel = picked.element;
-        // A level that is no finite number leaves its value as it was.
-        const MatrixOutput before = outputs.value(destination);
-        resetOutput(destination);
-        MatrixOutput &output = outputs[destination];
-        output.mute = channel.attribute(QStringLiteral("mute")).toInt() != 0;
-        output.level = readLevel(channel.attribute(QStringLiteral("level")), before.level);
-        int lastBus = -1;
-        for (QDomElement in = channel.firstChildElement(QStringLiteral("In")); !in.isNull();
-             in = in.nextSiblingElement(QStringLiteral("In"))) {
-            // An "In" without "no" is source 0, input 1: stored files may carry it so.
-            const int source = in.attribute(QStringLiteral("no")).toInt();
-            auto point = output.crosspoints.find(source);
-            if (point == output.crosspoints.end())
-                continue;
-            point->on = true;
-            point->level = readLevel(in.text(), before.crosspoints.value(source).level);
-            if (isBus(source))
-                lastBus = source;
-        }
-        if (lastBus >= 0)
-            updateSpecialSourceButtons(destination, lastBus, true);
-        else
-            updateSpecialSourceButtons(destination, CHAN_AM_OUT, false);
-    }
+    // Every "channel" in file order: each resets its destination and sets what it lists; the
+    // bus exclusion follows once per destination, from its last one.
+    QHash<int, int> lastBus;
+    ConfigChildren::InOrder walk;
+    walk.addChildren(matrix, QStringLiteral("channel"), ConfigChildren::keyOf,
+                     [this](int no) { return outputs.contains(no); });
+    walk.run(
+        [this, &lastBus](int destination, const QDomElement &channel) {
+            // A level that is no finite number leaves its value as it was.
+            const MatrixOutput before = outputs.value(destination);
+            resetOutput(destination);
+            MatrixOutput &output = outputs[destination];
+            int mute = 0;
+            if (readWhole(channel.attribute(QStringLiteral("mute")), &mute))
+                output.mute = mute != 0;
+            else
+                output.mute = before.mute;
+            output.level = readLevel(channel.attribute(QStringLiteral("level")), before.level);
+            int bus = -1;
+            for (QDomElement in = channel.firstChildElement(QStringLiteral("In")); !in.isNull();
+                 in = in.nextSiblingElement(QStringLiteral("In"))) {
+                // An "In" without "no" is source 0, input 1: stored files may carry it so.
+                auto point = output.crosspoints.find(ConfigChildren::keyOf(in));
+                if (point == output.crosspoints.end())
+                    continue;
+                point->on = true;
+                point->level = readLevel(in.text(), before.crosspoints.value(point.key()).level);
+                if (isBus(point.key()))
+                    bus = point.key();
+            }
+            lastBus[destination] = bus;
+        },
+        [this, &lastBus](int destination) {
+            const int bus = lastBus.value(destination, -1);
+            if (bus >= 0)
+                updateSpecialSourceButtons(destination, bus, true);
+            else
+                updateSpecialSourceButtons(destination, CHAN_AM_OUT, false);
+        });
     sendAllOutputs();
 }
 

@@ -3,10 +3,12 @@
 #include "forms/gpiodialogform.h"
 #include "settings/settingsdialogframe.h"
 #include "widgets/configchildren.h"
+#include "widgets/numbertext.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QHash>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -20,10 +22,18 @@
 
 namespace {
 
-// Decimal in the C locale; anything else reads as 0.
-int number(const QString &text)
+constexpr int kScenes = 8;
+// The ranges of the level boxes: the display's limit level, the setting's step.
+constexpr int kDisplayLevelMin = -64;
+constexpr int kDisplayLevelMax = 36;
+constexpr int kSettingStepMax = 6;
+
+// A channel the element names in "chnl", when present and readable.
+void readChannel(const QDomElement &e, int *chnl)
 {
-    return QLocale::c().toInt(text);
+    const QString name = QStringLiteral("chnl");
+    if (e.hasAttribute(name))
+        readWhole(e.attribute(name), chnl);
 }
 
 bool knownType(int type)
@@ -401,16 +411,36 @@ void GpioDialog::changeEvent(QEvent *event)
 
 void GpioDialog::applyGpioReply(const QDomElement &e)
 {
-    if (e.tagName() != QLatin1String("HGpio") || !e.hasAttribute(QStringLiteral("no")))
+    int n = 0;
+    int state = 0;
+    if (!storeGpioElement(e, &n, &state))
         return;
-    const int n = number(e.attribute(QStringLiteral("no")));
+    emit gpioStatusChanged(n, state);
+    if (n == currentPin)
+        showPin(n);
+}
+
+bool GpioDialog::storeGpioElement(const QDomElement &e, int *pinNo, int *lampState)
+{
+    if (e.tagName() != QLatin1String("HGpio") || !e.hasAttribute(QStringLiteral("no")))
+        return false;
+    const int n = ConfigChildren::keyOf(e);
     // Eight pins and eight lamps: any other number touches neither.
     if (n < 0 || n >= pins.size())
-        return;
+        return false;
     GpioPin &pin = pins[n];
+    *pinNo = n;
+    // An option or type that is no finite number is unreadable: the pin stays as it is.
+    const QString optName = QStringLiteral("opt");
+    const QString typeName = QStringLiteral("type");
+    int opt = 0;
+    int t = 0;
+    if ((e.hasAttribute(optName) && !readWhole(e.attribute(optName), &opt))
+        || (e.hasAttribute(typeName) && !readWhole(e.attribute(typeName), &t))) {
+        *lampState = pin.direction == GPIO_DISABLED ? 0 : pin.option;
+        return true;
+    }
     int state = 0;
-    const int opt = number(e.attribute(QStringLiteral("opt")));
-    const int t = number(e.attribute(QStringLiteral("type")));
     if (!e.hasAttribute(QStringLiteral("opt")) || opt == 0) {
         pin.direction = GPIO_DISABLED;
     } else if (!e.hasAttribute(QStringLiteral("type")) || !knownType(t)) {
@@ -422,31 +452,41 @@ void GpioDialog::applyGpioReply(const QDomElement &e)
         state = opt;
         pin.option = opt;
         const QString text = e.text();
-        const bool hasChnl = e.hasAttribute(QStringLiteral("chnl"));
+        int number = 0;
+        // The scene and the level are held to their selectors' ranges, as SET sends them.
         switch (t) {
         case GPIO_SCENE_DISPLAY:
         case GPIO_SCENE_SETTING:
-            pin.chnl = text.isEmpty() ? 0 : sceneIndex(number(text));
+            if (text.isEmpty())
+                pin.chnl = 0;
+            else if (readWhole(text, &number))
+                pin.chnl = sceneIndex(number);
+            // Also a channel kept from the pin's other type.
+            pin.chnl = qBound(0, pin.chnl, kScenes - 1);
             break;
         case GPIO_LEVEL_DISPLAY:
         case GPIO_LEVEL_SETTING:
-            if (hasChnl)
-                pin.chnl = number(e.attribute(QStringLiteral("chnl")));
-            pin.value = text.isEmpty() ? 0 : number(text);
+            readChannel(e, &pin.chnl);
+            if (text.isEmpty())
+                pin.value = 0;
+            else
+                readWhole(text, &pin.value);
+            // Also a value kept from the pin's other type.
+            pin.value = t == GPIO_LEVEL_DISPLAY
+                            ? qBound(kDisplayLevelMin, pin.value, kDisplayLevelMax)
+                            : qBound(-kSettingStepMax, pin.value, kSettingStepMax);
             break;
         case GPIO_CHAN_MUTE_DISPLAY:
         case GPIO_CHAN_MUTE_SETTING:
-            if (hasChnl)
-                pin.chnl = number(e.attribute(QStringLiteral("chnl")));
+            readChannel(e, &pin.chnl);
             break;
         default:
             break;
         }
         pin.direction = t <= GPIO_SYS_MUTE_DISPLAY ? GPIO_OUTPUT : GPIO_INPUT;
     }
-    emit gpioStatusChanged(n, state);
-    if (n == currentPin)
-        showPin(n);
+    *lampState = state;
+    return true;
 }
 
 void GpioDialog::sendAllPins()
@@ -495,15 +535,24 @@ void GpioDialog::readGpioConfig(QDomDocument &, QDomElement &gpio)
 {
     if (gpio.tagName() != QLatin1String("gpio"))
         return;
-    // Each pin once, from its last element (widgets/configchildren.h).
-    const QVector<ConfigChildren::Keyed> picked = ConfigChildren::lastPerKey(
-        gpio, QStringLiteral("HGpio"),
-        [](const QDomElement &e) {
-            const QString no = QStringLiteral("no");
-            return e.hasAttribute(no) ? number(e.attribute(no)) : -1;
+    // Every pin element in file order; each pin's lamp and page follow once, from its last.
+    QHash<int, int> lamps;
+    ConfigChildren::InOrder walk;
+    walk.addChildren(gpio, QStringLiteral("HGpio"), ConfigChildren::keyOf,
+                     [this](int no) { return no >= 0 && no < pins.size(); });
+    walk.run(
+        [this, &lamps](int, const QDomElement &e) {
+            int n = 0;
+            int state = 0;
+            if (storeGpioElement(e, &n, &state))
+                lamps[n] = state;
         },
-        [this](int no) { return no >= 0 && no < pins.size(); });
-    for (const ConfigChildren::Keyed &child : picked)
-        applyGpioReply(child.element);
+        [this, &lamps](int n) {
+            if (!lamps.contains(n))
+                return;
+            emit gpioStatusChanged(n, lamps.value(n));
+            if (n == currentPin)
+                showPin(n);
+        });
     sendAllPins();
 }

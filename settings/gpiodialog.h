@@ -25,6 +25,9 @@ public:
     static const int kPinCount = 8;
 
     void applyGpioReply(const QDomElement &e);
+    // Stores one HGpio element of a reply or a file into its pin: false when it names none,
+    // else the pin and the lamp state it reports.
+    bool storeGpioElement(const QDomElement &e, int *pin, int *lampState);
     void sendAllPins();
     void writeGpioConfig(QDomDocument &doc, QDomElement &gpio);
     void readGpioConfig(QDomDocument &doc, QDomElement &gpio);

@@ -1,5 +1,7 @@
 #include "settings/scenedialog.h"
 
+#include "widgets/numbertext.h"
+
 #include "forms/scenedialogform.h"
 #include "settings/scenenamedialog.h"
 #include "settings/settingsdialogframe.h"
@@ -98,7 +100,9 @@ void SceneDialog::applySceneReply(const QDomElement &element)
     if (element.tagName() != QLatin1String("HScn") || !element.hasAttribute(QStringLiteral("no")))
         return;
     const int old = currentScene;
-    currentScene = QLocale::c().toInt(element.attribute(QStringLiteral("no")));
+    // A number that is no finite number names no scene: the current one stays.
+    if (!readWhole(element.attribute(QStringLiteral("no")), &currentScene))
+        return;
     // A scene number outside 1..8 names no row (and may be any int).
     if (QTableWidgetItem *item = sceneItem(old))
         item->setText(QStringLiteral("%1").arg(old));

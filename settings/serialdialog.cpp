@@ -1,5 +1,7 @@
 #include "settings/serialdialog.h"
 
+#include "widgets/numbertext.h"
+
 #include "forms/serialdialogform.h"
 #include "settings/settingsdialogframe.h"
 
@@ -51,9 +53,11 @@ void SerialDialog::applyUartReply(const QDomElement &element)
 {
     if (element.tagName() != QLatin1String("HUart"))
         return;
-    if (element.hasAttribute(QStringLiteral("check"))) {
-        uartSettings.check = QLocale::c().toInt(element.attribute(QStringLiteral("check")));
-        // An index outside the list leaves the selector without a current item.
+    int check = 0;
+    if (element.hasAttribute(QStringLiteral("check"))
+        && readWhole(element.attribute(QStringLiteral("check")), &check)) {
+        // Held to the parity list, which Save reads back: no index outside it reaches the unit.
+        uartSettings.check = qBound(0, check, ui->parityCmbBox->count() - 1);
         ui->parityCmbBox->setCurrentIndex(uartSettings.check);
     }
     if (element.hasAttribute(QStringLiteral("data"))) {

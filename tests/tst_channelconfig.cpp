@@ -10,6 +10,7 @@
 #include "support/filedialogstub.h"
 #include "support/modaldialogcloser.h"
 #include "support/testfiles.h"
+#include "widgets/metergraph.h"
 
 #include <QAction>
 #include <QDomDocument>
@@ -33,6 +34,8 @@ private slots:
     void loadShowsTheFileEverywhere();
     void hostileFile_data();
     void hostileFile();
+    void fileKeepsWhatAReplyKeeps_data();
+    void fileKeepsWhatAReplyKeeps();
 
 private:
     using Lines = QList<QByteArray>;
@@ -196,8 +199,8 @@ QDomElement TstChannelConfig::channel(const QDomDocument &doc, const char *secti
 }
 
 // A file that sets every written field of input 1 and output 1, names input 6 and output 4
-// with their mute alone, input 4 twice, and input 13 and output 11, which a file does not
-// reach. Loading sends all sixteen channels of each page, each channel's commands together and
+// with their mute alone, input 4 twice (the second copy keeps the first's mute), and input 13
+// and output 11, which a file does not reach. Loading sends all sixteen channels of each page, each channel's commands together and
 // in their order; saving writes what was read; the saved file loads to the same commands and
 // saves again byte for byte.
 void TstChannelConfig::saveThenOpenSendsEveryChannel()
@@ -233,7 +236,7 @@ void TstChannelConfig::saveThenOpenSendsEveryChannel()
          "<HCom no=\"0\" opt=\"1\" thrd=\"-200\" rate=\"30\" wd=\"15\" atktm=\"5\" "
          "rlstm=\"300\">65</HCom>",
          "<HAgc no=\"0\" opt=\"1\" type=\"1\"  thrd=\"-30\" lvl=\"-120\" rate=\"20\">90</HAgc>",
-         "<HChanl no=\"3\" mu=\"0\" phpow=\"0\" invrt=\"1\">0</HChanl>",
+         "<HChanl no=\"3\" mu=\"1\" phpow=\"0\" invrt=\"1\">0</HChanl>",
          "<HChanl no=\"5\" mu=\"1\" phpow=\"0\" invrt=\"0\">0</HChanl>",
          "<HChanl no=\"100\" mu=\"1\"></HChanl>", "<HChanl no=\"100\" invrt=\"1\"></HChanl>",
          "<HLevCtrl no=\"100\">-12.3457</HLevCtrl>",
@@ -372,51 +375,51 @@ void TstChannelConfig::hostileFile_data()
                       "<output><channel no=\"101\"><level>-1e300</level></channel>"
                       "<channel no=\"102\"><level>inf</level></channel></output>")
         << Lines{"<HLevCtrl no=\"2\">12</HLevCtrl>", "<HLevCtrl no=\"101\">-100</HLevCtrl>"};
-    QTest::newRow("gain, generator: held to the boxes, an unknown source refused")
+    QTest::newRow("gain, generator: held to the boxes, an unknown source kept")
         << QByteArray("<input><channel no=\"1\"><gain>99999999999999999999</gain><hngopt>7</hngopt>"
                       "<hngtype>7</hngtype><hngfreq>1e300</hngfreq><hnggain>-inf</hnggain>"
                       "</channel><channel no=\"2\"><gain>-1e300</gain><hngtype>-1</hngtype>"
                       "<hngfreq>nan</hngfreq><hnggain>-75</hnggain></channel></input>")
         << Lines{"<HChanl no=\"1\" mu=\"0\" phpow=\"0\" invrt=\"0\">40</HChanl>",
-                 "<HNg no=\"1\" opt=\"1\" type=\"0\" frq=\"20000\">0</HNg>",
-                 "<HNg no=\"2\" opt=\"0\" type=\"0\" frq=\"0\">-60</HNg>"};
-    QTest::newRow("equaliser: bands outside 0 to 7, unknown types, values beyond the boxes")
+                 "<HNg no=\"1\" opt=\"1\" type=\"7\" frq=\"20000\">0</HNg>",
+                 "<HNg no=\"2\" opt=\"0\" type=\"-1\" frq=\"0\">-60</HNg>"};
+    QTest::newRow("equaliser: bands outside 0 to 7, switches and unknown types kept, values beyond the boxes")
         << QByteArray("<input><channel no=\"1\"><parameticEQ><opt>5</opt><bands>"
                       "<band no=\"9\" opt=\"1\" type=\"1\">5</band><band no=\"-1\">5</band>"
                       "<band no=\"99999999999\">5</band>"
                       "<band no=\"2\" opt=\"3\" type=\"99\" frq=\"nan\" wd=\"1e300\">-1e300</band>"
                       "<x no=\"4\" frq=\"inf\" wd=\"-5\">nan</x>"
                       "</bands></parameticEQ></channel></input>")
-        << Lines{"<HPeq no=\"1\" opt=\"1\"><Band no=\"0\" opt=\"0\" type=\"5\" frq=\"32\" wd=\"70\">0</Band>"
+        << Lines{"<HPeq no=\"1\" opt=\"5\"><Band no=\"0\" opt=\"0\" type=\"5\" frq=\"32\" wd=\"70\">0</Band>"
                  "<Band no=\"1\" opt=\"0\" type=\"5\" frq=\"80\" wd=\"70\">0</Band>"
-                 "<Band no=\"2\" opt=\"1\" type=\"5\" frq=\"200\" wd=\"5000\">-240</Band>"
+                 "<Band no=\"2\" opt=\"3\" type=\"99\" frq=\"200\" wd=\"5000\">-240</Band>"
                  "<Band no=\"3\" opt=\"0\" type=\"5\" frq=\"500\" wd=\"70\">0</Band>"
                  "<Band no=\"4\" opt=\"0\" type=\"5\" frq=\"1250\" wd=\"2\">0</Band>"
                  "<Band no=\"5\" opt=\"0\" type=\"5\" frq=\"3150\" wd=\"70\">0</Band>"
                  "<Band no=\"6\" opt=\"0\" type=\"5\" frq=\"8000\" wd=\"70\">0</Band>"
                  "<Band no=\"7\" opt=\"0\" type=\"5\" frq=\"12000\" wd=\"70\">0</Band></HPeq>"};
-    QTest::newRow("dynamics: nan unreadable, huge held to the boxes, switches 0 or 1")
+    QTest::newRow("dynamics: nan unreadable, huge held to the boxes, switches kept as they stand")
         << QByteArray("<input><channel no=\"1\"><expander><opt>-3</opt><thrd>nan</thrd>"
                       "<rate>1e300</rate><wd>-1e300</wd><atktm>99999999999</atktm>"
                       "<rlstm>-99999999999</rlstm></expander>"
                       "<compressor><gain>inf</gain><thrd>1e300</thrd><rate>2.5e1</rate></compressor>"
                       "<agc><opt>2</opt><type>3</type><thrd>-1e300</thrd><lvl>nan</lvl>"
                       "<rate>1e300</rate><gain>1e300</gain></agc></channel></input>")
-        << Lines{"<HExp no=\"1\" opt=\"1\" thrd=\"-600\" rate=\"200\" wd=\"0\" atktm=\"500\" "
+        << Lines{"<HExp no=\"1\" opt=\"-3\" thrd=\"-600\" rate=\"200\" wd=\"0\" atktm=\"500\" "
                  "rlstm=\"1\"></HExp>",
                  "<HCom no=\"1\" opt=\"0\" thrd=\"0\" rate=\"200\" wd=\"0\" atktm=\"1\" "
                  "rlstm=\"1\">0</HCom>",
-                 "<HAgc no=\"1\" opt=\"1\" type=\"1\"  thrd=\"-60\" lvl=\"-200\" "
+                 "<HAgc no=\"1\" opt=\"2\" type=\"3\"  thrd=\"-60\" lvl=\"-200\" "
                  "rate=\"200\">120</HAgc>"};
-    QTest::newRow("crossover: unknown types and slopes refused")
+    QTest::newRow("crossover: unknown types and slopes kept, as from a reply")
         << QByteArray("<output><channel no=\"101\"><hpFilter><type>9</type><rate>-1</rate>"
                       "<opt>1</opt><frequency>1e300</frequency></hpFilter>"
                       "<lpFilter><rate>7</rate><type>2</type><frequency>-5</frequency></lpFilter>"
                       "</channel><channel no=\"102\"><lpFilter><type>2</type><rate>8</rate>"
                       "</lpFilter></channel></output>")
-        << Lines{"<HHpf no=\"101\" opt=\"1\" type=\"0\" rate=\"3\">20000</HHpf>",
-                 "<HLpf no=\"101\" opt=\"0\" type=\"2\" rate=\"3\">20</HLpf>",
-                 "<HLpf no=\"102\" opt=\"0\" type=\"2\" rate=\"3\">2000</HLpf>"};
+        << Lines{"<HHpf no=\"101\" opt=\"1\" type=\"9\" rate=\"-1\">20000</HHpf>",
+                 "<HLpf no=\"101\" opt=\"0\" type=\"2\" rate=\"7\">20</HLpf>",
+                 "<HLpf no=\"102\" opt=\"0\" type=\"2\" rate=\"8\">2000</HLpf>"};
     QTest::newRow("delay and limiter held to their boxes")
         << QByteArray("<output><channel no=\"101\"><delay><bypass>-1</bypass>"
                       "<delayTime>99999999999</delayTime></delay><limter><opt>9</opt>"
@@ -424,7 +427,7 @@ void TstChannelConfig::hostileFile_data()
                       "<channel no=\"102\"><limter><threshold>1e300</threshold>"
                       "<releaseTime>1e300</releaseTime></limter></channel></output>")
         << Lines{"<HDly no=\"101\" bypass=\"1\">500</HDly>",
-                 "<HLmt no=\"101\" opt=\"1\" thrd=\"-200\" rlstm=\"1\"></HLmt>",
+                 "<HLmt no=\"101\" opt=\"9\" thrd=\"-200\" rlstm=\"1\"></HLmt>",
                  "<HLmt no=\"102\" opt=\"0\" thrd=\"0\" rlstm=\"1\"></HLmt>"};
     QTest::newRow("missing children and unknown tags change nothing")
         << QByteArray("<input><channel no=\"3\"/><channel no=\"4\"><Mute>1</Mute><expander/>"
@@ -465,6 +468,98 @@ void TstChannelConfig::hostileFile()
     const QByteArray sections = channelSections(save(*rig));
     QVERIFY(!sections.isEmpty());
     QCOMPARE(lines(open(*rig, envelope(sections))), sent);
+}
+
+void TstChannelConfig::fileKeepsWhatAReplyKeeps_data()
+{
+    QTest::addColumn<QByteArray>("children");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QByteArray>("command"); // of the channel's block, after either
+    QTest::addColumn<QString>("saved");      // "section/no/child/.../value" of the next save
+    QTest::newRow("expander opt 2")
+        << QByteArray("<input><channel no=\"2\"><expander><opt>2</opt></expander></channel></input>")
+        << QByteArray("<HExp no=\"2\" opt=\"2\"></HExp>")
+        << QByteArray("<HExp no=\"2\" opt=\"2\" thrd=\"-600\" rate=\"10\" wd=\"0\" atktm=\"1\" "
+                      "rlstm=\"1\"></HExp>")
+        << "input/2/expander/opt/2";
+    QTest::newRow("equaliser opt 3, band opt 2 and type 3")
+        << QByteArray("<input><channel no=\"2\"><parameticEQ><opt>3</opt><bands>"
+                      "<band no=\"1\" opt=\"2\" type=\"3\">0</band></bands></parameticEQ></channel>"
+                      "</input>")
+        << QByteArray("<HPeq no=\"2\" opt=\"3\"><Band no=\"1\" opt=\"2\" type=\"3\">0</Band></HPeq>")
+        << QByteArray("<HPeq no=\"2\" opt=\"3\"><Band no=\"0\" opt=\"0\" type=\"5\" frq=\"32\" wd=\"70\">0</Band>"
+                      "<Band no=\"1\" opt=\"2\" type=\"3\" frq=\"80\" wd=\"70\">0</Band>"
+                      "<Band no=\"2\" opt=\"0\" type=\"5\" frq=\"200\" wd=\"70\">0</Band>"
+                      "<Band no=\"3\" opt=\"0\" type=\"5\" frq=\"500\" wd=\"70\">0</Band>"
+                      "<Band no=\"4\" opt=\"0\" type=\"5\" frq=\"1250\" wd=\"70\">0</Band>"
+                      "<Band no=\"5\" opt=\"0\" type=\"5\" frq=\"3150\" wd=\"70\">0</Band>"
+                      "<Band no=\"6\" opt=\"0\" type=\"5\" frq=\"8000\" wd=\"70\">0</Band>"
+                      "<Band no=\"7\" opt=\"0\" type=\"5\" frq=\"12000\" wd=\"70\">0</Band></HPeq>")
+        << "input/2/parameticEQ/opt/3";
+    QTest::newRow("generator type 5")
+        << QByteArray("<input><channel no=\"2\"><hngtype>5</hngtype></channel></input>")
+        << QByteArray("<HNg no=\"2\" type=\"5\">0</HNg>")
+        << QByteArray("<HNg no=\"2\" opt=\"0\" type=\"5\" frq=\"0\">0</HNg>")
+        << "input/2/hngtype/5";
+    QTest::newRow("voice detection 4")
+        << QByteArray("<input><channel no=\"2\"><agc><type>4</type></agc></channel></input>")
+        << QByteArray("<HAgc no=\"2\" type=\"4\">0</HAgc>")
+        << QByteArray("<HAgc no=\"2\" opt=\"0\" type=\"4\"  thrd=\"0\" lvl=\"-200\" rate=\"10\">0</HAgc>")
+        << "input/2/agc/type/4";
+    QTest::newRow("crossover type 9, slope 7")
+        << QByteArray("<output><channel no=\"101\"><hpFilter><type>9</type><rate>7</rate></hpFilter>"
+                      "</channel></output>")
+        << QByteArray("<HHpf no=\"101\" type=\"9\" rate=\"7\">200</HHpf>")
+        << QByteArray("<HHpf no=\"101\" opt=\"0\" type=\"9\" rate=\"7\">200</HHpf>")
+        << "output/101/hpFilter/type/9";
+    QTest::newRow("limiter opt 5")
+        << QByteArray("<output><channel no=\"101\"><limter><opt>5</opt></limter></channel></output>")
+        << QByteArray("<HLmt no=\"101\" opt=\"5\"></HLmt>")
+        << QByteArray("<HLmt no=\"101\" opt=\"5\" thrd=\"-200\" rlstm=\"1\"></HLmt>")
+        << "output/101/limter/opt/5";
+}
+
+// A value a reply stores, the same text in a file stores as well: the command that carries the
+// record and the file saved then are the same after either.
+void TstChannelConfig::fileKeepsWhatAReplyKeeps()
+{
+    QFETCH(QByteArray, children);
+    QFETCH(QByteArray, reply);
+    QFETCH(QByteArray, command);
+    QFETCH(QString, saved);
+    const QByteArray prefix = command.left(command.indexOf(' ', command.indexOf("no=")));
+    const auto commandOf = [&prefix](const QByteArray &sent) {
+        const Lines found = lines(sent);
+        for (const QByteArray &line : found)
+            if (line.startsWith(prefix))
+                return line;
+        return QByteArray("(none)");
+    };
+    const QStringList path = saved.split('/');
+    const auto savedOf = [&path](const QByteArray &file) {
+        QDomDocument doc;
+        doc.setContent(file);
+        QDomElement e = channel(doc, qPrintable(path.at(0)), path.at(1).toInt());
+        for (int i = 2; i < path.size() - 1; ++i)
+            e = e.firstChildElement(path.at(i));
+        return e.text();
+    };
+    const QByteArray both = "<input/><output/>";
+
+    QCOMPARE(lines(open(*rig, envelope(defaults))), defaultLines);
+    QCOMPARE(commandOf(open(*rig, envelope(children))), command);
+    QCOMPARE(savedOf(save(*rig)), path.last());
+
+    QCOMPARE(lines(open(*rig, envelope(defaults))), defaultLines);
+    // The reply, then a meter report that shows it was applied.
+    AutoMixter *am = rig->window()->findChild<AutoMixter *>();
+    MeterGraph *meter = am->findChild<MeterGraph *>("input5MeterWidget");
+    const int mark = meter->level == -17 ? -18 : -17;
+    QVERIFY(rig->unit()->send(reply + "<HAmx no=\"5\" rms=\"" + QByteArray::number(mark) + "\"></HAmx>"));
+    QTRY_COMPARE(meter->level, mark);
+    QCOMPARE(rig->drainLink(), QByteArray());
+    QCOMPARE(commandOf(open(*rig, envelope(both))), command);
+    QCOMPARE(savedOf(save(*rig)), path.last());
 }
 
 QTEST_MAIN(TstChannelConfig)

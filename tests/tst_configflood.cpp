@@ -1,5 +1,9 @@
 #include <QtTest>
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QDomDocument>
+
 #include "app/configfile.h"
 #include "app/mainwindow.h"
 #include "settings/gpiodialog.h"
@@ -8,8 +12,9 @@
 #include "support/windowdialog.h"
 
 // A configuration file that repeats a channel, a group, a pin or a whole section makes the
-// program send no more than a full valid file of its kind: one element per key is applied,
-// the last. In the real main window against the fake unit.
+// program send no more than a full valid file of its kind: every element is applied in file
+// order, a later copy keeping what it does not name, and each key's final state is sent once.
+// In the real main window against the fake unit.
 class TstConfigFlood : public QObject
 {
     Q_OBJECT
@@ -23,6 +28,8 @@ private slots:
     void lampsOncePerPin();
     void channelRepeatsSendAsOne_data();
     void channelRepeatsSendAsOne();
+    void copiesApplyInFileOrder_data();
+    void copiesApplyInFileOrder();
 
 private:
     ConnectedMainWindow *rig = nullptr;
@@ -139,6 +146,213 @@ void TstConfigFlood::channelRepeatsSendAsOne()
     const QByteArray once = rig->openConfig(open + piece + close);
     QCOMPARE(once.count('\n'), tag == "input" ? 16 * 7 : 16 * 8);
     QCOMPARE(rig->openConfig(open + configFlood(piece, elements) + close), once);
+}
+
+namespace {
+
+// The lines of what the unit got that begin with one of the prefixes, in their order.
+QByteArrayList linesStarting(const QByteArray &sent, const QByteArrayList &prefixes)
+{
+    QByteArrayList out;
+    for (const QByteArray &line : sent.split('\n'))
+        for (const QByteArray &prefix : prefixes)
+            if (line.startsWith(prefix)) {
+                out << line;
+                break;
+            }
+    return out;
+}
+
+// A value of a saved file: "section/tag[no]/tag/@attribute", where [no] picks the child whose
+// "no" is that number and @attribute reads an attribute instead of the text.
+QString savedValue(const QDomDocument &doc, const QString &path)
+{
+    QDomElement e = doc.documentElement();
+    for (const QString &segment : path.split(QLatin1Char('/'))) {
+        if (segment.startsWith(QLatin1Char('@')))
+            return e.attribute(segment.mid(1), QStringLiteral("(none)"));
+        const int bracket = segment.indexOf(QLatin1Char('['));
+        const QString tag = bracket < 0 ? segment : segment.left(bracket);
+        e = e.firstChildElement(tag);
+        if (bracket >= 0) {
+            const QString no = segment.mid(bracket + 1).chopped(1);
+            while (!e.isNull() && e.attribute(QStringLiteral("no")) != no)
+                e = e.nextSiblingElement(tag);
+        }
+        if (e.isNull())
+            return QStringLiteral("(missing)");
+    }
+    return e.text();
+}
+
+// What a control shows: "page/object", the page being the class of an ancestor ("MainWindow"
+// for the fader strips, which lie under no page).
+QString shownValue(QWidget *window, const QString &path)
+{
+    const QString page = path.section(QLatin1Char('/'), 0, 0);
+    const QString name = path.section(QLatin1Char('/'), 1);
+    for (QWidget *c : window->findChildren<QWidget *>(name)) {
+        QString owner = QStringLiteral("MainWindow");
+        for (QObject *p = c->parent(); p && p != window; p = p->parent()) {
+            const QString cls = QLatin1String(p->metaObject()->className());
+            if (cls != QLatin1String("QWidget") && cls.startsWith(QLatin1Char('Q')))
+                continue;
+            if (cls != QLatin1String("QWidget")) {
+                owner = cls;
+                break;
+            }
+        }
+        if (owner != page)
+            continue;
+        if (auto *box = qobject_cast<QAbstractSpinBox *>(c))
+            return box->text();
+        if (auto *button = qobject_cast<QAbstractButton *>(c))
+            return button->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked");
+    }
+    return QStringLiteral("(no control)");
+}
+
+} // namespace
+
+void TstConfigFlood::copiesApplyInFileOrder_data()
+{
+    QTest::addColumn<QByteArray>("children");
+    QTest::addColumn<QByteArrayList>("prefixes"); // of the lines compared
+    QTest::addColumn<QByteArrayList>("sent");
+    QTest::addColumn<QStringList>("shown");  // "page/object=text"
+    QTest::addColumn<QStringList>("saved");  // "path=text" of the next save
+    QTest::newRow("input 3 twice: the second copy's level, the first's mute")
+        << QByteArray("<input><channel no=\"3\"><mute>1</mute><level>-3</level></channel>"
+                      "<channel no=\"3\"><level>-9</level></channel></input>")
+        << QByteArrayList{"<HChanl no=\"3\"", "<HLevCtrl no=\"3\""}
+        << QByteArrayList{"<HChanl no=\"3\" mu=\"1\" phpow=\"0\" invrt=\"0\">0</HChanl>",
+                          "<HLevCtrl no=\"3\">-9</HLevCtrl>"}
+        << QStringList{"MainWindow/mute3Btn=checked", "MainWindow/chan3DoubleSpinBox=-9.0"}
+        << QStringList{"input/channel[3]/mute=1", "input/channel[3]/level=-9"};
+    QTest::newRow("output 102 twice")
+        << QByteArray("<output><channel no=\"102\"><mute>1</mute><level>-3</level></channel>"
+                      "<channel no=\"102\"><level>-9</level></channel></output>")
+        << QByteArrayList{"<HChanl no=\"102\"", "<HLevCtrl no=\"102\""}
+        << QByteArrayList{"<HChanl no=\"102\" mu=\"1\"></HChanl>",
+                          "<HChanl no=\"102\" invrt=\"0\"></HChanl>",
+                          "<HLevCtrl no=\"102\">-9</HLevCtrl>"}
+        << QStringList{"MainWindow/mute102Btn=checked", "MainWindow/chan102DoubleSpinBox=-9.0"}
+        << QStringList{"output/channel[102]/mute=1", "output/channel[102]/level=-9"};
+    QTest::newRow("two input sections: both mutes, every input sent once")
+        << QByteArray("<input><channel no=\"3\"><mute>1</mute></channel></input>"
+                      "<input><channel no=\"4\"><mute>1</mute></channel></input>")
+        << QByteArrayList{"<HChanl no=\"3\"", "<HChanl no=\"4\"", "<HChanl no=\"5\""}
+        << QByteArrayList{"<HChanl no=\"3\" mu=\"1\" phpow=\"0\" invrt=\"0\">0</HChanl>",
+                          "<HChanl no=\"4\" mu=\"1\" phpow=\"0\" invrt=\"0\">0</HChanl>",
+                          "<HChanl no=\"5\" mu=\"0\" phpow=\"0\" invrt=\"0\">0</HChanl>"}
+        << QStringList{"MainWindow/mute3Btn=checked", "MainWindow/mute4Btn=checked"}
+        << QStringList{"input/channel[3]/mute=1", "input/channel[4]/mute=1"};
+    QTest::newRow("a block twice in one channel: the copies add up")
+        << QByteArray("<input><channel no=\"1\"><expander><opt>1</opt><thrd>-30</thrd></expander>"
+                      "<expander><atktm>20</atktm></expander></channel></input>")
+        << QByteArrayList{"<HExp no=\"1\""}
+        << QByteArrayList{"<HExp no=\"1\" opt=\"1\" thrd=\"-300\" rate=\"10\" wd=\"0\" "
+                          "atktm=\"20\" rlstm=\"1\"></HExp>"}
+        << QStringList{}
+        << QStringList{"input/channel[1]/expander/opt=1", "input/channel[1]/expander/thrd=-30",
+                       "input/channel[1]/expander/atktm=20"};
+    QTest::newRow("a band twice: the second keeps the first's switch and type")
+        << QByteArray("<output><channel no=\"101\"><parameticEQ><bands>"
+                      "<band no=\"2\" opt=\"1\" type=\"1\">-3</band><band no=\"2\" frq=\"900\">-4</band>"
+                      "</bands></parameticEQ></channel></output>")
+        << QByteArrayList{"<HPeq no=\"101\""}
+        << QByteArrayList{"<HPeq no=\"101\" opt=\"0\"><Band no=\"0\" opt=\"0\" type=\"5\" frq=\"32\" wd=\"70\">0</Band>"
+                          "<Band no=\"1\" opt=\"0\" type=\"5\" frq=\"80\" wd=\"70\">0</Band>"
+                          "<Band no=\"2\" opt=\"1\" type=\"1\" frq=\"900\" wd=\"70\">-40</Band>"
+                          "<Band no=\"3\" opt=\"0\" type=\"5\" frq=\"500\" wd=\"70\">0</Band>"
+                          "<Band no=\"4\" opt=\"0\" type=\"5\" frq=\"1250\" wd=\"70\">0</Band>"
+                          "<Band no=\"5\" opt=\"0\" type=\"5\" frq=\"3150\" wd=\"70\">0</Band>"
+                          "<Band no=\"6\" opt=\"0\" type=\"5\" frq=\"8000\" wd=\"70\">0</Band>"
+                          "<Band no=\"7\" opt=\"0\" type=\"5\" frq=\"12000\" wd=\"70\">0</Band></HPeq>"}
+        << QStringList{}
+        << QStringList{"output/channel[101]/parameticEQ/bands/band[2]/@opt=1",
+                       "output/channel[101]/parameticEQ/bands/band[2]/@type=1",
+                       "output/channel[101]/parameticEQ/bands/band[2]/@frq=900",
+                       "output/channel[101]/parameticEQ/bands/band[2]=-4"};
+    QTest::newRow("two ducker elements: bypass, attack and trigger kept, sent once")
+        << QByteArray("<DUCK><bypass>0</bypass><atktm>50</atktm><Ins><In no=\"5\"/></Ins></DUCK>"
+                      "<DUCK><lvl>-30</lvl></DUCK>")
+        << QByteArrayList{"<HDkr"}
+        << QByteArrayList{"<HDkr no=\"96\" bypass=\"0\" atktm=\"50\" rlstm=\"2000\" thrd=\"-20\" "
+                          "lvl=\"-30\"><In no=\"5\"></In></HDkr>"}
+        << QStringList{"DuckerWidget/activeBtn=checked", "DuckerWidget/atktmSpinBox=50",
+                       "DuckerWidget/lvlSpinBox=-30", "DuckerWidget/input6Btn=checked"}
+        << QStringList{"DUCK/bypass=0", "DUCK/atktm=50", "DUCK/lvl=-30", "DUCK/Ins/In/@no=5"};
+    QTest::newRow("two automixer sections: an input's copies add up")
+        << QByteArray("<AM><Ins><In no=\"2\" auto=\"1\" level=\"-6\"/></Ins></AM>"
+                      "<AM><Ins><In no=\"2\" pry=\"3\"/></Ins></AM>")
+        << QByteArrayList{"<HAmx"}
+        << QByteArrayList{"<HAmx><In no=\"2\" mu=\"0\" pry=\"3\">-6</Input></HAmx>"}
+        << QStringList{"AutoMixter/input2SpinBox=-6.0", "AutoMixter/auto2Btn=checked"}
+        << QStringList{"AM/Ins/In[2]/@auto=1", "AM/Ins/In[2]/@pry=3", "AM/Ins/In[2]/@level=-6"};
+    QTest::newRow("two feedback-suppressor sections: the band of the first, the depth of the second")
+        << QByteArray("<FBS><bands><band no=\"3\" frq=\"500\" wd=\"1\" fix=\"1\">-6</band></bands></FBS>"
+                      "<FBS><mxdp>-10</mxdp></FBS>")
+        << QByteArrayList{"<HFbs"}
+        << QByteArrayList{"<HFbs no=\"96\" bypass=\"0\" iswd=\"1\" mxdp=\"-100\" fix=\"0\" rst=\"0\">"
+                          "<Band no=\"0\" frq=\"20\" wd=\"2\" bypass=\"0\" fix=\"0\">0</Band>"
+                          "<Band no=\"1\" frq=\"20\" wd=\"2\" bypass=\"0\" fix=\"0\">0</Band>"
+                          "<Band no=\"2\" frq=\"20\" wd=\"2\" bypass=\"0\" fix=\"0\">0</Band>"
+                          "<Band no=\"3\" frq=\"500\" wd=\"100\" bypass=\"0\" fix=\"1\">-60</Band>"
+                          + QByteArray().append([] {
+                                QByteArray rest;
+                                for (int b = 4; b < 16; ++b)
+                                    rest += "<Band no=\"" + QByteArray::number(b)
+                                            + "\" frq=\"20\" wd=\"2\" bypass=\"0\" fix=\"0\">0</Band>";
+                                return rest;
+                            }())
+                          + "</HFbs>"}
+        << QStringList{"FbsWidget/mxdpDoubleSpinBox=-10.0"}
+        << QStringList{"FBS/mxdp=-10", "FBS/bands/band[3]/@frq=500", "FBS/bands/band[3]/@fix=1"};
+    QTest::newRow("two echo-canceller sections: the switch and input of the first stay")
+        << QByteArray("<AEC><active>1</active><Ins><In no=\"1\"/></Ins></AEC>"
+                      "<AEC><status>3</status><RefIns><In no=\"2\"/></RefIns></AEC>")
+        << QByteArrayList{"<HAec", "<HMmx no=\"196\""}
+        << QByteArrayList{"<HAec aec=\"3\" ans=\"0\"><In no=\"1\"></In></HAec>",
+                          "<HMmx no=\"196\"><In no=\"2\">0</In></HMmx>"}
+        << QStringList{"AecWidget/activeBtn=checked", "AecWidget/input2Btn=checked",
+                       "AecWidget/refInput3Btn=checked"}
+        << QStringList{"AEC/active=1", "AEC/status=3", "AEC/Ins/In/@no=1", "AEC/RefIns/In/@no=2"};
+    QTest::newRow("a pin twice: the second keeps the channel the first gave")
+        << QByteArray("<gpio><HGpio no=\"2\" opt=\"1\" type=\"1\" chnl=\"3\">5</HGpio>"
+                      "<HGpio no=\"2\" opt=\"2\" type=\"1\">7</HGpio></gpio>")
+        << QByteArrayList{"<HGpio no=\"2\""}
+        << QByteArrayList{"<HGpio no=\"2\" opt=\"2\" type=\"1\" chnl=\"3\">7</HGpio>"}
+        << QStringList{}
+        << QStringList{"gpio/HGpio[2]/@chnl=3", "gpio/HGpio[2]/@opt=2", "gpio/HGpio[2]=7"};
+}
+
+// Every copy of a repeated element is applied in file order; what was sent, shown and saved
+// then is the final state, each key's once.
+void TstConfigFlood::copiesApplyInFileOrder()
+{
+    QFETCH(QByteArray, children);
+    QFETCH(QByteArrayList, prefixes);
+    QFETCH(QByteArrayList, sent);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, saved);
+    ConnectedMainWindow fresh;
+    QVERIFY(fresh.connect());
+    fresh.drainLink();
+    const QByteArray got = fresh.openConfig(children);
+    QCOMPARE(linesStarting(got, prefixes), sent);
+    for (const QString &check : shown)
+        QCOMPARE(check.section(QLatin1Char('='), 0, 0) + "="
+                     + shownValue(fresh.window(), check.section(QLatin1Char('='), 0, 0)),
+                 check);
+    QDomDocument doc;
+    QVERIFY(doc.setContent(fresh.saveConfig()));
+    for (const QString &check : saved)
+        QCOMPARE(check.section(QLatin1Char('='), 0, 0) + "="
+                     + savedValue(doc, check.section(QLatin1Char('='), 0, 0)),
+                 check);
+    // Saving sends nothing.
+    QCOMPARE(fresh.drainLink(), QByteArray());
 }
 
 QTEST_MAIN(TstConfigFlood)

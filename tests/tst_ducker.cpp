@@ -302,9 +302,13 @@ void TstDucker::replies_data()
     QTest::newRow("beyond the range while the box already shows the limit")
         << "<HDkr no=\"96\" thrd=\"-60\"></HDkr>" << "<HDkr no=\"96\" thrd=\"-100\"></HDkr>"
         << QByteArray("<HDkr no=\"96\" bypass=\"1\" atktm=\"100\" rlstm=\"2000\" thrd=\"-60\" lvl=\"-20\"></HDkr>\n");
-    QTest::newRow("huge and malformed numbers")
+    QTest::newRow("huge and malformed numbers; beyond a double is unreadable")
         << "" << "<HDkr no=\"96\" atktm=\"99999999999999999999\" rlstm=\"abc\" thrd=\"1.5\" lvl=\"-1e309\"></HDkr>"
-        << QByteArray("<HDkr no=\"96\" bypass=\"1\" atktm=\"1000\" rlstm=\"10\" thrd=\"0\" lvl=\"0\"></HDkr>\n");
+        << QByteArray("<HDkr no=\"96\" bypass=\"1\" atktm=\"1000\" rlstm=\"10\" thrd=\"0\" lvl=\"-20\"></HDkr>\n");
+    QTest::newRow("nan and inf are unreadable: the values stay")
+        << "<HDkr no=\"96\" atktm=\"50\" thrd=\"-30\" lvl=\"-40\"></HDkr>"
+        << "<HDkr no=\"96\" bypass=\"NaN\" atktm=\"nan\" thrd=\"inf\" lvl=\"-INF\"></HDkr>"
+        << QByteArray("<HDkr no=\"96\" bypass=\"1\" atktm=\"50\" rlstm=\"2000\" thrd=\"-30\" lvl=\"-40\"></HDkr>\n");
     QTest::newRow("any bypass but 0 sets it")
         << "<HDkr no=\"96\" bypass=\"0\"></HDkr>" << "<HDkr no=\"96\" bypass=\"2\"></HDkr>"
         << kStart + "</HDkr>\n";
@@ -440,7 +444,11 @@ void TstDucker::readsTheDuckElement_data()
                  "<In no=\"4\"></In><In no=\"5\"></In></HDkr>\n"};
     QTest::newRow("beyond the ranges and malformed: held to the ranges")
         << "" << "<DUCK><atktm>abc</atktm><rlstm>5000</rlstm><thrd> -70 </thrd><lvl>-1e309</lvl></DUCK>"
-        << Bytes{"<HDkr no=\"96\" bypass=\"1\" atktm=\"10\" rlstm=\"2000\" thrd=\"-60\" lvl=\"0\"></HDkr>\n"};
+        << Bytes{"<HDkr no=\"96\" bypass=\"1\" atktm=\"10\" rlstm=\"2000\" thrd=\"-60\" lvl=\"-20\"></HDkr>\n"};
+    QTest::newRow("nan and inf are unreadable: the values stay")
+        << "" << "<DUCK><bypass>nan</bypass><atktm>nan</atktm><thrd>inf</thrd><lvl>-inf</lvl>"
+                 "<Ins><In no=\"nan\"/></Ins></DUCK>"
+        << Bytes{"<HDkr no=\"96\" bypass=\"1\" atktm=\"100\" rlstm=\"2000\" thrd=\"-20\" lvl=\"-20\"></HDkr>\n"};
     QTest::newRow("a bypass text of 7 sets it, other children are skipped")
         << "<HDkr no=\"96\" bypass=\"0\"></HDkr>" << "<DUCK><bypass>7</bypass><foo>1</foo></DUCK>"
         << Bytes{kStart + "</HDkr>\n"};

@@ -636,11 +636,14 @@ void TstFbsWidget::replyFields_data()
     QTest::addColumn<QByteArray>("command");
     QTest::newRow("another tag")
         << "<HFbx no=\"96\" bypass=\"1\"><Band no=\"0\" frq=\"99\"/></HFbx>" << fbsCommand();
-    QTest::newRow("bands 16, -1 and none")
+    QTest::newRow("bands 16, -1 and nan are none")
         << "<HFbs no=\"96\"><Band no=\"16\" frq=\"99\">-1</Band><Band no=\"-1\" frq=\"99\"/>"
-           "<Band frq=\"99\">-1</Band><Band no=\"x\" frq=\"99\"/>"
-           "<Other no=\"3\" frq=\"99\"/></HFbs>"
+           "<Band no=\"nan\" frq=\"99\">-1</Band><Other no=\"3\" frq=\"99\"/></HFbs>"
         << fbsCommand();
+    QTest::newRow("a band without a number, or a malformed one, is band 0")
+        << "<HFbs no=\"96\"><Band frq=\"300\" wd=\"100\">-30</Band>"
+           "<Band no=\"x\" bypass=\"1\">-40</Band></HFbs>"
+        << fbsCommand(fbsHead(), {{0, fbsBand(0, "300", "100", 1, 0, "-40")}});
     QTest::newRow("nan, inf and overflow keep the values")
         << "<HFbs no=\"96\" mxdp=\"nan\"><Band no=\"0\" frq=\"nan\" wd=\"inf\">-inf</Band>"
            "<Band no=\"1\" frq=\"1e400\" wd=\"-1e999\">nan</Band></HFbs>"
@@ -758,13 +761,16 @@ void TstFbsWidget::readerFields_data()
            "<band no=\"0\" frq=\"0\" wd=\"0.5\" fix=\"1\">-3</band>"
            "<band no=\"1\" frq=\"nan\" wd=\"inf\" fix=\"1\">nan</band>"
            "<band no=\"2\">-4</band>"
-           "<band no=\"16\" frq=\"99\"/><band no=\"-1\" frq=\"99\"/><band frq=\"99\"/>"
+           "<band no=\"16\" frq=\"99\"/><band no=\"-1\" frq=\"99\"/><band no=\"inf\" frq=\"99\"/>"
            "<x no=\"3\" frq=\"1e300\" wd=\"9\" bypass=\"5\">-99</x>"
            "</bands><mxdp>-1e300</mxdp><Other/></FBS>"
         << QByteArrayList{fbsCommand(fbsHead(), {{0, fbsBand(0, "20", "50", 0, 1, "-30")},
                                                  {1, fbsBand(1, "20", "2", 0, 1)},
                                                  {2, fbsBand(2, "20", "1", 0, 0, "-40")},
                                                  {3, fbsBand(3, "20000", "400", 1, 0, "-300")}})};
+    QTest::newRow("a band without a number is band 0")
+        << "<FBS><bands><band frq=\"300\" wd=\"1\">-3</band></bands></FBS>"
+        << QByteArrayList{fbsCommand(fbsHead(), {{0, fbsBand(0, "300", "100", 0, 0, "-30")}})};
     QTest::newRow("fields it does not mention keep their values")
         << "<FBS><iswd>0</iswd></FBS>" << QByteArrayList{fbsCommand(fbsHead(0, 0))};
 }

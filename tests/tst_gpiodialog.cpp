@@ -109,12 +109,21 @@ void TstGpioDialog::replyBuildsCommand_data()
     QTest::newRow("scene setting, empty text is scene 1")
         << "<HGpio no=\"1\" opt=\"4\" type=\"4\"></HGpio>" << 1 << "lamp 1 4"
         << "<HGpio no=\"1\" opt=\"4\" type=\"4\">1</HGpio>\n";
-    QTest::newRow("scene text 0 gives scene 0")
+    QTest::newRow("scene text 0 held to scene 1")
         << "<HGpio no=\"1\" opt=\"3\" type=\"4\">0</HGpio>" << 1 << "lamp 1 3"
-        << "<HGpio no=\"1\" opt=\"3\" type=\"4\">0</HGpio>\n";
-    QTest::newRow("scene text not a number")
+        << "<HGpio no=\"1\" opt=\"3\" type=\"4\">1</HGpio>\n";
+    QTest::newRow("scene text not a number reads 0, held to scene 1")
         << "<HGpio no=\"1\" opt=\"3\" type=\"0\">x</HGpio>" << 1 << "lamp 1 3"
-        << "<HGpio no=\"1\" opt=\"3\" type=\"0\">0</HGpio>\n";
+        << "<HGpio no=\"1\" opt=\"3\" type=\"0\">1</HGpio>\n";
+    QTest::newRow("scene beyond 8 held to scene 8")
+        << "<HGpio no=\"1\" opt=\"3\" type=\"0\">9</HGpio>" << 1 << "lamp 1 3"
+        << "<HGpio no=\"1\" opt=\"3\" type=\"0\">8</HGpio>\n";
+    QTest::newRow("limit level held to -64..36")
+        << "<HGpio no=\"3\" opt=\"2\" type=\"1\" chnl=\"4\">37</HGpio>" << 3 << "lamp 3 2"
+        << "<HGpio no=\"3\" opt=\"2\" type=\"1\" chnl=\"4\">36</HGpio>\n";
+    QTest::newRow("level step held to 6 dB")
+        << "<HGpio no=\"2\" opt=\"4\" type=\"5\" chnl=\"2\">-7</HGpio>" << 2 << "lamp 2 4"
+        << "<HGpio no=\"2\" opt=\"4\" type=\"5\" chnl=\"2\">-6</HGpio>\n";
     QTest::newRow("level setting, decrease 3 dB on IN3")
         << "<HGpio no=\"2\" opt=\"4\" type=\"5\" chnl=\"2\">-3</HGpio>" << 2 << "lamp 2 4"
         << "<HGpio no=\"2\" opt=\"4\" type=\"5\" chnl=\"2\">-3</HGpio>\n";
@@ -325,13 +334,14 @@ void TstGpioDialog::setAfterAnUnknownType()
     QCOMPARE(log, QStringList({QStringLiteral("lamp 0 %1").arg(lamp), "cmd " + command}));
 }
 
-// Numbers at the ends of the int range, in replies and in the file, under the sanitizers.
+// Numbers at the ends of the int range, in replies and in the file, under the sanitizers: held
+// to the selectors' ranges.
 void TstGpioDialog::hostileNumbersStayDefined()
 {
     apply("<HGpio no=\"0\" opt=\"1\" type=\"0\">-2147483648</HGpio>");
-    QCOMPARE(pinCommand(0), QString("<HGpio no=\"0\" opt=\"1\" type=\"0\">-2147483647</HGpio>\n"));
+    QCOMPARE(pinCommand(0), QString("<HGpio no=\"0\" opt=\"1\" type=\"0\">1</HGpio>\n"));
     apply("<HGpio no=\"1\" opt=\"3\" type=\"4\">2147483647</HGpio>");
-    QCOMPARE(pinCommand(1), QString("<HGpio no=\"1\" opt=\"3\" type=\"4\">2147483647</HGpio>\n"));
+    QCOMPARE(pinCommand(1), QString("<HGpio no=\"1\" opt=\"3\" type=\"4\">8</HGpio>\n"));
     // The level step of the pin on show, as large as an int can be.
     apply("<HGpio no=\"0\" opt=\"3\" type=\"5\" chnl=\"1\">-2147483648</HGpio>");
     QCOMPARE(d->findChild<QSpinBox *>("settingLevelSpinBox")->value(), 6);
@@ -339,7 +349,7 @@ void TstGpioDialog::hostileNumbersStayDefined()
     QDomElement gpio = doc.createElement("gpio");
     apply("<HGpio no=\"2\" opt=\"1\" type=\"0\">-2147483648</HGpio>");
     d->writeGpioConfig(doc, gpio);
-    QCOMPARE(gpio.elementsByTagName("HGpio").at(2).toElement().text(), QString("-2147483647"));
+    QCOMPARE(gpio.elementsByTagName("HGpio").at(2).toElement().text(), QString("1"));
 }
 
 QTEST_MAIN(TstGpioDialog)

@@ -374,13 +374,14 @@ void TstMainWindowConference::hostileConfiguration()
     w->openConfigSlot();
     QCOMPARE(closer.count(), 0);
     // Strength, levels out of range and the unreadable level keep what the pages had; an "In"
-    // without a readable number names input 1, as in a reply. Of the two "AHC" and the two
-    // "ANS" only the last of each is read: both suppressions stay off.
+    // without a readable number names input 1, as in a reply. The two "AHC" and the two "ANS"
+    // are each read as one, in file order: the later copy keeps what the first switched on and
+    // selected, and each page sends once.
     QCOMPARE(rig->drainLink(),
-             QByteArray("<HAhc ahc=\"1\" ans=\"0\"></HAhc>\n"
+             QByteArray("<HAhc ahc=\"1\" ans=\"6\"><In no=\"0\"></In><In no=\"96\"></In></HAhc>\n"
                         "<HAec aec=\"2\" ans=\"6\"><In no=\"0\"></In></HAec>\n"
                         "<HMmx no=\"196\"></HMmx>\n"
-                        "<HAns ans=\"0\"></HAns>\n"));
+                        "<HAns ans=\"6\"></HAns>\n"));
     auto *aec = w->findChild<AecWidget *>();
     QCOMPARE(aec->findChild<QDoubleSpinBox *>("refDoubleSpinBox")->value(), 0.0);
     QCOMPARE(aec->findChild<QSpinBox *>("ansSpinBox")->value(), 6);

@@ -587,9 +587,11 @@ void TstPeqWidget::hostileReportsDrawAClampedCurve_data()
     QTest::newRow("-1e300: held to the minimum") << "frq=\"-1e300\" wd=\"-1e300\">-1e300" << 20.0
                                                   << -24.0 << 0.02;
     QTest::newRow("0 Hz, Q 0") << "frq=\"0\" wd=\"0\">0" << 20.0 << 0.0 << 0.02;
-    // A real that overflows does not parse and counts as 0, which the range then holds.
-    QTest::newRow("overflowing numbers count as 0") << "frq=\"1e999\" wd=\"5e400\">-1e309" << 20.0
-                                                     << 0.0 << 0.02;
+    // A real beyond a double stands for no finite number either.
+    QTest::newRow("overflowing numbers: unreadable") << "frq=\"1e999\" wd=\"5e400\">-1e309"
+                                                      << kept << kept << kept;
+    QTest::newRow("text that is no number counts as 0") << "frq=\"loud\" wd=\"\">soft" << 20.0
+                                                         << 0.0 << 0.02;
 }
 
 void TstPeqWidget::hostileReportsDrawAClampedCurve()

@@ -168,14 +168,19 @@ void TstSerialDialog::reply_data()
         << "<HUart check=\"odd\" data=\"6\" stop=\"1\">115200</HUart>"
         << QStringList({"115200", "NONE", "6", "1"}) << QStringList({"115200", "NONE", "6", "1"})
         << command("0", "6", "1", "115200");
-    QTest::newRow("check out of range")
+    // The parity is held to its list: Save never sends an index the list lacks.
+    QTest::newRow("check beyond the list held to EVEN")
         << "<HUart check=\"5\" data=\"8\" stop=\"1\">9600</HUart>"
-        << QStringList({"9600", "", "8", "1"}) << QStringList({"9600", "", "8", "1"})
-        << command("-1", "8", "1", "9600");
-    QTest::newRow("negative check")
+        << QStringList({"9600", "EVEN", "8", "1"}) << QStringList({"9600", "EVEN", "8", "1"})
+        << command("2", "8", "1", "9600");
+    QTest::newRow("negative check held to NONE")
         << "<HUart check=\"-3\">300</HUart>"
-        << QStringList({"300", "", "8", "1"}) << QStringList({"300", "", "8", "1"})
-        << command("-1", "8", "1", "300");
+        << QStringList({"300", "NONE", "8", "1"}) << QStringList({"300", "NONE", "8", "1"})
+        << command("0", "8", "1", "300");
+    QTest::newRow("check nan unreadable")
+        << "<HUart check=\"nan\">300</HUart>"
+        << QStringList({"300", "NONE", "8", "1"}) << QStringList({"300", "NONE", "8", "1"})
+        << command("0", "8", "1", "300");
     QTest::newRow("only the text") << "<HUart>57600</HUart>"
                                    << QStringList({"57600", "NONE", "8", "1"})
                                    << QStringList({"57600", "NONE", "8", "1"})
@@ -195,8 +200,8 @@ void TstSerialDialog::reply_data()
     QTest::newRow("huge text")
         << QString("<HUart check=\"99999999999999999999\" data=\"%1\">%1</HUart>")
                .arg(QString(100000, QLatin1Char('9')))
-        << QStringList({"9600", "NONE", "8", "1"}) << QStringList({"9600", "NONE", "8", "1"})
-        << command("0", "8", "1", "9600");
+        << QStringList({"9600", "EVEN", "8", "1"}) << QStringList({"9600", "EVEN", "8", "1"})
+        << command("2", "8", "1", "9600");
 }
 
 void TstSerialDialog::reply()

@@ -1,52 +1,51 @@
 #include "widgets/configchildren.h"
 
-#include <algorithm>
+#include "widgets/numbertext.h"
 
 namespace ConfigChildren {
 
-void LastPerKey::add(int key, const QDomElement &element)
+int keyOf(const QDomElement &element)
 {
-    Entry &entry = entries[key];
-    entry.order = added++;
-    entry.element = element;
+    int key = 0;
+    return readWhole(element.attribute(QStringLiteral("no")), &key) ? key : kNoKey;
 }
 
-QVector<Keyed> LastPerKey::elements() const
+void InOrder::add(int key, const QDomElement &element)
 {
-    QVector<QPair<int, Keyed>> ordered;
-    ordered.reserve(entries.size());
-    for (auto it = entries.cbegin(); it != entries.cend(); ++it)
-        ordered.append({it->order, Keyed{it.key(), it->element}});
-    std::sort(ordered.begin(), ordered.end(),
-              [](const QPair<int, Keyed> &a, const QPair<int, Keyed> &b) {
-                  return a.first < b.first;
-              });
-    QVector<Keyed> result;
-    result.reserve(ordered.size());
-    for (const auto &entry : qAsConst(ordered))
-        result.append(entry.second);
-    return result;
+    lastIndex.insert(key, added.size());
+    added.append(Keyed{key, element});
 }
 
-QVector<Keyed> lastPerKey(const QDomElement &parent, const QString &tag,
+void InOrder::addChildren(const QDomElement &parent, const QString &tag,
                           const std::function<int(const QDomElement &)> &key,
                           const std::function<bool(int)> &accept)
 {
-    LastPerKey picked;
     for (QDomElement child = parent.firstChildElement(tag); !child.isNull();
          child = child.nextSiblingElement(tag)) {
         const int k = key(child);
-        if (accept(k))
-            picked.add(k, child);
+        if (k != kNoKey && accept(k))
+            add(k, child);
     }
-    return picked.elements();
 }
 
-QVector<Keyed> lastPerTag(const QDomElement &parent, const QStringList &tags)
+void InOrder::run(const std::function<void(int, const QDomElement &)> &apply,
+                  const std::function<void(int)> &settle) const
 {
-    return lastPerKey(
-        parent, QString(), [&tags](const QDomElement &e) { return tags.indexOf(e.tagName()); },
-        [](int index) { return index >= 0; });
+    for (int i = 0; i < added.size(); ++i) {
+        const Keyed &each = added.at(i);
+        apply(each.key, each.element);
+        if (settle && lastIndex.value(each.key) == i)
+            settle(each.key);
+    }
+}
+
+QVector<Keyed> keyedChildren(const QDomElement &parent, const QString &tag,
+                             const std::function<int(const QDomElement &)> &key,
+                             const std::function<bool(int)> &accept)
+{
+    InOrder walk;
+    walk.addChildren(parent, tag, key, accept);
+    return walk.elements();
 }
 
 } // namespace ConfigChildren

@@ -1,39 +1,37 @@
 #pragma once
 
 #include <QDomElement>
-#include <QMap>
+#include <QHash>
 #include <QString>
-#include <QStringList>
 #include <QVector>
 
 #include <functional>
+#include <limits>
 
-// How a configuration file's readers pick the elements they apply, so that no file makes the
-// program send more than a full valid file of its kind would, and no repetition costs more
-// than one element: each element has a key (a channel, group or pin number, or the section
-// of the file), and of several with one key only the last is applied, in its own place.
-// Elements whose key the reader does not hold are left out. The work and the memory stay
-// bounded by the number of keys, however often a file repeats them.
+// How a configuration file's readers walk the elements they apply. Every element is applied,
+// in document order: of several with one key (a channel, group, pin or band number, an input
+// of a list, a section of the file), a later one changes what it names and keeps what the
+// earlier ones gave. What an element's key shows and sends (its controls, its command) follows
+// once, in the place of the last element of that key, from the key's final state: so no file
+// makes the program send more than a full valid file of its kind would, however often it
+// repeats a key. The work stays linear in the file's elements.
 //
-// Every reader of the file goes through this, the main window for the root's children
-// (one per section) and each page for its own children (input, output, the conference
-// pages, the ducker, the matrix, the automixer, GPIO, groups), for example:
+// Every reader of the file goes through this, the main window for the root's children (one
+// per section, see app/configfile.h) and each page for its own children, for example:
 //
-//     const auto picked = ConfigChildren::lastPerKey(
-//         element, QStringLiteral("channel"),
-//         [](const QDomElement &e) { return e.attribute(QStringLiteral("no")).toInt(); },
-//         [this](int no) { return channels.contains(no); });
-//     for (const ConfigChildren::Keyed &child : picked)
-//         ... store child.element into channels[child.key], refresh, send ...
-//
-// A reader of named values ("active", "status", "Ins", ...) takes one child per name:
-//
-//     for (const ConfigChildren::Keyed &child : ConfigChildren::lastPerTag(element, kTags))
-//         ... child.element.tagName() says which ...
-//
-// A reader whose keyed elements lie in several places (children of more than one element,
-// or of different tags) collects them in a LastPerKey itself, in document order.
+//     ConfigChildren::InOrder walk;
+//     walk.addChildren(element, QStringLiteral("channel"), ConfigChildren::keyOf,
+//                      [this](int no) { return channels.contains(no); });
+//     walk.run([this](int no, const QDomElement &e) { ... store e into channels[no] ... },
+//              [this](int no) { ... show and send channels[no] ... });
 namespace ConfigChildren {
+
+// The key of an element that has none the reader can use: its "no" is no finite number.
+constexpr int kNoKey = std::numeric_limits<int>::min();
+
+// The element's "no" as a whole number: 0 when it is missing or does not parse, kNoKey when it
+// is no finite number (widgets/numbertext.h).
+int keyOf(const QDomElement &element);
 
 struct Keyed
 {
@@ -41,33 +39,33 @@ struct Keyed
     QDomElement element;
 };
 
-class LastPerKey
+class InOrder
 {
 public:
-    // Takes the element for the key; an earlier one of the same key is dropped.
+    // Takes the element for its key, after those added before it.
     void add(int key, const QDomElement &element);
-    // The elements kept, each in the place of its last addition: in document order when
-    // they were added in document order.
-    QVector<Keyed> elements() const;
+    // The child elements of parent with the tag (of any tag when it is empty) whose key is
+    // accepted.
+    void addChildren(const QDomElement &parent, const QString &tag,
+                     const std::function<int(const QDomElement &)> &key,
+                     const std::function<bool(int)> &accept);
+
+    // apply for every element in the order added; settle for each key right after its last
+    // element was applied.
+    void run(const std::function<void(int key, const QDomElement &element)> &apply,
+             const std::function<void(int key)> &settle = {}) const;
+
+    const QVector<Keyed> &elements() const { return added; }
 
 private:
-    struct Entry
-    {
-        int order = 0;
-        QDomElement element;
-    };
-    QMap<int, Entry> entries;
-    int added = 0;
+    QVector<Keyed> added;
+    QHash<int, int> lastIndex; // key -> index of its last element in added
 };
 
 // The child elements of parent with the tag (of any tag when it is empty) whose key is
-// accepted, one per key.
-QVector<Keyed> lastPerKey(const QDomElement &parent, const QString &tag,
-                          const std::function<int(const QDomElement &)> &key,
-                          const std::function<bool(int)> &accept);
-
-// The child elements of parent whose tag (exact case) is one of tags, one per tag; the key
-// is the tag's index in tags.
-QVector<Keyed> lastPerTag(const QDomElement &parent, const QStringList &tags);
+// accepted, all of them, in document order.
+QVector<Keyed> keyedChildren(const QDomElement &parent, const QString &tag,
+                             const std::function<int(const QDomElement &)> &key,
+                             const std::function<bool(int)> &accept);
 
 } // namespace ConfigChildren

@@ -1,6 +1,7 @@
 #include "widgets/levelmapping.h"
 
-#include <QLocale>
+#include "widgets/numbertext.h"
+
 #include <QString>
 
 #include <cmath>
@@ -31,11 +32,10 @@ bool levelDiffers(double shown, double level)
 
 bool readLevelText(const QString &text, double *dB)
 {
-    bool ok = false;
-    const double value = QLocale::c().toDouble(text, &ok);
-    if (!std::isfinite(value))
+    double value = 0.0;
+    if (!readReal(text, &value))
         return false;
-    *dB = ok ? qBound(kLevelMinDb, value, kLevelMaxDb) : 0.0;
+    *dB = qBound(kLevelMinDb, value, kLevelMaxDb);
     return true;
 }
 

@@ -203,9 +203,9 @@ protected:
         QTest::newRow("96 after an input in auto mode clears it")
             << "<%1 ans=\"9\"><In no=\"3\"/><In no=\"96\"/></%1>" << true << 9
             << QList<int>{96};
-        QTest::newRow("96 before it leaves it listed")
+        QTest::newRow("96 before it clears it as well")
             << "<%1 ans=\"9\"><In no=\"96\"/><In no=\"3\"/></%1>" << true << 9
-            << QList<int>{3, 96};
+            << QList<int>{96};
         QTest::newRow("an input in auto mode without 96")
             << "<%1 ans=\"9\"><In no=\"5\"/></%1>" << true << 9 << QList<int>{5};
         QTest::newRow("another tag") << "<%1x ans=\"12\"/>" << true << 9 << QList<int>{1};
@@ -230,6 +230,9 @@ protected:
         QCOMPARE(level()->value(), shown);
         QCOMPARE(builtCommand(), command(on ? shown : 0, keys));
         if (reply.contains("\"96\"")) {
+            // Whatever the order of the list, no input in auto mode stays checked but grey.
+            QVERIFY(!in(4)->isEnabled());
+            QVERIFY(!in(4)->isChecked());
             QVERIFY(!in(6)->isEnabled());
             QVERIFY(in(1)->isEnabled());
         }
