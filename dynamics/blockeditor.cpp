@@ -246,8 +246,8 @@ void EditorFrame::showInBox(Pair *pair, double value)
 
 void EditorFrame::moveSlider(Pair *pair)
 {
-    // A drag in progress wins over whatever the box now shows.
-    if (pair->slider->isSliderDown())
+    // A drag in progress wins over whatever the box now shows, where the editor says so.
+    if (pair->slider->isSliderDown() && !heldSlidersFollow)
         return;
     QScopedValueRollback<bool> guard(filling, true);
     const double p = qBound<double>(pair->slider->minimum(), pair->scale.position(pair->boxValue()),

@@ -51,7 +51,8 @@ private:
 // (after the clamp to the box's range) and the box moves the slider to its nearest step, a
 // programmatic move that stores and sends nothing. A slider moved by the operator shows and
 // stores its own step's value and sends it: at release for a slider that does not track, at
-// every step for one that does. While the operator holds a slider, a load moves the box only.
+// every step for one that does. While the operator holds a slider, a load moves the box only,
+// unless the editor lets held sliders follow the box.
 class EditorFrame : public QWidget
 {
     Q_OBJECT
@@ -124,6 +125,11 @@ protected:
                          std::function<bool(bool on)> write, int part = 0,
                          int threshold = kBlockGuardThreshold);
 
+    // A slider the operator holds moves to what its box shows (a reply, the plot) instead of
+    // leaving the box to the drag; the release then finds the handle where the value is, and
+    // stores and sends nothing.
+    void setHeldSlidersFollow(bool follow) { heldSlidersFollow = follow; }
+
     // True while a load fills the controls (loadOwnControls included): a follow-up that the
     // load makes once, such as a plot's redraw, need not run per control.
     bool isLoading() const { return loading; }
@@ -159,6 +165,7 @@ private:
     // Set while the frame itself sets a control, so that its signals store and send nothing.
     bool filling = false;
     bool loading = false;
+    bool heldSlidersFollow = false;
 };
 
 // A block editor of one channel: the frame bound to the channel a channel page shows, with
