@@ -709,9 +709,9 @@ void Input::applyLpfReply(int channel, QDomElement reply)
     blockPages.reload(lpFilter, channel);
 }
 
-// A meter report ("gr", or "Irms" for the AGC) feeds the shown input's meters and leaves the
-// record alone; a parameter report changes the record, the overview's indicator and the shown
-// editor. Nothing is sent.
+// A meter report ("gr", or "Irms" for the AGC) is kept as its input's last and shown while
+// the editor shows that input; it leaves the record alone. A parameter report changes the
+// record, the overview's indicator and the shown editor. Nothing is sent.
 void Input::applyExpanderReply(int channel, QDomElement reply)
 {
     if (reply.tagName() != QLatin1String("HExp"))
@@ -720,9 +720,8 @@ void Input::applyExpanderReply(int channel, QDomElement reply)
     if (it == channels.end())
         return;
     if (reply.hasAttribute(QStringLiteral("gr"))) {
-        if (channel == currentChannel)
-            expanderWidget->setGainReduction(
-                replyGainReduction(reply.attribute(QStringLiteral("gr"))));
+        expanderWidget->reportMeter(BlockEditor::GainReduction, channel,
+                                    replyGainReduction(reply.attribute(QStringLiteral("gr"))));
         return;
     }
     expanderWidget->readExpanderReply(reply, it->expander);
@@ -739,12 +738,11 @@ void Input::applyCompressorReply(int channel, QDomElement reply)
     if (it == channels.end())
         return;
     if (reply.hasAttribute(QStringLiteral("gr"))) {
-        if (channel != currentChannel)
-            return;
-        compressorWidget->setGainReduction(
-            replyGainReduction(reply.attribute(QStringLiteral("gr"))));
+        compressorWidget->reportMeter(BlockEditor::GainReduction, channel,
+                                      replyGainReduction(reply.attribute(QStringLiteral("gr"))));
         if (reply.hasAttribute(QStringLiteral("rms")))
-            compressorWidget->setMeterLevel(replyInt(reply.attribute(QStringLiteral("rms"))));
+            compressorWidget->reportMeter(BlockEditor::Level, channel,
+                                          replyInt(reply.attribute(QStringLiteral("rms"))));
         return;
     }
     compressorWidget->readCompressorReply(reply, it->compressor);
@@ -761,11 +759,11 @@ void Input::applyAgcReply(int channel, QDomElement reply)
     if (it == channels.end())
         return;
     if (reply.hasAttribute(QStringLiteral("Irms"))) {
-        if (channel != currentChannel)
-            return;
-        agcWidget->setInputMeterLevel(replyInt(reply.attribute(QStringLiteral("Irms"))));
+        agcWidget->reportMeter(BlockEditor::Level, channel,
+                               replyInt(reply.attribute(QStringLiteral("Irms"))));
         if (reply.hasAttribute(QStringLiteral("Orms")))
-            agcWidget->setOutputMeterLevel(replyInt(reply.attribute(QStringLiteral("Orms"))));
+            agcWidget->reportMeter(BlockEditor::OutputLevel, channel,
+                                   replyInt(reply.attribute(QStringLiteral("Orms"))));
         return;
     }
     agcWidget->readAgcReply(reply, it->agc);

@@ -465,12 +465,12 @@ void Output::applyLimiterReply(int no, const QDomElement &element)
     if (it == channels.end())
         return;
     if (element.hasAttribute(QStringLiteral("gr"))) {
-        // A meter report: only the shown output's meters take it.
-        if (no != currentChannel)
-            return;
-        limiter->setGainReduction(replyGainReduction(element.attribute(QStringLiteral("gr"))));
+        // A meter report: kept as its output's last, shown while the limiter shows that output.
+        limiter->reportMeter(BlockEditor::GainReduction, no,
+                             replyGainReduction(element.attribute(QStringLiteral("gr"))));
         if (element.hasAttribute(QStringLiteral("rms")))
-            limiter->setMeterLevel(replyInt(element.attribute(QStringLiteral("rms"))));
+            limiter->reportMeter(BlockEditor::Level, no,
+                                 replyInt(element.attribute(QStringLiteral("rms"))));
         return;
     }
     limiter->readLimiterReply(element, it->limiter);
