@@ -41,6 +41,8 @@ public:
             editor->channel = channel;
             editor->params = &(it.value().*block);
             editor->loadControls(false);
+            // The meters show the new channel's last reports, not the old one's.
+            editor->showChannelMeters();
         };
         page.bind(currentChannel);
         if (stackIndex >= 0)

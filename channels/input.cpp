@@ -702,9 +702,9 @@ void Input::applyLpfReply(int channel, QDomElement reply)
     blockPages.reload(lpFilter, channel);
 }
 
-// A meter report ("gr", or "Irms" for the AGC) feeds the shown input's meters and leaves the
-// record alone; a parameter report changes the record, the overview's indicator and the shown
-// editor. Nothing is sent.
+// A meter report ("gr", or "Irms" for the AGC) is kept as its input's last and shown while
+// the editor shows that input; it leaves the record alone. A parameter report changes the
+// record, the overview's indicator and the shown editor. Nothing is sent.
 void Input::applyExpanderReply(int channel, QDomElement reply)
 {
     if (reply.tagName() != QLatin1String("HExp"))
@@ -714,9 +714,8 @@ void Input::applyExpanderReply(int channel, QDomElement reply)
         return;
     if (reply.hasAttribute(QStringLiteral("gr"))) {
         int reduction = 0;
-        if (channel == currentChannel
-            && replyGainReduction(reply.attribute(QStringLiteral("gr")), &reduction))
-            expanderWidget->setGainReduction(reduction);
+        if (replyGainReduction(reply.attribute(QStringLiteral("gr")), &reduction))
+            expanderWidget->reportMeter(BlockEditor::GainReduction, channel, reduction);
         return;
     }
     expanderWidget->readExpanderReply(reply, it->expander);
@@ -733,9 +732,7 @@ void Input::applyCompressorReply(int channel, QDomElement reply)
     if (it == channels.end())
         return;
     if (reply.hasAttribute(QStringLiteral("gr"))) {
-        if (channel != currentChannel)
-            return;
-        showMeterReport(reply, compressorWidget);
+        reportMeters(reply, channel, compressorWidget);
         return;
     }
     compressorWidget->readCompressorReply(reply, it->compressor);
@@ -752,14 +749,12 @@ void Input::applyAgcReply(int channel, QDomElement reply)
     if (it == channels.end())
         return;
     if (reply.hasAttribute(QStringLiteral("Irms"))) {
-        if (channel != currentChannel)
-            return;
         int rms = 0;
         if (readWhole(reply.attribute(QStringLiteral("Irms")), &rms))
-            agcWidget->setInputMeterLevel(rms);
+            agcWidget->reportMeter(BlockEditor::Level, channel, rms);
         if (reply.hasAttribute(QStringLiteral("Orms"))
             && readWhole(reply.attribute(QStringLiteral("Orms")), &rms))
-            agcWidget->setOutputMeterLevel(rms);
+            agcWidget->reportMeter(BlockEditor::OutputLevel, channel, rms);
         return;
     }
     agcWidget->readAgcReply(reply, it->agc);

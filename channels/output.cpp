@@ -448,10 +448,8 @@ void Output::applyLimiterReply(int no, const QDomElement &element)
     if (it == channels.end())
         return;
     if (element.hasAttribute(QStringLiteral("gr"))) {
-        // A meter report: only the shown output's meters take it.
-        if (no != currentChannel)
-            return;
-        showMeterReport(element, limiter);
+        // A meter report: kept as its output's last, shown while the limiter shows that output.
+        reportMeters(element, no, limiter);
         return;
     }
     limiter->readLimiterReply(element, it->limiter);

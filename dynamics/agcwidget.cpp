@@ -38,6 +38,8 @@ AgcWidget::AgcWidget(QWidget *parent)
     addActiveSwitch(ui->activePushBtn, &AgcParams::opt);
     setTitle(ui->titlLabel, QT_TRANSLATE_NOOP("AgcWidget", "AGC INPUT CHANNEL %1"));
     setResizeFrame(ui->frame_5);
+    setLevelMeter(ui->inMeterWidget, Level);
+    setLevelMeter(ui->outMeterWidget, OutputLevel);
     ui->label_4->hide();
     ui->vadCheckBox->hide();
 }
@@ -107,12 +109,12 @@ QString AgcWidget::buildAgcCommand() const
 
 void AgcWidget::setInputMeterLevel(int dB)
 {
-    showLevel(ui->inMeterWidget, dB);
+    reportMeter(Level, channel, dB);
 }
 
 void AgcWidget::setOutputMeterLevel(int dB)
 {
-    showLevel(ui->outMeterWidget, dB);
+    reportMeter(OutputLevel, channel, dB);
 }
 
 void AgcWidget::retranslateForm()

@@ -246,8 +246,8 @@ void EditorFrame::showInBox(Pair *pair, double value)
 
 void EditorFrame::moveSlider(Pair *pair)
 {
-    // A drag in progress wins over whatever the box now shows.
-    if (pair->slider->isSliderDown())
+    // A drag in progress wins over whatever the box now shows, where the editor says so.
+    if (pair->slider->isSliderDown() && !heldSlidersFollow)
         return;
     QScopedValueRollback<bool> guard(filling, true);
     const double p = qBound<double>(pair->slider->minimum(), pair->scale.position(pair->boxValue()),
@@ -437,16 +437,54 @@ void BlockEditor::activeSwitched(int, bool on)
     emit setActive(channel, on);
 }
 
-void BlockEditor::setGainReduction(int value)
+void BlockEditor::setGainReductionBar(QProgressBar *bar)
 {
-    if (grBar && value >= grBar->minimum() && value <= grBar->maximum())
-        grBar->setValue(value);
+    ChannelMeter &m = meters[GainReduction];
+    m.bar = bar;
+    m.last.fill(bar->value());
 }
 
-void BlockEditor::setMeterLevel(int dB)
+void BlockEditor::setLevelMeter(MeterGraph *meter, Meter which)
 {
-    if (levelMeter)
-        showLevel(levelMeter, dB);
+    ChannelMeter &m = meters[which];
+    m.meter = meter;
+    m.last.fill(meter->level);
+}
+
+int BlockEditor::meterSlot(int channel)
+{
+    const int slot = channel >= 100 ? channel - 100 : channel;
+    return slot >= 0 && slot < kChannelsPerPage ? slot : -1;
+}
+
+void BlockEditor::showReading(const ChannelMeter &m, int value)
+{
+    if (m.bar)
+        m.bar->setValue(value);
+    else if (m.meter && m.meter->level != value)
+        showLevel(m.meter, value);
+}
+
+void BlockEditor::reportMeter(Meter meter, int reportChannel, int value)
+{
+    ChannelMeter &m = meters[meter];
+    const int slot = meterSlot(reportChannel);
+    if (slot < 0 || (!m.bar && !m.meter))
+        return;
+    if (m.bar && (value < m.bar->minimum() || value > m.bar->maximum()))
+        return;
+    m.last[slot] = value;
+    if (reportChannel == channel)
+        showReading(m, value);
+}
+
+void BlockEditor::showChannelMeters()
+{
+    const int slot = meterSlot(channel);
+    if (slot < 0)
+        return;
+    for (const ChannelMeter &m : meters)
+        showReading(m, m.last[slot]);
 }
 
 void BlockEditor::showLevel(MeterGraph *meter, int dB)

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -51,7 +52,8 @@ private:
 // (after the clamp to the box's range) and the box moves the slider to its nearest step, a
 // programmatic move that stores and sends nothing. A slider moved by the operator shows and
 // stores its own step's value and sends it: at release for a slider that does not track, at
-// every step for one that does. While the operator holds a slider, a load moves the box only.
+// every step for one that does. While the operator holds a slider, a load moves the box only,
+// unless the editor lets held sliders follow the box.
 class EditorFrame : public QWidget
 {
     Q_OBJECT
@@ -124,6 +126,11 @@ protected:
                          std::function<bool(bool on)> write, int part = 0,
                          int threshold = kBlockGuardThreshold);
 
+    // A slider the operator holds moves to what its box shows (a reply, the plot) instead of
+    // leaving the box to the drag; the release then finds the handle where the value is, and
+    // stores and sends nothing.
+    void setHeldSlidersFollow(bool follow) { heldSlidersFollow = follow; }
+
     // True while a load fills the controls (loadOwnControls included): a follow-up that the
     // load makes once, such as a plot's redraw, need not run per control.
     bool isLoading() const { return loading; }
@@ -159,6 +166,7 @@ private:
     // Set while the frame itself sets a control, so that its signals store and send nothing.
     bool filling = false;
     bool loading = false;
+    bool heldSlidersFollow = false;
 };
 
 // A block editor of one channel: the frame bound to the channel a channel page shows, with
@@ -171,10 +179,18 @@ public:
     // The bound channel (0..15 inputs, 100..115 outputs); set by the owner with the record.
     int channel = 0;
 
-    // The gain-reduction bar and the level meter, where the editor has them. A reduction
-    // outside the bar's range leaves the bar as it was.
-    void setGainReduction(int value);
-    void setMeterLevel(int dB);
+    // The meters an editor may have: the gain-reduction bar, the level meter (the AGC's input
+    // meter) and the AGC's output meter.
+    enum Meter { GainReduction, Level, OutputLevel, MeterCount };
+    // A meter report of one channel's block: kept as that channel's last report and shown
+    // while the editor edits that channel. A reduction outside the bar's range is dropped.
+    void reportMeter(Meter meter, int channel, int value);
+    // The bound channel's reports, as the editors name them.
+    void setGainReduction(int value) { reportMeter(GainReduction, channel, value); }
+    void setMeterLevel(int dB) { reportMeter(Level, channel, dB); }
+    // Shows the bound channel's last reports, and where none came the meter's rest value
+    // (what it showed before any report); after each binding.
+    void showChannelMeters();
 
     // Where the resize rule puts the editor's outer frame, given the page's width beyond it.
     static int frameX(int spare);
@@ -191,8 +207,8 @@ protected:
     // shown channel); an input block and an output block may read differently.
     void setTitle(QLabel *label, const char *inputTemplate, const char *outputTemplate = nullptr);
     void setResizeFrame(QWidget *frame) { resizeFrame = frame; }
-    void setGainReductionBar(QProgressBar *bar) { grBar = bar; }
-    void setLevelMeter(MeterGraph *meter) { levelMeter = meter; }
+    void setGainReductionBar(QProgressBar *bar);
+    void setLevelMeter(MeterGraph *meter, Meter which = Level);
     // Shows a level (dB) on a meter; the meter's paint holds it to its scale.
     static void showLevel(MeterGraph *meter, int dB);
 
@@ -205,8 +221,19 @@ private:
     const char *inputTitle = nullptr;
     const char *outputTitle = nullptr;
     QWidget *resizeFrame = nullptr;
-    QProgressBar *grBar = nullptr;
-    MeterGraph *levelMeter = nullptr;
+
+    // One meter and the last report of each channel of a page (inputs 0..15, outputs
+    // 100..115), its rest value until one comes.
+    static constexpr int kChannelsPerPage = 16;
+    struct ChannelMeter
+    {
+        QProgressBar *bar = nullptr;
+        MeterGraph *meter = nullptr;
+        std::array<int, kChannelsPerPage> last{};
+    };
+    static int meterSlot(int channel);
+    static void showReading(const ChannelMeter &m, int value);
+    ChannelMeter meters[MeterCount];
 };
 
 // A block editor bound to a record of type Params inside the owner's channel record. The

@@ -89,16 +89,17 @@ bool readReplyFlag(const QDomElement &element, const char *attribute, bool *flag
 // A reply's gain reduction, held to the bars' range -300..0; false when it is unreadable.
 bool replyGainReduction(const QString &text, int *reduction);
 
-// A block's meter report shown by its editor: "gr" on the gain-reduction bar, then "rms", where
-// present, on the level meter. What is unreadable leaves its meter as it was.
+// A block's meter report, kept by its editor as the channel's last: "gr" for the gain-reduction
+// bar, then "rms", where present, for the level meter. What is unreadable leaves its meter as
+// it was.
 template <class Editor>
-void showMeterReport(const QDomElement &report, Editor *editor)
+void reportMeters(const QDomElement &report, int channel, Editor *editor)
 {
     int reduction = 0;
     if (replyGainReduction(report.attribute(QStringLiteral("gr")), &reduction))
-        editor->setGainReduction(reduction);
+        editor->reportMeter(Editor::GainReduction, channel, reduction);
     int rms = 0;
     if (report.hasAttribute(QStringLiteral("rms"))
         && readWhole(report.attribute(QStringLiteral("rms")), &rms))
-        editor->setMeterLevel(rms);
+        editor->reportMeter(Editor::Level, channel, rms);
 }

@@ -18,6 +18,8 @@ GraphicEQ::GraphicEQ(QWidget *parent)
 {
     ui->setupUi(this);
     setCommand(&GraphicEQ::geqCommand);
+    // A reply or a reset moves a band's slider even while it is held.
+    setHeldSlidersFollow(true);
     for (int i = 0; i < kBands; ++i) {
         bandSliders.insert(i, ui->bandSlider[i]);
         PairHooks hooks;

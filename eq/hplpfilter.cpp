@@ -43,6 +43,8 @@ HPLPFilter::HPLPFilter(QWidget *parent)
     , ui(new Ui_HPLPFilter)
 {
     ui->setupUi(this);
+    // The boxes hold the corners: a reply moves a slider even while it is held.
+    setHeldSlidersFollow(true);
     for (QComboBox *slope : {ui->hpSlopeComboBox, ui->lpSlopeComboBox})
         slope->addItems(slopeTexts);
 

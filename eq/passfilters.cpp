@@ -17,6 +17,8 @@ PassFilterEditor::PassFilterEditor(Kind kind, QWidget *parent)
     , ui(new Ui_PassFilter(kind == HighPass ? Ui_PassFilter::HighPass : Ui_PassFilter::LowPass))
 {
     ui->setupUi(this);
+    // The box holds the corner: a reply moves the slider even while it is held.
+    setHeldSlidersFollow(true);
     ui->frequencySlider->setMaximum(kThirdOctaveSliderMaximum);
     ui->frequencyDoubleSpinBox->setValue(20.0);
     PairHooks hooks;

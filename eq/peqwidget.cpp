@@ -44,6 +44,8 @@ PeqWidget::PeqWidget(QWidget *parent)
 {
     ui->setupUi(this);
     setCommand(&PeqWidget::peqCommand);
+    // The boxes hold the band's values: a reply moves a slider even while it is held.
+    setHeldSlidersFollow(true);
 
     PairHooks redraw;
     redraw.stored = [this] { redrawAfterStore(); };

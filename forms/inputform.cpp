@@ -57,6 +57,10 @@ const char kComboSheet[] =
     "QComboBox%1 QAbstractItemView\n{\n\tcolor: #ffffff;\n\tbackground-color: #252627;\n"
     "\tselection-background-color: #e47f10;\n}";
 
+// The side frame's width and that of its buttons and selector.
+constexpr int kSideWidth = 122;
+constexpr int kSideInnerWidth = kSideWidth - 10;
+
 QString tr(const char *text)
 {
     return QCoreApplication::translate("Input", text);
@@ -171,35 +175,38 @@ void Ui_Input::setupUi(QWidget *Input)
     horizontalLayout = new QHBoxLayout(Input);
     horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
     horizontalLayout->setContentsMargins(5, 5, 5, 5);
+    horizontalLayout->setSpacing(0);
 
     stackedWidget = new LayoutHintStack(Input);
     stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
 
-    // Page buttons and channel selector, where the strip page puts them, but over every page
-    // of the stack, so that they stay at hand while a block editor is shown.
-    sideFrame = makeFrame(Input, "sideFrame", QRect(1075, 10, 160, 440));
+    // Page buttons and channel selector, beside the stack as the output page has them: in
+    // reach over every page, and never over an editor, whatever the window's width. As
+    // narrow as the output page's, so that the widest editor fits at the window's first size.
+    sideFrame = makeFrame(Input, "sideFrame", QRect(0, 0, kSideWidth, 440));
+    sideFrame->setFixedWidth(kSideWidth);
     int y = 10;
     for (const PageButtonSpec &spec : kPageButtons) {
-        this->*spec.member =
-            makeButton(sideFrame, spec.name, QRect(10, y, 140, 44), sheet, kPageButtonSheet, true);
+        this->*spec.member = makeButton(sideFrame, spec.name, QRect(5, y, kSideInnerWidth, 44),
+                                        sheet, kPageButtonSheet, true);
         y += 54;
     }
-    chanLabel = makeLabel(sideFrame, "chanLabel", QRect(10, 290, 140, 26));
+    chanLabel = makeLabel(sideFrame, "chanLabel", QRect(5, 290, kSideInnerWidth, 26));
     chanComboBox = new QComboBox(sideFrame);
     chanComboBox->setObjectName(QStringLiteral("chanComboBox"));
-    chanComboBox->setGeometry(QRect(10, 320, 140, 38));
+    chanComboBox->setGeometry(QRect(5, 320, kSideInnerWidth, 38));
     sheet.add(kComboSheet, chanComboBox);
     chanComboBox->setMaxVisibleItems(16);
 
-    channelFrame = makeFrame(sideFrame, "channelFrame", QRect(10, 366, 140, 66));
-    chanLabel_2 = makeLabel(channelFrame, "chanLabel_2", QRect(0, 0, 140, 22));
-    currentChannelLabel = makeLabel(channelFrame, "currentChannelLabel", QRect(30, 26, 80, 36));
+    channelFrame = makeFrame(sideFrame, "channelFrame", QRect(5, 366, kSideInnerWidth, 66));
+    chanLabel_2 = makeLabel(channelFrame, "chanLabel_2", QRect(0, 0, kSideInnerWidth, 22));
+    currentChannelLabel = makeLabel(channelFrame, "currentChannelLabel", QRect(28, 26, 56, 36));
     upToolButton = new QToolButton(channelFrame);
     upToolButton->setObjectName(QStringLiteral("upToolButton"));
     upToolButton->setGeometry(QRect(0, 26, 26, 36));
     downToolButton = new QToolButton(channelFrame);
     downToolButton->setObjectName(QStringLiteral("downToolButton"));
-    downToolButton->setGeometry(QRect(114, 26, 26, 36));
+    downToolButton->setGeometry(QRect(kSideInnerWidth - 26, 26, 26, 36));
 
     // Made inside the stack it joins, after the side frame: a page moved into the stack once
     // built is restyled whole, and its widgets keep the focus order they had as a page added
@@ -259,6 +266,7 @@ void Ui_Input::setupUi(QWidget *Input)
     sheet.apply(Input);
     stackedWidget->addWidget(inputPage);
     horizontalLayout->addWidget(stackedWidget);
+    horizontalLayout->addWidget(sideFrame);
 
     retranslateUi(Input);
     stackedWidget->setCurrentIndex(0);

@@ -970,24 +970,26 @@ void TstInput::imagesCompiledIn()
 
 void TstInput::resizeCentresStrip_data()
 {
-    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("d");
     QTest::addColumn<int>("x");
-    // The stack is the page less its margins of 5; the strip frame is 620 wide.
-    QTest::newRow("wide") << 1280 << (1270 - 620) / 2 + 20;
-    QTest::newRow("d 20") << 650 << 20 / 2 + 5;
-    QTest::newRow("d 31") << 661 << 31 / 2 + 20;
-    QTest::newRow("d 10") << 640 << 5;
-    QTest::newRow("narrower than the strip") << 400 << 5;
+    // d: the stack's width beyond the strip frame's 620.
+    QTest::newRow("wide") << 530 << 530 / 2 + 20;
+    QTest::newRow("d 20") << 20 << 20 / 2 + 5;
+    QTest::newRow("d 31") << 31 << 31 / 2 + 20;
+    QTest::newRow("d 10") << 10 << 5;
+    QTest::newRow("narrower than the strip") << -240 << 5;
 }
 
 void TstInput::resizeCentresStrip()
 {
-    QFETCH(int, width);
+    QFETCH(int, d);
     QFETCH(int, x);
     Input standalone;
     standalone.show();
-    standalone.resize(width, 480);
-    QTRY_COMPARE(standalone.ui->stackedWidget->width(), width - 10);
+    // The stack is the page less its margins of 5 and the side panel beside it.
+    const int sideWidth = standalone.ui->sideFrame->width();
+    standalone.resize(620 + d + 10 + sideWidth, 480);
+    QTRY_COMPARE(standalone.ui->stackedWidget->width(), 620 + d);
     QCOMPARE(standalone.ui->frame->width(), 620);
     QCOMPARE(standalone.ui->frame->x(), x);
     QCOMPARE(standalone.ui->frame->y(), 5);

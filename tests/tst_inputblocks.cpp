@@ -378,8 +378,8 @@ void TstInputBlocks::meterReports_data()
     QTest::newRow("HExp with settings: only the meter part")
         << "<HExp no=\"0\" gr=\"-30\" opt=\"1\" thrd=\"-100\"></HExp>" << -30 << -90 << -100
         << -100 << -100;
-    QTest::newRow("HExp of another input: dropped") << "<HExp no=\"1\" gr=\"-150\"></HExp>" << -90
-                                                    << -90 << -100 << -100 << -100;
+    QTest::newRow("HExp of another input: kept for it, not shown")
+        << "<HExp no=\"1\" gr=\"-150\"></HExp>" << -90 << -90 << -100 << -100 << -100;
     QTest::newRow("HCom gr and rms") << "<HCom no=\"0\" gr=\"-120\" rms=\"-12\"></HCom>" << -90
                                      << -120 << -12 << -100 << -100;
     QTest::newRow("HCom gr alone") << "<HCom no=\"0\" gr=\"-60\">50</HCom>" << -90 << -60 << -100
@@ -388,7 +388,7 @@ void TstInputBlocks::meterReports_data()
                                << -90 << -300 << big << -100 << -100;
     QTest::newRow("HCom rms without gr is a parameter report")
         << "<HCom no=\"0\" rms=\"-12\"></HCom>" << -90 << -90 << -100 << -100 << -100;
-    QTest::newRow("HCom of another input: dropped")
+    QTest::newRow("HCom of another input: kept for it, not shown")
         << "<HCom no=\"5\" gr=\"-120\" rms=\"-12\"></HCom>" << -90 << -90 << -100 << -100 << -100;
     QTest::newRow("HAgc Irms and Orms") << "<HAgc no=\"0\" Irms=\"-30\" Orms=\"-18\"></HAgc>" << -90
                                         << -90 << -100 << -30 << -18;
@@ -396,7 +396,7 @@ void TstInputBlocks::meterReports_data()
                                      << 5 << -100;
     QTest::newRow("HAgc unreadable level counts as 0") << "<HAgc no=\"0\" Irms=\"loud\"></HAgc>"
                                                        << -90 << -90 << -100 << 0 << -100;
-    QTest::newRow("HAgc of another input: dropped")
+    QTest::newRow("HAgc of another input: kept for it, not shown")
         << "<HAgc no=\"2\" Irms=\"-30\" Orms=\"-18\"></HAgc>" << -90 << -90 << -100 << -100 << -100;
 }
 

@@ -307,8 +307,8 @@ void TstOutputBlocks::meterReports_data()
                           << -300 << std::numeric_limits<int>::max();
     QTest::newRow("with opt: only the meter part")
         << "<HLmt no=\"100\" gr=\"-30\" opt=\"1\" thrd=\"-100\"></HLmt>" << -30 << -100;
-    QTest::newRow("another output: dropped") << "<HLmt no=\"101\" gr=\"-200\" rms=\"3\"></HLmt>"
-                                             << -90 << -100;
+    QTest::newRow("another output: kept for it, not shown")
+        << "<HLmt no=\"101\" gr=\"-200\" rms=\"3\"></HLmt>" << -90 << -100;
 }
 
 void TstOutputBlocks::meterReports()

@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -39,6 +41,33 @@ void dragSlider(QSlider *slider, int to)
     for (int p = slider->value() + step; p != to + step; p += step)
         slider->setSliderPosition(p);
     slider->setSliderDown(false);
+}
+
+QPoint sliderHandleCentre(const QSlider *slider)
+{
+    // The options QSlider gives its style when it paints (its own builder is protected).
+    QStyleOptionSlider opt;
+    opt.initFrom(slider);
+    opt.subControls = QStyle::SC_None;
+    opt.activeSubControls = QStyle::SC_None;
+    opt.orientation = slider->orientation();
+    opt.maximum = slider->maximum();
+    opt.minimum = slider->minimum();
+    opt.tickPosition = slider->tickPosition();
+    opt.tickInterval = slider->tickInterval();
+    opt.upsideDown = slider->orientation() == Qt::Horizontal
+        ? slider->invertedAppearance() != (opt.direction == Qt::RightToLeft)
+        : !slider->invertedAppearance();
+    opt.direction = Qt::LeftToRight;
+    opt.sliderPosition = slider->sliderPosition();
+    opt.sliderValue = slider->value();
+    opt.singleStep = slider->singleStep();
+    opt.pageStep = slider->pageStep();
+    if (slider->orientation() == Qt::Horizontal)
+        opt.state |= QStyle::State_Horizontal;
+    return slider->style()
+        ->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, slider)
+        .center();
 }
 
 void sendMouseMove(QWidget *widget, const QPoint &pos, Qt::MouseButtons buttons)

@@ -25,6 +25,9 @@ QStringList spiedTexts(const QSignalSpy &spy);
 // The operator's drag of the slider to `to`: every position on the way, then the release.
 void dragSlider(QSlider *slider, int to);
 
+// Where the slider draws its handle now, in its own coordinates: a mouse press there holds it.
+QPoint sliderHandleCentre(const QSlider *slider);
+
 // A mouse move with the given buttons held, sent straight to the widget: a synthesised cursor
 // move reaches no widget on the offscreen platform.
 void sendMouseMove(QWidget *widget, const QPoint &pos, Qt::MouseButtons buttons = Qt::NoButton);
