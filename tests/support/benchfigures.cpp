@@ -4,26 +4,26 @@
 
 namespace BenchFigures {
 
-void printGoal(const char *name, double value, double goal, int decimals)
+void printGoal(const QByteArray &name, double value, double goal, int decimals)
 {
-    std::printf("ratio %s %.*f goal %g\n", name, decimals, value, goal);
+    std::printf("ratio %s %.*f goal %g\n", name.constData(), decimals, value, goal);
     std::fflush(stdout);
 }
 
-void printFigure(const char *name, double value, int decimals)
+void printFigure(const QByteArray &name, double value, int decimals)
 {
-    std::printf("figure %s %.*f\n", name, decimals, value);
+    std::printf("figure %s %.*f\n", name.constData(), decimals, value);
     std::fflush(stdout);
 }
 
-void Guards::check(const char *name, double value, double limit, int decimals)
+void Guards::check(const QByteArray &name, double value, double limit, int decimals)
 {
-    std::printf("guard %s %.*f limit %g\n", name, decimals, value, limit);
+    std::printf("guard %s %.*f limit %g\n", name.constData(), decimals, value, limit);
     std::fflush(stdout);
     // Written so that a value that is not a number (nothing was counted) fails too.
     if (!(value <= limit))
         m_failures << QStringLiteral("%1 is %2, above its limit %3")
-                          .arg(QLatin1String(name))
+                          .arg(QString::fromLatin1(name))
                           .arg(value, 0, 'f', decimals)
                           .arg(limit);
 }

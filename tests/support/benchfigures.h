@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -14,8 +15,8 @@
 //   figure <name> <value>               shown beside them for comparison
 namespace BenchFigures {
 
-void printGoal(const char *name, double value, double goal, int decimals = 2);
-void printFigure(const char *name, double value, int decimals = 2);
+void printGoal(const QByteArray &name, double value, double goal, int decimals = 2);
+void printFigure(const QByteArray &name, double value, int decimals = 2);
 
 // Prints each guard as it is checked and keeps those above their limits, so that every guard of
 // a test function is shown before it fails:
@@ -27,7 +28,7 @@ void printFigure(const char *name, double value, int decimals = 2);
 class Guards
 {
 public:
-    void check(const char *name, double value, double limit, int decimals = 0);
+    void check(const QByteArray &name, double value, double limit, int decimals = 0);
     bool passed() const { return m_failures.isEmpty(); }
     QString failures() const { return m_failures.join(QStringLiteral("; ")); }
 
