@@ -1,6 +1,7 @@
 #include "benchfigures.h"
 
 #include <cstdio>
+#include <ctime>
 
 namespace BenchFigures {
 
@@ -26,6 +27,13 @@ void Guards::check(const QByteArray &name, double value, double limit, int decim
                           .arg(QString::fromLatin1(name))
                           .arg(value, 0, 'f', decimals)
                           .arg(limit);
+}
+
+qint64 threadCpuNs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
 
 } // namespace BenchFigures
