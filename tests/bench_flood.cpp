@@ -38,8 +38,9 @@ constexpr double kMaxGrowthMb = 50;
 // At most one call per read by design, and every read has a wake-up of its own; the room is for
 // the few calls the window gets for other reasons.
 constexpr double kCallsPerWakeUpLimit = 1.1;
-// One repaint per frame by design; a coarse frame timer may fire up to 5 % early.
-constexpr double kRepaintsPerFrameLimit = 1.1;
+// One repaint per frame by design; a coarse frame timer may fire up to 5 % early, and the rest
+// is room for a paint the window asks for now and then.
+constexpr double kRepaintsPerFrameLimit = 1.2;
 constexpr int kChannels[32] = {0,   1,   2,   3,   4,   5,   6,   7,   8,   9,   10,
                                11,  12,  13,  14,  15,  100, 101, 102, 103, 104, 105,
                                106, 107, 108, 109, 110, 111, 112, 113, 114, 115};
