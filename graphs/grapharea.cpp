@@ -52,6 +52,8 @@ const QMap<int, QString> GraphArea::gridLabels = {
     {2000, QStringLiteral("2k")},   {5000, QStringLiteral("5k")},  {10000, QStringLiteral("10k")},
     {20000, QStringLiteral("20k")}};
 
+std::atomic<qint64> GraphArea::curvesComputed{0};
+
 GraphArea::GraphArea(QWidget *parent)
     : QWidget(parent)
 {
@@ -205,6 +207,7 @@ void GraphArea::recomputeResponse()
 {
     if (filterBands.isEmpty() || !responseHandle)
         return;
+    curvesComputed.fetch_add(1, std::memory_order_relaxed);
     EqCrossoverDrawHandle *h = responseHandle;
     for (int i = 0; i < filterBands.size(); ++i) {
         const FilterBand &b = filterBands.at(i);

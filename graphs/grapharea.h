@@ -10,6 +10,8 @@
 
 #include "filterresponse/eqcrossoverdraw.h"
 
+#include <atomic>
+
 class QPainter;
 
 // Band types of a response plot; the codes are what the editors store.
@@ -67,6 +69,8 @@ public:
     // Under mutex, the curve from the bands as they stand, then a repaint: after a run of
     // setters called without their own redraw.
     void redrawResponse();
+    // Curves computed by all plots so far: the benchmarks count them per drag step.
+    static std::atomic<qint64> curvesComputed;
 
     // The axis mapping: pixels to Hz and dB and back.
     static double frequencyToX(double hz);

@@ -2,6 +2,7 @@
 
 #include "app/configfile.h"
 #include "app/mainwindow.h"
+#include "support/benchfigures.h"
 #include "support/connectedmainwindow.h"
 #include "support/filedialogstub.h"
 #include "support/modaldialogcloser.h"
@@ -12,19 +13,20 @@
 #include <QFile>
 #include <QTextStream>
 
-#include <cstdio>
 #include <ctime>
 
 // Opening a full configuration file: the GUI thread's time against parsing the same file alone,
 // and the bytes the load sends to the unit against the file's size. Opening the largest file
 // the program accepts, one that repeats a single element to the limit: the time against
-// parsing it alone, and the commands sent against those of a full valid file.
+// parsing it alone, and the commands sent against those of a full valid file. The times move
+// with the machine (applying a file and parsing it scale differently) and are printed; what
+// is sent is counted, and fails above its limit.
 
 namespace {
 
 constexpr double kTimeGoal = 40;  // times the parse alone
-constexpr double kBytesGoal = 2;  // bytes sent per byte of the file
-constexpr double kCommandsGoal = 1; // a flood's commands per command of a full valid file
+constexpr double kBytesLimit = 2;  // bytes sent per byte of the file
+constexpr double kCommandsLimit = 1; // a flood's commands per command of a full valid file
 constexpr int kRuns = 5;
 
 double threadCpuMs()
@@ -92,11 +94,10 @@ void BenchConfig::loadFullSet()
     const double bytesRatio = double(sent) / bytes.size();
     qInfo("configuration load: %d bytes, GUI thread %.1f ms (parse alone %.2f ms), %lld bytes sent",
           bytes.size(), loadMs, parse, sent);
-    std::printf("ratio config_load_vs_parse %.1f goal %g\n", timeRatio, kTimeGoal);
-    std::printf("ratio config_bytes_sent_vs_file %.2f goal %g\n", bytesRatio, kBytesGoal);
-    std::fflush(stdout);
-    QVERIFY2(timeRatio <= kTimeGoal, "the load costs more than it did against the parse");
-    QVERIFY2(bytesRatio <= kBytesGoal, "the load sends more than it did against the file");
+    BenchFigures::printGoal("config_load_vs_parse", timeRatio, kTimeGoal, 1);
+    BenchFigures::Guards guards;
+    guards.check("config_bytes_sent_vs_file", bytesRatio, kBytesLimit, 2);
+    QVERIFY2(guards.passed(), qPrintable(guards.failures()));
     clearCpuLoadSamples();
 }
 
@@ -160,12 +161,11 @@ void BenchConfig::loadFlood()
     const double commandRatio = double(commands) / fullCommands;
     qInfo("flood of %s: %d bytes, GUI thread %.0f ms (parse alone %.0f ms), %d commands (a full "
           "file %d)", name, bytes.size(), loadMs, parse, commands, fullCommands);
-    std::printf("ratio config_flood_%s_load_vs_parse %.1f goal %g\n", name, timeRatio, timeGoal);
-    std::printf("ratio config_flood_%s_commands_vs_full_file %.3f goal %g\n", name, commandRatio,
-                kCommandsGoal);
-    std::fflush(stdout);
-    QVERIFY2(timeRatio <= timeGoal, "the flood costs more than parsing it");
-    QVERIFY2(commandRatio <= kCommandsGoal, "the flood sends more than a full file");
+    const QByteArray figure = "config_flood_" + QByteArray(name);
+    BenchFigures::printGoal(figure + "_load_vs_parse", timeRatio, timeGoal, 1);
+    BenchFigures::Guards guards;
+    guards.check(figure + "_commands_vs_full_file", commandRatio, kCommandsLimit, 3);
+    QVERIFY2(guards.passed(), qPrintable(guards.failures()));
     clearCpuLoadSamples();
 }
 

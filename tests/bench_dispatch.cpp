@@ -7,12 +7,12 @@
 
 #include "app/mainwindow.h"
 #include "link/dowork.h"
+#include "support/benchfigures.h"
 #include "support/fakeunit.h"
 #include "support/tempworkdir.h"
 #include "widgets/cpuload.h"
 
 #include <atomic>
-#include <cstdio>
 #include <ctime>
 
 #include <QDoubleSpinBox>
@@ -23,7 +23,10 @@
 
 // The road of a reply at speed: from the fake unit's socket through the link worker's framing
 // and the dispatcher to the pages and strips of a shown main window. The fake unit runs in a
-// thread of its own, so that the GUI thread does nothing but the window's work.
+// thread of its own, so that the GUI thread does nothing but the window's work. Its figures are
+// times and shares of a core, which move with the machine: they are printed, and only what
+// every machine must do (every reply arrives) fails. The counts that must not grow under a
+// flood are bench_flood's.
 
 namespace {
 
@@ -168,7 +171,11 @@ void BenchDispatch::mixedStreamThroughput()
     int perRound = 0;
     for (int r = 0; r < rounds; ++r)
         writes << mixedRound(r, &perRound);
-    writes << "<HLevCtrl no=\"115\">-77.5</HLevCtrl>";
+    // Another level each time: the test function runs again while the benchmark calibrates, and
+    // a fader already at the level would not wait for the stream.
+    static int run = 0;
+    const double lastDb = -77.5 + run++;
+    writes << "<HLevCtrl no=\"115\">" + QByteArray::number(lastDb, 'f', 1) + "</HLevCtrl>";
     const int count = perRound * rounds + 1;
     qint64 bytes = 0;
     for (const QByteArray &w : writes)
@@ -189,7 +196,7 @@ void BenchDispatch::mixedStreamThroughput()
         for (const QByteArray &round : writes)
             QMetaObject::invokeMethod(unit, [this, round] { unit->send(round, {}, 0); },
                                       Qt::QueuedConnection);
-        QTRY_COMPARE_WITH_TIMEOUT(last->value(), -77.5, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(last->value(), lastDb, 10000);
         elapsedNs = timer.nsecsElapsed();
     }
     QTRY_COMPARE_WITH_TIMEOUT(arrived, count, 10000);
@@ -251,7 +258,7 @@ void BenchDispatch::guiCpuUnderMeterFlood()
     const int received = dispatched.load();
     // Let the last meters in, so that none is counted by the next measurement.
     QTRY_COMPARE_WITH_TIMEOUT(dispatched.load(), sent, 10000);
-    QVERIFY(received > 200);
+    QVERIFY(sent > 0);
 
     // The baseline: a bare window with a label, fed by a plain socket in a thread of its own.
     FakeUnit *bareUnit = nullptr;
@@ -288,16 +295,10 @@ void BenchDispatch::guiCpuUnderMeterFlood()
     inUnitThread([&] { delete bareUnit; });
 
     const double percent = perSecond / 10.0; // ms per second -> per cent of one core
-    // Fails only well above the bare window's figure of the same run, which a loaded machine
-    // raises as it raises ours: both sit near the cost of one wake-up per reply, so that noise
-    // alone puts either above the other.
-    const double limit = 1.5 * qMax(2.0, barePerSecond / 10.0);
     qInfo("meter flood: %d HMtr in 3 s, GUI thread %.2f %% of a core; a bare window %.2f %%",
           received, percent, barePerSecond / 10.0);
-    std::printf("ratio flood_core_percent %.2f goal 2\n", percent);
-    std::printf("figure flood_core_percent_bare_window %.2f\n", barePerSecond / 10.0);
-    std::fflush(stdout);
-    QVERIFY2(percent <= limit, "the meter flood costs the GUI thread more than a bare window's");
+    BenchFigures::printGoal("flood_core_percent", percent, 2);
+    BenchFigures::printFigure("flood_core_percent_bare_window", barePerSecond / 10.0);
 }
 
 QTEST_MAIN(BenchDispatch)

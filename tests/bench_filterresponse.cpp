@@ -2,17 +2,19 @@
 
 #include <cmath>
 #include <complex>
-#include <cstdio>
-#include <ctime>
 #include <limits>
 #include <vector>
 
 #include "filterresponse/eqcrossoverdraw.h"
 #include "filterresponse/fircrossor.h"
 #include "graphs/thirdoctave.h"
+#include "support/benchfigures.h"
 
 // What one drag step of a plot costs: the eight bands and both crossover sides pushed into the
-// handle and the total read back, at the plot's 669 frequencies; and the FIR responses.
+// handle and the total read back, at the plot's 669 frequencies; and the FIR responses. The
+// library's time against a plain evaluation moves with the machine (the two scale differently)
+// and is printed; how its time grows with the points, both measured in turn in one run, is the
+// same on every machine and fails above its limit.
 
 namespace {
 
@@ -26,12 +28,7 @@ std::vector<double> plotTable(int points = kPoints)
     return t;
 }
 
-double threadCpuNs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e9 + t.tv_nsec;
-}
+using BenchFigures::threadCpuNs;
 
 // The best time of fn over runs, in ns, each run doing it reps times.
 template <class F>
@@ -81,12 +78,6 @@ void plainSum(const std::vector<double> &freqs, double gain, double *out)
     }
 }
 
-void printRatio(const char *name, double value, double goal)
-{
-    std::printf("ratio %s %.2f goal %g\n", name, value, goal);
-    std::fflush(stdout);
-}
-
 std::vector<float> lowPass(int taps)
 {
     // A windowless sinc, as the design gives, without touching the working folder.
@@ -133,24 +124,32 @@ void BenchFilterResponse::eightBandCurve()
     QVERIFY(std::isfinite(w[kPoints / 2]));
 }
 
-// Four times the points may take about four times as long.
+// Four times the points may take about four times as long: four steps at the plot's points
+// against one at four times as many.
 void BenchFilterResponse::pointsGrowth()
 {
     const std::vector<double> small = plotTable(kPoints), large = plotTable(4 * kPoints);
     EqCrossoverDrawHandle *hs = EqCrossoverDrawInit(1, 1, 8, int(small.size()), 48000.0, 4000, small.data());
     EqCrossoverDrawHandle *hl = EqCrossoverDrawInit(1, 1, 8, int(large.size()), 48000.0, 4000, large.data());
     std::vector<double> out(large.size());
-    const double smallNs = bestOf(7, 50, [&] { librarySum(hs, 3.0, out.data()); });
-    const double largeNs = bestOf(7, 50, [&] { librarySum(hl, 3.0, out.data()); });
+    const BenchFigures::TimeRatio times = BenchFigures::compareTimes(
+        21,
+        [&] {
+            for (int i = 0; i < 4 * 25; ++i)
+                librarySum(hs, 3.0, out.data());
+        },
+        [&] {
+            for (int i = 0; i < 25; ++i)
+                librarySum(hl, 3.0, out.data());
+        });
     EqCrossoverDrawDestroy(hs);
     EqCrossoverDrawDestroy(hl);
-    const double ratio = largeNs / smallNs;
-    qInfo("eight bands: %d points %.1f us, %d points %.1f us", kPoints, smallNs / 1e3,
-          4 * kPoints, largeNs / 1e3);
-    printRatio("filter_points_4x", ratio, 4.4);
-    // About 4 on a quiet machine; quadratic work would be 16. The room above the goal is for a
-    // run that a busy machine stretches (5.6 seen once), so that only growth fails.
-    QVERIFY2(ratio <= 6, qPrintable(QString("ratio %1").arg(ratio)));
+    const double ratio = 4 * times.ratio;
+    qInfo("eight bands: %d points %.1f us, %d points %.1f us", kPoints,
+          times.leastANs / 100 / 1e3, 4 * kPoints, times.leastBNs / 25 / 1e3);
+    BenchFigures::Guards guards;
+    guards.check("filter_points_4x", ratio, 4.4, 2);
+    QVERIFY2(guards.passed(), qPrintable(guards.failures()));
 }
 
 // The library's drag step against a plain evaluation of the same eight biquads.
@@ -170,8 +169,7 @@ void BenchFilterResponse::againstComplexBiquads()
     const double ratio = libraryNs / plainNs;
     qInfo("eight bands at %d points: library %.1f us, plain std::complex %.1f us (curves at "
           "most %.3f dB apart)", kPoints, libraryNs / 1e3, plainNs / 1e3, apart);
-    printRatio("filter_vs_complex_biquad", ratio, 3);
-    QVERIFY2(ratio <= 3, qPrintable(QString("ratio %1").arg(ratio)));
+    BenchFigures::printGoal("filter_vs_complex_biquad", ratio, 3);
 }
 
 void BenchFilterResponse::firMagnitude_data()

@@ -1,16 +1,16 @@
 #include <QtTest>
 
-#include <ctime>
-
 #include <QElapsedTimer>
 #include <QThread>
 
-#include <cstdio>
-
 #include "link/dowork.h"
+#include "support/benchfigures.h"
 
 // Speed of the reply framing on the unit's usual traffic, read as the socket delivers it in
-// 1460-byte pieces, and its growth with the amount of text.
+// 1460-byte pieces, and its growth with the amount of text. Its speed against decoding alone
+// moves with the machine (the two scale differently) and is printed; how the framing's time
+// grows with the text, both measured in turn in one run, is the same on every machine and
+// fails above its limit.
 
 namespace {
 
@@ -122,13 +122,7 @@ int feedThroughQueue(const QList<QByteArray> &reads)
     return elements;
 }
 
-// CPU time of this thread, so that other work on a busy machine does not count.
-qint64 threadCpuNs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
-}
+using BenchFigures::threadCpuNs;
 
 qint64 bestOf(int runs, const QList<QByteArray> &reads,
               int (*feeder)(const QList<QByteArray> &) = feed)
@@ -163,12 +157,6 @@ qint64 bestDecodeOf(int runs, const QList<QByteArray> &reads)
         best = qMin(best, threadCpuNs() - start);
     }
     return best;
-}
-
-void printRatio(const char *name, double value, double goal)
-{
-    std::printf("ratio %s %.2f goal %g\n", name, value, goal);
-    std::fflush(stdout);
 }
 
 } // namespace
@@ -232,22 +220,25 @@ void BenchFraming::growsLinearly_data()
     QTest::newRow("held behind unclosed") << true;
 }
 
-// Four times the text may take about four times as long, not sixteen. The bound leaves room
-// for the larger text falling out of the caches on a loaded machine.
+// Four times the text may take about four times as long, not sixteen: the same 1 MB of reads
+// four times over to one worker, against once to each of four workers. The bytes are the same,
+// so only what a worker keeps from one read to the next can make the longer stream cost more.
 void BenchFraming::growsLinearly()
 {
     QFETCH(bool, unclosed);
-    const auto make = unclosed ? unclosedTraffic : typicalTraffic;
-    const QList<QByteArray> small = pieces(make(1 << 20));
-    const QList<QByteArray> large = pieces(make(4 << 20));
-    const qint64 smallNs = bestOf(5, small);
-    const qint64 largeNs = bestOf(5, large);
-    const double ratio = double(largeNs) / double(smallNs);
-    qInfo("%s: 1 MB %.1f ms, 4 MB %.1f ms, ratio %.2f", QTest::currentDataTag(), smallNs / 1e6,
-          largeNs / 1e6, ratio);
-    printRatio(unclosed ? "framing_growth_4x_unclosed" : "framing_growth_4x", ratio, 4.4);
-    // Quadratic work would take sixteen times as long; a loaded machine may add some.
-    QVERIFY2(ratio <= 5, qPrintable(QString("ratio %1").arg(ratio)));
+    const QList<QByteArray> reads = pieces((unclosed ? unclosedTraffic : typicalTraffic)(1 << 20));
+    QList<QByteArray> fourTimes;
+    for (int i = 0; i < 4; ++i)
+        fourTimes += reads;
+    QCOMPARE(feed(fourTimes), 4 * feed(reads));
+    const BenchFigures::TimeRatio times = BenchFigures::compareTimes(
+        21, [&] { for (int i = 0; i < 4; ++i) feed(reads); }, [&] { feed(fourTimes); });
+    const double ratio = 4 * times.ratio;
+    qInfo("%s: 1 MB %.1f ms, 4 MB %.1f ms, ratio %.2f", QTest::currentDataTag(),
+          times.leastANs / 4e6, times.leastBNs / 1e6, ratio);
+    BenchFigures::Guards guards;
+    guards.check(unclosed ? "framing_growth_4x_unclosed" : "framing_growth_4x", ratio, 4.4, 2);
+    QVERIFY2(guards.passed(), qPrintable(guards.failures()));
 }
 
 // The same amount of text in elements sixteen times as long, each held over hundreds of small
@@ -258,12 +249,14 @@ void BenchFraming::heldTextIsScannedOnce()
     const QList<QByteArray> shortOnes = cutEvery(longElements(2 << 20, 1000), 64);
     const QList<QByteArray> longOnes = cutEvery(longElements(2 << 20, 16000), 64);
     QCOMPARE(feed(longOnes), (2 << 20) / 16000 + 1);
-    const qint64 shortNs = bestOf(3, shortOnes);
-    const qint64 longNs = bestOf(3, longOnes);
-    const double ratio = double(longNs) / double(shortNs);
+    const BenchFigures::TimeRatio times =
+        BenchFigures::compareTimes(5, [&] { feed(shortOnes); }, [&] { feed(longOnes); });
+    const double ratio = times.ratio;
     qInfo("1000-character elements %.1f ms, 16000-character elements %.1f ms, ratio %.2f",
-          shortNs / 1e6, longNs / 1e6, ratio);
-    QVERIFY2(ratio < 3.0, qPrintable(QString("ratio %1").arg(ratio)));
+          times.leastANs / 1e6, times.leastBNs / 1e6, ratio);
+    BenchFigures::Guards guards;
+    guards.check("framing_long_vs_short_elements", ratio, 3, 2);
+    QVERIFY2(guards.passed(), qPrintable(guards.failures()));
 }
 
 // Framing the unit's usual traffic, against decoding the same reads and counting '<' once.
@@ -287,10 +280,7 @@ void BenchFraming::framingVsDecode()
     qInfo("1 MB: decode and count %.1f ms, framing %.1f ms, framing through the reply queue "
           "%.1f ms (%.2f times the decoding)", decodeNs / 1e6, framingNs / 1e6, queueNs / 1e6,
           queueRatio);
-    printRatio("framing_vs_decode", ratio, 3);
-    // Fail only well above today's figures: about 2.2 and 3.5.
-    QVERIFY2(ratio <= 6, qPrintable(QString("ratio %1").arg(ratio)));
-    QVERIFY2(queueRatio <= 6, qPrintable(QString("ratio %1").arg(queueRatio)));
+    BenchFigures::printGoal("framing_vs_decode", ratio, 3);
 }
 
 // The same reads framed by a worker in its own thread and taken by this thread through the
@@ -341,9 +331,7 @@ void BenchFraming::crossThreadVsDecode()
     const double ratio = double(bestNs) / double(decodeNs);
     qInfo("1 MB: decode and count %.1f ms, framed and taken across threads %.1f ms",
           decodeNs / 1e6, bestNs / 1e6);
-    printRatio("framing_crossthread_vs_decode", ratio, 20);
-    // Wall-clock time across two threads: fails only above today's figure with room.
-    QVERIFY2(ratio <= 40, qPrintable(QString("ratio %1").arg(ratio)));
+    BenchFigures::printGoal("framing_crossthread_vs_decode", ratio, 20);
 }
 
 QTEST_MAIN(BenchFraming)

@@ -2,26 +2,26 @@
 
 #include "eq/peqwidget.h"
 #include "graphs/responsepresets.h"
+#include "support/benchfigures.h"
 #include "support/pageinput.h"
 
 #include <QElapsedTimer>
 
 #include <algorithm>
-#include <cstdio>
 #include <functional>
 
 // What one drag step of the parametric equaliser costs, from the mouse event to the command
 // handed on (the plot's own curve, the boxes following, the editor's redraw of all eight
 // bands, the whole HPeq text), against one bare evaluation of the same curve in the same run.
 // The step evaluates the curve twice by design (the plot while it drags, the editor after the
-// boxes stored their values), so the goal is three evaluations' worth.
+// boxes stored their values), so the goal is three evaluations' worth. That time ratio moves
+// with the machine and is printed; the evaluations per step are counted, and a redraw per
+// control fails.
 
 namespace {
 
 constexpr double kGoal = 3.0;
-// Far above the goal, so that a loaded machine does not fail the run; a redraw per control
-// (four or more evaluations more) still would.
-constexpr double kLimit = 8.0;
+constexpr double kCurvesPerStepLimit = 2;
 
 PeqParams busyRecord()
 {
@@ -100,17 +100,25 @@ void BenchPeqDrag::dragStepAgainstCurve()
     QBENCHMARK {
         drag();
     }
-    // The test function runs again while the benchmark calibrates; the ratio is taken once.
+    // The test function runs again while the benchmark calibrates; the figures are taken once.
     static bool measured = false;
     if (!measured) {
         measured = true;
+        const qint64 curvesBefore = GraphArea::curvesComputed.load();
+        const int steps = 100;
+        for (int i = 0; i < steps; ++i)
+            drag();
+        const double curvesPerStep = double(GraphArea::curvesComputed.load() - curvesBefore) / steps;
         const double dragNs = bestOf(7, 200, drag);
         const double curveNs = bestOf(7, 200, curve);
         const double ratio = dragNs / curveNs;
-        qInfo("drag step %.1f us, curve %.1f us", dragNs / 1000, curveNs / 1000);
-        std::printf("ratio peq_drag_vs_curve %.2f goal %g\n", ratio, kGoal);
-        std::fflush(stdout);
-        QVERIFY2(ratio < kLimit, qPrintable(QString("ratio %1").arg(ratio)));
+        qInfo("drag step %.1f us, curve %.1f us; %.2f curves computed per step", dragNs / 1000,
+              curveNs / 1000, curvesPerStep);
+        BenchFigures::printGoal("peq_drag_vs_curve", ratio, kGoal);
+        QVERIFY2(curvesPerStep > 0, "no curve computed while dragging");
+        BenchFigures::Guards guards;
+        guards.check("peq_curves_per_drag_step", curvesPerStep, kCurvesPerStepLimit, 2);
+        QVERIFY2(guards.passed(), qPrintable(guards.failures()));
     }
     QTest::mouseRelease(plot, Qt::LeftButton, Qt::NoModifier, start);
     // One command per step, the press included.

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QProcess>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -14,24 +15,29 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <functional>
 
 #include "app/mainwindow.h"
 #include "app/startup.h"
+#include "support/benchfigures.h"
 
 // Start-up as the operator sees it: from starting the process to the first painted main window,
 // against a bare QMainWindow holding as many plain widgets, each run in a process of its own so
 // that neither finds the other's fonts, images or style caches warm. The ratio compares the CPU
-// time the processes took up to their first paint, which other work on the machine does not
-// stretch; the wall-clock times are shown beside it.
+// time the processes took up to their first paint; the wall-clock times are shown beside it.
+// Both move with the machine (the bare window's share of the time differs from one to the
+// next), so they are goals. What start-up costs grows with is counted: the styling Qt does
+// before the first paint, in a run of its own.
 
 namespace {
 
 constexpr int kRounds = 5; // the least of each: a loaded machine stretches single runs
 constexpr double kGoal = 3.0;  // times the bare window
-// Fails above this: today's figure (2.7 to 3.0 on a quiet machine) with room for a loaded
-// one, so that only growth fails.
-constexpr double kLimit = 4.5;
 constexpr int kChildTimeoutMs = 120000;
+
+// Today's counts (1052 and 61) with a little room; raise them with a page that shows more.
+constexpr int kPolishedLimit = 1100;
+constexpr int kSheetStylingLimit = 70;
 
 // CPU time of this process since it started, in ms.
 double processCpuMs()
@@ -41,13 +47,14 @@ double processCpuMs()
     return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
 }
 
-// Writes "painted <widgets> <cpu ms>" once the window's first paint is done, and ends the event
-// loop.
+// Writes "painted <widgets> <cpu ms>" (or what report writes) once the window's first paint is
+// done, and ends the event loop.
 class FirstPaint : public QObject
 {
 public:
-    explicit FirstPaint(QWidget *window)
+    explicit FirstPaint(QWidget *window, std::function<void()> report = printPainted)
         : m_window(window)
+        , m_report(std::move(report))
     {
         window->installEventFilter(this);
     }
@@ -57,9 +64,8 @@ public:
         if (watched == m_window && event->type() == QEvent::Paint && !m_seen) {
             m_seen = true;
             // Queued: runs once this paint, children and all, has gone to the screen.
-            QTimer::singleShot(0, [] {
-                std::printf("painted %d %.1f\n", QApplication::allWidgets().size(),
-                            processCpuMs());
+            QTimer::singleShot(0, [this] {
+                m_report();
                 std::fflush(stdout);
                 QCoreApplication::quit();
             });
@@ -68,7 +74,13 @@ public:
     }
 
 private:
+    static void printPainted()
+    {
+        std::printf("painted %d %.1f\n", QApplication::allWidgets().size(), processCpuMs());
+    }
+
     QWidget *m_window;
+    std::function<void()> m_report;
     bool m_seen = false;
 };
 
@@ -80,6 +92,83 @@ int runConsole(int argc, char **argv)
     installApplicationStyleSheet();
     MainWindow window;
     FirstPaint watcher(&window);
+    window.show();
+    return app.exec();
+}
+
+// How often Qt styles a widget before the window's first paint, seen from outside the program:
+//
+// - polished: the QEvent::Polish that QWidget::ensurePolished() sends each widget the first
+//   time it is styled. Every widget polished before the first paint is one set of style rules
+//   matched and applied before the window appears: the visible ones must be, a hidden page or
+//   dialog polished this early is what HiddenPolishDeferral prevents.
+// - stylings: each call of the style's polish(QWidget *), which the style-sheet style makes
+//   first thing whenever it styles a widget, restyles included (a sheet set on a widget already
+//   polished, an application sheet installed after the widgets exist). Counted by a proxy of
+//   the application style, under the style-sheet style as every widget's base style.
+// - sheetStylings: those stylings of widgets that carry a sheet of their own. Qt keeps each
+//   such sheet parsed per widget and drops it when it restyles the widget, so each of these is
+//   one more parse of that sheet: a sheet per widget where one shared rule would do, or a
+//   restyle of every widget, shows here.
+struct StylingCounts
+{
+    int polished = 0;
+    int stylings = 0;
+    int sheetStylings = 0;
+    bool counting = true;
+};
+
+StylingCounts &stylingCounts()
+{
+    static StylingCounts counts;
+    return counts;
+}
+
+class PolishCounter : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Polish && watched->isWidgetType()
+            && stylingCounts().counting)
+            ++stylingCounts().polished;
+        return false;
+    }
+};
+
+class StylingCounter : public QProxyStyle
+{
+public:
+    using QProxyStyle::polish;
+    void polish(QWidget *widget) override
+    {
+        StylingCounts &counts = stylingCounts();
+        if (counts.counting) {
+            ++counts.stylings;
+            if (!widget->styleSheet().isEmpty())
+                ++counts.sheetStylings;
+        }
+        QProxyStyle::polish(widget);
+    }
+};
+
+// What main() does, counted; writes "styled <polished> <stylings> <sheet stylings>" once the
+// window's first paint is done.
+int runConsoleCounted(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    PolishCounter polishes;
+    app.installEventFilter(&polishes);
+    // Under the application sheet, as the platform's own style would be.
+    QApplication::setStyle(new StylingCounter);
+    installApplicationFont();
+    installApplicationStyleSheet();
+    MainWindow window;
+    FirstPaint watcher(&window, [] {
+        StylingCounts &counts = stylingCounts();
+        counts.counting = false;
+        std::printf("styled %d %d %d\n", counts.polished, counts.stylings, counts.sheetStylings);
+    });
     window.show();
     return app.exec();
 }
@@ -131,8 +220,9 @@ struct ChildTimes
     int widgets = 0;
 };
 
-// Runs this program as a child with arguments, up to its first paint.
-ChildTimes timeChild(const QStringList &arguments)
+// Runs this program as a child with arguments, up to its first paint: the words of the line it
+// writes then, and in *wallMs the time from its start to that line.
+QList<QByteArray> runChild(const QStringList &arguments, double *wallMs = nullptr)
 {
     QTemporaryDir workDir; // the console writes nothing, but must not read the tree's INI file
     QProcess child;
@@ -141,7 +231,6 @@ ChildTimes timeChild(const QStringList &arguments)
     QElapsedTimer clock;
     clock.start();
     child.start(QCoreApplication::applicationFilePath(), arguments);
-    ChildTimes times;
     double wall = -1;
     QByteArray out;
     while (clock.elapsed() < kChildTimeoutMs && child.waitForReadyRead(kChildTimeoutMs)) {
@@ -152,7 +241,16 @@ ChildTimes timeChild(const QStringList &arguments)
         }
     }
     child.waitForFinished(kChildTimeoutMs);
-    const QList<QByteArray> words = out.trimmed().split(' ');
+    if (wallMs)
+        *wallMs = wall;
+    return out.trimmed().split(' ');
+}
+
+ChildTimes timeChild(const QStringList &arguments)
+{
+    ChildTimes times;
+    double wall = -1;
+    const QList<QByteArray> words = runChild(arguments, &wall);
     if (words.size() != 3 || words.at(0) != "painted")
         return times;
     times.wallMs = wall;
@@ -168,6 +266,7 @@ class BenchStartup : public QObject
     Q_OBJECT
 private slots:
     void startupVsBare();
+    void stylingBeforeFirstPaint();
 };
 
 void BenchStartup::startupVsBare()
@@ -192,16 +291,31 @@ void BenchStartup::startupVsBare()
           "%.0f ms CPU (%.0f ms wall); wall ratio %.2f",
           console.widgets, console.cpuMs, console.wallMs, bare.cpuMs, bare.wallMs,
           console.wallMs / bare.wallMs);
-    std::printf("ratio startup_vs_bare %.2f goal %g\n", ratio, kGoal);
-    std::fflush(stdout);
-    QVERIFY2(ratio <= kLimit, qPrintable(QStringLiteral("start-up %1 times the bare window's")
-                                             .arg(ratio, 0, 'f', 2)));
+    BenchFigures::printGoal("startup_vs_bare", ratio, kGoal);
+}
+
+void BenchStartup::stylingBeforeFirstPaint()
+{
+    const QList<QByteArray> words = runChild({QStringLiteral("--console-counted")});
+    QVERIFY2(words.size() == 4 && words.at(0) == "styled", "the console did not paint");
+    const int polished = words.at(1).toInt();
+    const int stylings = words.at(2).toInt();
+    const int sheetStylings = words.at(3).toInt();
+    qInfo("before the first paint: %d widgets polished, %d stylings, %d of widgets with a sheet "
+          "of their own", polished, stylings, sheetStylings);
+    BenchFigures::printFigure("startup_stylings", stylings, 0);
+    BenchFigures::Guards guards;
+    guards.check("startup_widgets_polished", polished, kPolishedLimit);
+    guards.check("startup_sheet_stylings", sheetStylings, kSheetStylingLimit);
+    QVERIFY2(guards.passed(), qPrintable(guards.failures()));
 }
 
 int main(int argc, char **argv)
 {
     if (argc >= 2 && std::strcmp(argv[1], "--console") == 0)
         return runConsole(argc, argv);
+    if (argc >= 2 && std::strcmp(argv[1], "--console-counted") == 0)
+        return runConsoleCounted(argc, argv);
     if (argc >= 3 && std::strcmp(argv[1], "--bare") == 0)
         return runBare(argc, argv, std::atoi(argv[2]));
     QApplication app(argc, argv);

@@ -232,8 +232,9 @@ void TestUpdateUpload::upload_data()
         << S::json(R"({"err":0,"msg":"ok"})") << 50 << 20000 << 6 * 1024 * 1024 << success;
     QTest::newRow("empty image") << S::json(R"({"err":0})") << 50 << 5000 << 0 << success;
     QTest::newRow("late answer") << S::json(R"({"err":0})", 200) << 50 << 5000 << 1000 << success;
+    // The guard long enough for the answer to come first on a busy machine.
     QTest::newRow("guard after the answer")
-        << S::json(R"({"err":0})") << 10000 << 300 << 1000 << success;
+        << S::json(R"({"err":0})") << 10000 << 2000 << 1000 << success;
 
     QTest::newRow("err 7") << S::json(R"({"err":7})") << 50 << 5000 << 1000
                            << answered + QStringList{critical("error: 7")};
