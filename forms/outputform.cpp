@@ -154,8 +154,7 @@ void Ui_Output::setupUi(QWidget *form)
     chanComboBox->setStyleSheet(QStringLiteral(
         "QComboBox\n{\n\tcolor: #ffffff;\n\tfont-size: 14px;\n\tpadding-left: 6px;\n"
         "\tborder-image: url(:/images/input/combo.png);\n}\n"
-        "QComboBox::drop-down\n{\n\tborder: none;\n}\n"
-        "QComboBox QAbstractItemView\n{\n\tcolor: #ffffff;\n\tbackground-color: #2a2a2a;\n}"));
+        "QComboBox::drop-down\n{\n\tborder: none;\n}"));
     for (int i = 1; i <= 16; ++i)
         chanComboBox->addItem(QString::number(i));
 
