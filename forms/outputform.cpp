@@ -145,7 +145,8 @@ void Ui_Output::setupUi(QWidget *form)
         "QFrame#channelFrame_2\n{\n\tborder-image: url(:/images/sidemenu-button-bg.png);\n}"));
     label_71 = new QLabel(channelFrame_2);
     label_71->setObjectName(QStringLiteral("label_71"));
-    label_71->setGeometry(QRect(6, 16, 44, 24));
+    // Wide enough for "CHAN"; the combo box starts at x 56.
+    label_71->setGeometry(QRect(6, 16, 48, 24));
     label_71->setStyleSheet(QLatin1String(kSideLabelStyle));
     chanComboBox = new QComboBox(channelFrame_2);
     chanComboBox->setObjectName(QStringLiteral("chanComboBox"));
