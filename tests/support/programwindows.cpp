@@ -37,7 +37,11 @@ namespace {
 void visitShown(QWidget *root, const std::function<void(QWidget *)> &visit,
                 QSet<QWidget *> &seen)
 {
-    QCoreApplication::processEvents(); // the layouts of what was just shown
+    // Painted once, as showing it does: hidden widgets are styled at their first paint, and
+    // a value box lays out its field once styled.
+    QCoreApplication::processEvents();
+    root->grab();
+    QCoreApplication::processEvents();
     QList<QWidget *> all = root->findChildren<QWidget *>();
     all.prepend(root);
     // The window's own widgets: a dialog is a child of the main window, not part of it.
