@@ -163,13 +163,12 @@ void TstComboLists::listsAreReadable()
 
     int checked = 0;
     QStringList faults;
-    for (QWidget *top : programWindows(&window))
-        forEachShownWidget(top, [&](QWidget *shown) {
-            if (auto *combo = qobject_cast<QComboBox *>(shown)) {
-                faults << unreadableItems(combo);
-                ++checked;
-            }
-        });
+    forEachShownWidget(&window, [&](QWidget *shown) {
+        if (auto *combo = qobject_cast<QComboBox *>(shown)) {
+            faults << unreadableItems(combo);
+            ++checked;
+        }
+    });
     for (const QString &f : faults)
         qWarning("%s", qPrintable(f));
     QVERIFY2(faults.isEmpty(), "unreadable lists, listed above");

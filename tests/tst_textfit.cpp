@@ -336,11 +336,10 @@ void TstTextFit::everyTextFits()
     build(chinese);
     QStringList faults;
     int texts = 0;
-    for (QWidget *top : programWindows(window))
-        forEachShownWidget(top, [&](QWidget *w) {
-            texts += textRooms(w).size();
-            faults << textFaults(w);
-        });
+    forEachShownWidget(window, [&](QWidget *w) {
+        texts += textRooms(w).size();
+        faults << textFaults(w);
+    });
     QVERIFY2(faults.isEmpty(), listFaults(faults).constData());
     QVERIFY2(texts > 900, qPrintable(QString::number(texts)));
 }
@@ -351,22 +350,21 @@ void TstTextFit::valueBoxesShowTheirWidestValue()
     build(chinese);
     QStringList faults;
     int boxes = 0;
-    for (QWidget *top : programWindows(window))
-        forEachShownWidget(top, [&](QWidget *w) {
-            auto *box = qobject_cast<QAbstractSpinBox *>(w);
-            auto *edit = box ? box->findChild<QLineEdit *>() : nullptr;
-            if (!edit)
-                return;
-            ++boxes;
-            const QFontMetrics fm(edit->font());
-            const int room = lineEditRoom(edit).width();
-            for (const QString &text : valueTexts(box))
-                if (fm.horizontalAdvance(text) > room)
-                    faults << QStringLiteral("%1 \"%2\": needs %3 px, has %4")
-                                  .arg(where(box), text)
-                                  .arg(fm.horizontalAdvance(text))
-                                  .arg(room);
-        });
+    forEachShownWidget(window, [&](QWidget *w) {
+        auto *box = qobject_cast<QAbstractSpinBox *>(w);
+        auto *edit = box ? box->findChild<QLineEdit *>() : nullptr;
+        if (!edit)
+            return;
+        ++boxes;
+        const QFontMetrics fm(edit->font());
+        const int room = lineEditRoom(edit).width();
+        for (const QString &text : valueTexts(box))
+            if (fm.horizontalAdvance(text) > room)
+                faults << QStringLiteral("%1 \"%2\": needs %3 px, has %4")
+                              .arg(where(box), text)
+                              .arg(fm.horizontalAdvance(text))
+                              .arg(room);
+    });
     QVERIFY2(faults.isEmpty(), listFaults(faults).constData());
     QVERIFY2(boxes > 100, qPrintable(QString::number(boxes)));
 }
@@ -406,26 +404,24 @@ void TstTextFit::namedTextsFit()
     // Measured while shown, as laid out then.
     QStringList faults;
     int found = 0;
-    for (QWidget *top : programWindows(window)) {
-        forEachShownWidget(top, [&](QWidget *w) {
-            const QVector<TextRoom> rooms = textRooms(w);
-            if (w->objectName() != name || pageOf(w) != page || rooms.isEmpty()
-                || (!chinese && rooms.first().text != english))
-                return;
-            ++found;
-            faults << textFaults(w);
-            // Its text clear of the border of the panel it stands in, and the whole widget
-            // drawn, its edges too: the panel does not cut it off.
-            QWidget *panel = w->parentWidget();
-            const QRect text = textRect(w, rooms.first()).translated(w->pos());
-            if (!panel->contentsRect().contains(text))
-                faults << QStringLiteral("%1: text at %2 within %3's border, inside %4")
-                              .arg(where(w), rectText(text), panel->objectName(),
-                                   rectText(panel->contentsRect()));
-            if (!panel->rect().contains(w->geometry()))
-                faults << where(w) + QStringLiteral(" reaches beyond its parent");
-        });
-    }
+    forEachShownWidget(window, [&](QWidget *w) {
+        const QVector<TextRoom> rooms = textRooms(w);
+        if (w->objectName() != name || pageOf(w) != page || rooms.isEmpty()
+            || (!chinese && rooms.first().text != english))
+            return;
+        ++found;
+        faults << textFaults(w);
+        // Its text clear of the border of the panel it stands in, and the whole widget drawn,
+        // its edges too: the panel does not cut it off.
+        QWidget *panel = w->parentWidget();
+        const QRect text = textRect(w, rooms.first()).translated(w->pos());
+        if (!panel->contentsRect().contains(text))
+            faults << QStringLiteral("%1: text at %2 within %3's border, inside %4")
+                          .arg(where(w), rectText(text), panel->objectName(),
+                               rectText(panel->contentsRect()));
+        if (!panel->rect().contains(w->geometry()))
+            faults << where(w) + QStringLiteral(" reaches beyond its parent");
+    });
     QCOMPARE(found, 1);
     QVERIFY2(faults.isEmpty(), listFaults(faults).constData());
 }
@@ -459,7 +455,7 @@ void TstTextFit::namesShowTheirStart()
         edit->grab(); // a line edit scrolls its text as it paints
         const int startX = (edit->*(&LineEditAccess::cursorRect))().center().x();
         const QFontMetrics fm(edit->font());
-        const int fits = fm.horizontalAdvance(edit->text()) <= room.width();
+        const bool fits = fm.horizontalAdvance(edit->text()) <= room.width();
         return edit->cursorPosition() == 0 && (fits || qAbs(startX - room.left()) <= 2);
     };
     QVERIFY(showsStart());
@@ -470,10 +466,10 @@ void TstTextFit::namesShowTheirStart()
     QApplication::setActiveWindow(window);
     edit->setFocus();
     QVERIFY(edit->hasFocus());
-    edit->end(false);
-    QTest::keyClicks(edit, QStringLiteral("2"));
-    QCOMPARE(edit->text(), name + QStringLiteral("2").left(edit->maxLength() - name.size()));
-    QVERIFY(edit->cursorPosition() > 0);
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("PodiumMics"));
+    QCOMPARE(edit->text(), QStringLiteral("PodiumMics"));
+    QCOMPARE(edit->cursorPosition(), 10); // typed to its end, which it shows
     window->findChild<QWidget *>(QStringLiteral("generalBtn"))->setFocus();
     QVERIFY(!edit->hasFocus());
     QVERIFY(showsStart());

@@ -73,3 +73,9 @@ void forEachShownWidget(QWidget *window, const std::function<void(QWidget *)> &v
     visitShown(window, visit, seen);
     QCoreApplication::processEvents();
 }
+
+void forEachShownWidget(MainWindow *window, const std::function<void(QWidget *)> &visit)
+{
+    for (QWidget *top : programWindows(window))
+        forEachShownWidget(top, visit);
+}

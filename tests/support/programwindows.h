@@ -19,3 +19,5 @@ void showProgramWindows(MainWindow *window);
 // stacked widget is made current in turn (and laid out, as showing it does), then the stack
 // returns to the page it showed. Widgets hidden on every page are not visited.
 void forEachShownWidget(QWidget *window, const std::function<void(QWidget *)> &visit);
+// The same for every window of programWindows().
+void forEachShownWidget(MainWindow *window, const std::function<void(QWidget *)> &visit);
