@@ -44,6 +44,7 @@
 const QString appVersion = QStringLiteral("1.00.09");
 
 int MainWindow::linkThreadStopWaitMs = 5000;
+QString MainWindow::qtTranslationsFolder;
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
@@ -94,12 +95,8 @@ MainWindow::~MainWindow()
 {
     delete ui;
     ui = nullptr;
-    // The translator has no parent; it must not stay installed past its window.
-    if (translator) {
-        QCoreApplication::removeTranslator(translator);
-        delete translator;
-        translator = nullptr;
-    }
+    // The translators have no parent; they must not stay installed past their window.
+    removeTranslators();
     // The network dialog has no parent; it goes while the worker it points to still exists.
     delete netControl;
     netControl = nullptr;

@@ -78,6 +78,8 @@ public:
 
     // How long the destructor waits for the worker thread to end, in ms.
     static int linkThreadStopWaitMs;
+    // Where Qt's own translations are looked for; empty: the folder this Qt was built with.
+    static QString qtTranslationsFolder;
 
     // The fader strips and meters follow the unit's HMtr and HLevCtrl replies.
     void applyMeterReply(int channel, const QDomElement &element);
@@ -191,6 +193,8 @@ private:
     void loadLanguageSetting(QSettings &settings);
     void saveLanguageSetting(QSettings &settings);
     void setLanguage(int language);
+    // Removes and deletes the program's and Qt's translators.
+    void removeTranslators();
     void propagateChannelName(int channel, const QString &name);
 
     // Configuration file.
@@ -265,6 +269,8 @@ private:
     UpdateSuccessfulDialog *configMessageBox = nullptr;
 
     QTranslator *translator = nullptr;
+    // Qt's own texts (file dialogs, standard buttons) in the chosen language, when installed.
+    QTranslator *qtTranslator = nullptr;
     int languageIndex = 0;
     QString deviceIp;
     int cpuReportCount = 0;

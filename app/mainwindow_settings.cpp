@@ -15,6 +15,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QSettings>
 #include <QTranslator>
 
@@ -125,11 +126,7 @@ void MainWindow::saveLanguageSetting(QSettings &settings)
 
 void MainWindow::setLanguage(int language)
 {
-    if (translator) {
-        QCoreApplication::removeTranslator(translator);
-        delete translator;
-        translator = nullptr;
-    }
+    removeTranslators();
     translator = new QTranslator;
     QString file;
     if (language == 0)
@@ -139,11 +136,35 @@ void MainWindow::setLanguage(int language)
     // Installing sends the language-change event to every page and dialog.
     if (!file.isEmpty() && translator->load(file))
         QCoreApplication::installTranslator(translator);
+    // Qt's own texts follow where this machine has Qt's translation; without it the program
+    // still shows its own texts in Chinese.
+    if (language == 1) {
+        const QString folder = qtTranslationsFolder.isEmpty()
+                                   ? QLibraryInfo::location(QLibraryInfo::TranslationsPath)
+                                   : qtTranslationsFolder;
+        auto *qt = new QTranslator;
+        if (qt->load(QStringLiteral("qtbase_zh_CN"), folder)
+            && QCoreApplication::installTranslator(qt))
+            qtTranslator = qt;
+        else
+            delete qt;
+    }
     languageIndex = language;
 
     // This window ignores that event; its texts are set here.
     ui->retranslateUi(this);
     retranslateActions();
+}
+
+void MainWindow::removeTranslators()
+{
+    for (QTranslator **t : {&translator, &qtTranslator}) {
+        if (!*t)
+            continue;
+        QCoreApplication::removeTranslator(*t);
+        delete *t;
+        *t = nullptr;
+    }
 }
 
 void MainWindow::transEnglishSlot()

@@ -18,5 +18,16 @@ void installApplicationStyleSheet()
     qApp->setStyleSheet(QStringLiteral(
         "QMessageBox QPushButton{color: #ededed; font-size: 16px; min-height: 28px; "
         "min-width: 80px; border-image: url(:/images/update/button_hl.png);}"
-        "QMessageBox QPushButton:pressed {border-image: url(:/images/update/button.png);}"));
+        "QMessageBox QPushButton:pressed {border-image: url(:/images/update/button.png);}"
+        // Every drop-down list in the pages' colours. A list takes its text colour from its
+        // combo box, whose sheets make it light, so its background is set dark here too; a
+        // list drawn as a menu takes its picked item's text from the "::item" rule.
+        "QComboBox QAbstractItemView{color: #ededed; background-color: #2a2a2a; "
+        "selection-color: #000000; selection-background-color: #e47f10;}"
+        "QComboBox::item:selected{color: #000000;}"
+        // Qt's file dialog keeps its own light look.
+        "QFileDialog QComboBox QAbstractItemView{color: palette(text); "
+        "background-color: palette(base); selection-color: palette(highlighted-text); "
+        "selection-background-color: palette(highlight);}"
+        "QFileDialog QComboBox::item:selected{color: palette(highlighted-text);}"));
 }

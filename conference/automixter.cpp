@@ -2,6 +2,7 @@
 
 #include "dynamics/blockreply.h"
 #include "forms/automixterform.h"
+#include "widgets/channelnames.h"
 #include "widgets/configchildren.h"
 #include "widgets/levelmapping.h"
 #include "widgets/metergraph.h"
@@ -52,6 +53,7 @@ AutoMixter::AutoMixter(QWidget *parent)
         muteButtons.insert(i, ui->muteBtns[i]);
         meters.insert(i, ui->inputMeterWidgets[i]);
         nameEdits.insert(i, ui->inputLineEdits[i]);
+        showNameStart(ui->inputLineEdits[i]);
 
         connect(ui->inputSliders[i], &QSlider::valueChanged, this,
                 [this, i](int v) { onInputSliderChanged(i, v); });
@@ -77,9 +79,8 @@ AutoMixter::~AutoMixter()
 
 void AutoMixter::setChannelName(int input, const QString &name)
 {
-    QLineEdit *edit = nameEdits.value(input, nullptr);
-    if (edit && edit->text() != name)
-        edit->setText(name);
+    if (QLineEdit *edit = nameEdits.value(input, nullptr))
+        setChannelNameText(edit, name);
 }
 
 QString AutoMixter::buildAutomixCommand() const

@@ -20,7 +20,8 @@ namespace {
 
 const char kCaptionSheet[] = "color: #ededed;\nfont-size: 16px;";
 // The narrow level panel's caption.
-const char kSmallCaptionSheet[] = "color: #ededed;\nfont-size: 14px;";
+// 13 px: "REMOTE REFERENCE:" then stays clear of its 161 px panel's border.
+const char kSmallCaptionSheet[] = "color: #ededed;\nfont-size: 13px;";
 const char kModeCaptionSheet[] = "color: #ffffff;\nfont-size: 16px;";
 const char kFaderScaleSheet[] = "border-image: url(:/images/mark.png);";
 

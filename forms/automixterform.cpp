@@ -202,8 +202,10 @@ void Ui_AutoMixter::setupUi(QWidget *page)
 
     for (int i = 0; i < kStrips; ++i) {
         const StripNames &n = kStripNames[i];
+        // 372 high: the AUTO button reaches down to y 371, and a shorter strip cuts off its
+        // bottom edge.
         QFrame *strip = makePanel(&strips, QStringLiteral("chanFrame%1").arg(i),
-                                  QRect(3 + 87 * i, 0, 68, 371));
+                                  QRect(3 + 87 * i, 0, 68, 372));
         sheet.add(kStripFrameStyle, strip);
         chanFrames.append(strip);
 

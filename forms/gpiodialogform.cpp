@@ -343,7 +343,8 @@ void Ui_GpioDialog::setupUi(QDialog *dialog)
         // Made inside the stack it joins: a page moved there once built is restyled whole.
         *t.page = new QWidget(typeStackedWidget);
         (*t.page)->setObjectName(QLatin1String(t.pageName));
-        *t.label = b.make<QLabel>(*t.page, t.labelName, QRect(10, 10, 101, 21));
+        // Wide enough for "Display Type:"; the combo box starts at x 140.
+        *t.label = b.make<QLabel>(*t.page, t.labelName, QRect(10, 10, 125, 21));
         (*t.label)->setStyleSheet(QLatin1String(kTypeLabelSheet));
         *t.combo = b.combo(*t.page, t.comboName, QRect(140, 10, 280, 22), 24, 4);
         typeStackedWidget->addWidget(*t.page);

@@ -71,8 +71,9 @@ const char *const kMuteStyle =
     "QPushButton%1:checked\n{\n\tfont-size: 12px;\n\tcolor: #ededed;\n"
     "\tborder-image: url(:/images/MUTE-on.png);\n}";
 
+// 11 px, as the main window's fader strips: "-100.0" fits the 42 px box.
 const char *const kSpinBoxStyle =
-    "QDoubleSpinBox%1\n{\n\tborder-image: url(:/images/vol-bg.png);\n\tfont-size: 14px;\n"
+    "QDoubleSpinBox%1\n{\n\tborder-image: url(:/images/vol-bg.png);\n\tfont-size: 11px;\n"
     "\tcolor: #ffffff;\n}";
 
 const char *const kNameStyle =

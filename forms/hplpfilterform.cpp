@@ -28,8 +28,6 @@ const char kCrossoverStyle[] =
     "\twidth: 19px;\n\tborder-image: url(:/images/fbs/combo_down.png);\n}\n"
     "QComboBox::down-arrow\n{\n\timage: url(:/images/fbs/combo_downarrow_n.png);\n}\n"
     "QComboBox::down-arrow:hover\n{\n\timage: url(:/images/fbs/combo_downarrow_h.png);\n}\n"
-    "QComboBox QAbstractItemView\n{\n\tcolor: #ededed;\n\tbackground-color: #2a2a2a;\n"
-    "\tselection-background-color: #ed7932;\n}\n"
     // label_5 is a caption here, not the dynamics editors' rule under the title.
     "QLabel#label_5\n{\n\tbackground: transparent;\n}\n";
 

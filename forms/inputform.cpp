@@ -53,9 +53,7 @@ const char kSliderSheet[] =
 const char kComboSheet[] =
     "QComboBox%1\n{\n\tcolor: #ffffff;\n\tfont-size: 18px;\n\tpadding-left: 10px;\n"
     "\tborder-image: url(:/images/input/combo.png);\n}\n"
-    "QComboBox%1::drop-down\n{\n\tborder: none;\n\twidth: 30px;\n}\n"
-    "QComboBox%1 QAbstractItemView\n{\n\tcolor: #ffffff;\n\tbackground-color: #252627;\n"
-    "\tselection-background-color: #e47f10;\n}";
+    "QComboBox%1::drop-down\n{\n\tborder: none;\n\twidth: 30px;\n}";
 
 // The side frame's width and that of its buttons and selector.
 constexpr int kSideWidth = 122;

@@ -62,8 +62,9 @@ const char *const kMuteStyle =
     "QPushButton%1:checked\n{\n\tfont-size: 12px;\n\tcolor: #ededed;\n"
     "\tborder-image: url(:/images/MUTE-on.png);\n}";
 
+// 11 px: "-100.0" then fits the box's 42 px with the edit's own margins.
 const char *const kLevelBoxStyle =
-    "QDoubleSpinBox%1\n{\n\tborder-image: url(:/images/vol-bg.png);\n\tfont-size: 14px;\n"
+    "QDoubleSpinBox%1\n{\n\tborder-image: url(:/images/vol-bg.png);\n\tfont-size: 11px;\n"
     "\tcolor: #ffffff;\n}";
 
 const char *const kNumberStyle =

@@ -145,7 +145,8 @@ void Ui_Output::setupUi(QWidget *form)
         "QFrame#channelFrame_2\n{\n\tborder-image: url(:/images/sidemenu-button-bg.png);\n}"));
     label_71 = new QLabel(channelFrame_2);
     label_71->setObjectName(QStringLiteral("label_71"));
-    label_71->setGeometry(QRect(6, 16, 44, 24));
+    // Wide enough for "CHAN"; the combo box starts at x 56.
+    label_71->setGeometry(QRect(6, 16, 48, 24));
     label_71->setStyleSheet(QLatin1String(kSideLabelStyle));
     chanComboBox = new QComboBox(channelFrame_2);
     chanComboBox->setObjectName(QStringLiteral("chanComboBox"));
@@ -154,8 +155,7 @@ void Ui_Output::setupUi(QWidget *form)
     chanComboBox->setStyleSheet(QStringLiteral(
         "QComboBox\n{\n\tcolor: #ffffff;\n\tfont-size: 14px;\n\tpadding-left: 6px;\n"
         "\tborder-image: url(:/images/input/combo.png);\n}\n"
-        "QComboBox::drop-down\n{\n\tborder: none;\n}\n"
-        "QComboBox QAbstractItemView\n{\n\tcolor: #ffffff;\n\tbackground-color: #2a2a2a;\n}"));
+        "QComboBox::drop-down\n{\n\tborder: none;\n}"));
     for (int i = 1; i <= 16; ++i)
         chanComboBox->addItem(QString::number(i));
 

@@ -93,8 +93,6 @@ const char kPeqStyle[] =
     "\tborder-image: url(:/images/fbs/combo_down.png);\n}\n"
     "QComboBox::down-arrow\n{\n\timage: url(:/images/fbs/combo_downarrow_n.png);\n}\n"
     "QComboBox::down-arrow:hover\n{\n\timage: url(:/images/fbs/combo_downarrow_h.png);\n}\n"
-    "QComboBox QAbstractItemView\n{\n\tcolor: #ededed;\n\tbackground-color: #2a2a2a;\n"
-    "\tselection-background-color: #4a4b4f;\n}\n"
     "QSlider::groove:horizontal\n{\n\tborder: 0px;\n\theight: 6px;\n"
     "\tborder-radius: 3px;\n\tbackground-color: #181818;\n}\n"
     "QSlider::handle:horizontal\n{\n\tborder: 0px;\n"

@@ -36,7 +36,8 @@ QLabel *fieldLabel(QDialog *dialog, const char *name, int y)
 {
     auto *label = new QLabel(dialog);
     label->setObjectName(QLatin1String(name));
-    label->setGeometry(QRect(10, y, 140, 30));
+    // Right-aligned up to x 150, from the dialog's edge: room for "SoftWare Update:".
+    label->setGeometry(QRect(0, y, 150, 30));
     label->setFont(textFont());
     label->setStyleSheet(QLatin1String(kFieldLabelStyle));
     label->setAlignment(Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);

@@ -168,7 +168,8 @@ public:
         auto makeLabel = [&](const char *name, int x, int y, bool ownFont) {
             QLabel *l = new QLabel(page_dsp_config);
             l->setObjectName(QLatin1String(name));
-            l->setGeometry(x, y, 80, 14);
+            // Wide enough for "DEVICE NAME"; the fields start at x 174.
+            l->setGeometry(x, y, 112, 14);
             if (ownFont)
                 l->setFont(font);
             l->setStyleSheet(labelStyle);

@@ -1,6 +1,7 @@
 #include "matrix/matrixwidget.h"
 
 #include "forms/matrixwidgetform.h"
+#include "widgets/channelnames.h"
 #include "widgets/configchildren.h"
 #include "widgets/numbertext.h"
 #include "widgets/cpuload.h"
@@ -66,8 +67,10 @@ MatrixWidget::MatrixWidget(QWidget *parent)
             crosspointButtons[kFirstDestination + r].insert(Ui_MatrixWidget::columnSource(c),
                                                             ui->crosspoint[c][r]);
     initMatrixModel();
-    for (int c = 0; c < 16; ++c)
+    for (int c = 0; c < 16; ++c) {
         nameEdits.insert(c, ui->nameEdit[c]);
+        showNameStart(ui->nameEdit[c]);
+    }
     for (int r = 0; r < Ui_MatrixWidget::RowCount; ++r)
         submixButtons.insert(kFirstDestination + r, ui->submix[r]);
 
@@ -435,7 +438,7 @@ void MatrixWidget::sendAllOutputs()
 void MatrixWidget::setInputName(int channel, const QString &name)
 {
     if (QLineEdit *edit = nameEdits.value(channel, nullptr))
-        edit->setText(name);
+        setChannelNameText(edit, name);
 }
 
 void MatrixWidget::setOutputName(int channel, const QString &name)

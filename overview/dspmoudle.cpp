@@ -9,6 +9,7 @@
 #include <QScrollBar>
 
 #include "forms/dspmoudleform.h"
+#include "widgets/channelnames.h"
 #include "widgets/cpuload.h"
 #include "widgets/updatesuccessfuldialog.h"
 
@@ -47,6 +48,7 @@ void DspMoudle::mapStripWidgets()
         expActiveBtnMap.insert(inChan, in.activeBtn[DspStripUi::InExp]);
         agcActiveBtnMap.insert(inChan, in.activeBtn[DspStripUi::InAgc]);
         lineEditMap.insert(inChan, in.lineEdit);
+        showNameStart(in.lineEdit);
 
         const DspStripUi &out = ui->output[i];
         const int outChan = kOutputChannelBase + i;
@@ -56,6 +58,7 @@ void DspMoudle::mapStripWidgets()
         delayActiveBtnMap.insert(outChan, out.activeBtn[DspStripUi::OutDelay]);
         limActiveBtnMap.insert(outChan, out.activeBtn[DspStripUi::OutLim]);
         lineEditMap.insert(outChan, out.lineEdit);
+        showNameStart(out.lineEdit);
     }
 }
 
@@ -89,7 +92,7 @@ void DspMoudle::setChannelName(int chan, const QString &name)
 {
     const auto it = lineEditMap.constFind(chan);
     if (it != lineEditMap.constEnd() && it.value())
-        it.value()->setText(name);
+        setChannelNameText(it.value(), name);
 }
 
 void DspMoudle::switchClicked(QPushButton *button, BUTTONTYPE type, int chan, bool checked,

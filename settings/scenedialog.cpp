@@ -82,12 +82,8 @@ void SceneDialog::refreshSceneTable()
 {
     QTableWidget *t = ui->tableWidget;
     t->clearContents();
-    for (int row = 0; row < 8; ++row) {
-        QString text = QStringLiteral("%1").arg(row + 1);
-        if (row + 1 == currentScene)
-            text += tr("(CURRENT)");
-        t->setItem(row, 0, new QTableWidgetItem(text));
-    }
+    for (int row = 0; row < 8; ++row)
+        t->setItem(row, 0, new QTableWidgetItem(sceneIdText(row + 1)));
     for (auto it = sceneNames.cbegin(); it != sceneNames.cend(); ++it) {
         auto *item = new QTableWidgetItem(it.value());
         item->setTextAlignment(Qt::AlignCenter);
@@ -105,9 +101,18 @@ void SceneDialog::applySceneReply(const QDomElement &element)
         return;
     // A scene number outside 1..8 names no row (and may be any int).
     if (QTableWidgetItem *item = sceneItem(old))
-        item->setText(QStringLiteral("%1").arg(old));
+        item->setText(sceneIdText(old));
     if (QTableWidgetItem *item = sceneItem(currentScene))
-        item->setText(QStringLiteral("%1(CURRENT)").arg(currentScene));
+        item->setText(sceneIdText(currentScene));
+}
+
+QString SceneDialog::sceneIdText(int scene) const
+{
+    // One text for the current scene, whether a reply or a refresh marked it.
+    QString text = QString::number(scene);
+    if (scene == currentScene)
+        text += tr("(CURRENT)");
+    return text;
 }
 
 QTableWidgetItem *SceneDialog::sceneItem(int scene) const

@@ -59,6 +59,8 @@ private:
     void refreshSceneTable();
     // Column 0 of the scene's row; null for a number outside 1..8.
     QTableWidgetItem *sceneItem(int scene) const;
+    // The scene's number, marked when it is the unit's current scene.
+    QString sceneIdText(int scene) const;
     // The row the operator picked, or -1.
     int pickedRow() const;
 

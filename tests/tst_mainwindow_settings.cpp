@@ -18,6 +18,9 @@
 #include "widgets/aboutdialog.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QLibraryInfo>
 #include <QFile>
 #include <QFontDatabase>
 #include <QLineEdit>
@@ -52,6 +55,8 @@ private slots:
     void otherLanguageTextsAreIgnored();
     void switchRetranslatesWindowPagesAndOpenDialogs();
     void translationResources();
+    void qtTextsFollowTheLanguage();
+    void chineseWithoutQtsTranslation();
     void chineseRendersInACjkFont();
 
 private:
@@ -436,6 +441,67 @@ void TstMainWindowSettings::translationResources()
     // Texts that stay in English.
     QVERIFY(chinese.translate("MainWindow", "Kelvane 8").isEmpty());
     QVERIFY(chinese.translate("MainWindow", "xml File(*.xml)").isEmpty());
+}
+
+namespace {
+
+// Qt's own texts as its dialogs show them: a file dialog's caption and a standard button.
+QStringList qtTexts()
+{
+    QDialogButtonBox box(QDialogButtonBox::Cancel);
+    return {QCoreApplication::translate("QFileDialog", "Look in:"),
+            box.button(QDialogButtonBox::Cancel)->text()};
+}
+
+} // namespace
+
+void TstMainWindowSettings::qtTextsFollowTheLanguage()
+{
+    const QString folder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+    QVERIFY2(QFile::exists(QDir(folder).filePath("qtbase_zh_CN.qm")),
+             "Qt's Chinese texts are missing: scripts/install-deps installs them");
+    MainWindow w;
+    QCOMPARE(qtTexts(), QStringList({"Look in:", "Cancel"}));
+    w.chineseAction->trigger();
+    QCoreApplication::processEvents();
+    QVERIFY(w.qtTranslator);
+    QCOMPARE(qtTexts(), QStringList({"查找范围：", "取消"}));
+    QCOMPARE(w.ui->generalBtn->text(), QString::fromUtf8("首页"));
+
+    // Chosen again, the old one goes: one of Qt's translators at a time.
+    QPointer<QTranslator> first = w.qtTranslator;
+    w.chineseAction->trigger();
+    QVERIFY(first.isNull());
+    QVERIFY(w.qtTranslator);
+
+    w.englishAction->trigger();
+    QCoreApplication::processEvents();
+    QVERIFY(!w.qtTranslator);
+    QCOMPARE(qtTexts(), QStringList({"Look in:", "Cancel"}));
+    QCOMPARE(w.ui->generalBtn->text(), QString("HOME"));
+
+    // The window's end takes Qt's translator with it.
+    w.chineseAction->trigger();
+    QVERIFY(w.close());
+}
+
+void TstMainWindowSettings::chineseWithoutQtsTranslation()
+{
+    // A machine without Qt's translations: the program's own texts still turn Chinese.
+    QTemporaryDir empty;
+    MainWindow::qtTranslationsFolder = empty.path();
+    writeIni("[%General]\nLanguge=Chinses\n");
+    {
+        MainWindow w;
+        QCOMPARE(w.languageIndex, 1);
+        QVERIFY(w.translator);
+        QVERIFY(!w.qtTranslator);
+        QCOMPARE(w.ui->generalBtn->text(), QString::fromUtf8("首页"));
+        QCOMPARE(qtTexts(), QStringList({"Look in:", "Cancel"}));
+        QVERIFY(w.close());
+    }
+    MainWindow::qtTranslationsFolder.clear();
+    QCOMPARE(qtTexts(), QStringList({"Look in:", "Cancel"}));
 }
 
 void TstMainWindowSettings::chineseRendersInACjkFont()

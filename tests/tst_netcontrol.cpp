@@ -152,15 +152,16 @@ private slots:
         row("pushButton_changeIP", "QPushButton", {230, 48, 120, 28}, "SETUP");
         row("label_7", "QLabel", {30, 119, 210, 14}, "2.Disconnect DSP");
         row("pushButton_disconnect", "QPushButton", {230, 112, 120, 28}, "DISCONNECT");
-        row("label_8", "QLabel", {58, 17, 80, 14}, "IP MODE");
+        // The captions 112 wide, room for "DEVICE NAME", up to the fields at x 174.
+        row("label_8", "QLabel", {58, 17, 112, 14}, "IP MODE");
         row("comboBox", "QComboBox", {174, 15, 132, 20});
-        row("label", "QLabel", {58, 57, 80, 14}, "IP ADDRESS");
+        row("label", "QLabel", {58, 57, 112, 14}, "IP ADDRESS");
         row("lineEdit_IP_Addr", "QLineEdit", {174, 54, 132, 18});
-        row("label_2", "QLabel", {58, 97, 80, 14}, "NETMASK");
+        row("label_2", "QLabel", {58, 97, 112, 14}, "NETMASK");
         row("lineEdit_IP_Netmask", "QLineEdit", {174, 94, 132, 18});
-        row("label_3", "QLabel", {58, 135, 80, 14}, "GATEWAY");
+        row("label_3", "QLabel", {58, 135, 112, 14}, "GATEWAY");
         row("lineEdit_IP_Gateway", "QLineEdit", {174, 134, 132, 18});
-        row("label_4", "QLabel", {58, 177, 80, 14}, "DEVICE NAME");
+        row("label_4", "QLabel", {58, 177, 112, 14}, "DEVICE NAME");
         row("lineEdit_IDName", "QLineEdit", {174, 174, 132, 18});
         row("pushButton_apply", "QPushButton", {86, 228, 80, 28}, "OK");
         row("pushButton_cancel", "QPushButton", {206, 228, 80, 28}, "CANCEL");

@@ -294,9 +294,12 @@ void TstSceneDialog::chineseSuffix()
     QSettings none(TempWorkDir().filePath("none.ini"), QSettings::IniFormat);
     d->loadSceneNames(none); // refreshes the table
     QCOMPARE(cell(0, 0), QString("1(当前)"));
+    // A reply marks the current scene with the same translated text as a refresh.
     reply("<HScn no=\"3\"/>");
     QCOMPARE(cell(0, 0), QString("1"));
-    QCOMPARE(cell(2, 0), QString("3(CURRENT)"));
+    QCOMPARE(cell(2, 0), QString("3(当前)"));
+    d->loadSceneNames(none);
+    QCOMPARE(cell(2, 0), QString("3(当前)"));
     chinese.remove();
     QTRY_COMPARE(d->ui->loadBtn->text(), QString("Load"));
 }

@@ -130,9 +130,9 @@ void TestUpdate::form()
         const char *text;
     };
     const Expect widgets[] = {
-        {"label", {10, 70, 140, 30}, "DSP Version:"},
+        {"label", {0, 70, 150, 30}, "DSP Version:"},
         {"versionLineEdit", {160, 70, 320, 30}, ""},
-        {"label_2", {10, 120, 140, 30}, "SoftWare Update:"},
+        {"label_2", {0, 120, 150, 30}, "SoftWare Update:"},
         {"firmwareLineEdit", {160, 120, 250, 30}, ""},
         {"browsePushButton", {420, 120, 60, 30}, "Browse"},
         {"updatePushButton", {150, 230, 80, 28}, "UPDATE"},

@@ -1,0 +1,479 @@
+#include <QtTest>
+
+#include "app/mainwindow.h"
+#include "app/startup.h"
+#include "support/programwindows.h"
+#include "support/tempworkdir.h"
+#include "support/translation.h"
+
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QtMath>
+
+// The texts of every page and dialog fit the room their widgets give them, in English and in
+// Chinese: captions, buttons, value boxes at their widest value; a channel name too long for
+// its field shows its start.
+class TstTextFit : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void languages_data();
+    void everyTextFits_data() { languages_data(); }
+    void everyTextFits();
+    void valueBoxesShowTheirWidestValue_data() { languages_data(); }
+    void valueBoxesShowTheirWidestValue();
+    void namedTextsFit_data();
+    void namedTextsFit();
+    void namesShowTheirStart_data();
+    void namesShowTheirStart();
+
+private:
+    TempWorkDir *workDir = nullptr;
+    ChineseTranslation *translation = nullptr;
+    MainWindow *window = nullptr;
+
+    // The window with every page and dialog shown, in the language of the row.
+    void build(bool chinese);
+};
+
+namespace {
+
+// The styles' own option builders, which the widgets keep to themselves.
+struct PushButtonAccess : QPushButton
+{
+    using QPushButton::initStyleOption;
+};
+struct ToolButtonAccess : QToolButton
+{
+    using QToolButton::initStyleOption;
+};
+struct CheckBoxAccess : QCheckBox
+{
+    using QCheckBox::initStyleOption;
+};
+struct RadioButtonAccess : QRadioButton
+{
+    using QRadioButton::initStyleOption;
+};
+struct GroupBoxAccess : QGroupBox
+{
+    using QGroupBox::initStyleOption;
+};
+struct ComboBoxAccess : QComboBox
+{
+    using QComboBox::initStyleOption;
+};
+struct LineEditAccess : QLineEdit
+{
+    using QLineEdit::cursorRect;
+};
+struct SpinBoxAccess : QSpinBox
+{
+    using QSpinBox::textFromValue;
+};
+
+// What a widget shows as text and the width it needs and has: its room is the rectangle
+// its style draws the text in.
+struct TextRoom
+{
+    QString text;
+    int need = 0;
+    QRect room; // in the widget's coordinates
+};
+
+int widest(const QFontMetrics &fm, const QString &text)
+{
+    int w = 0;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        w = qMax(w, fm.horizontalAdvance(line));
+    return w;
+}
+
+// The rectangle a line edit lays its text in: its contents less its text margins and the
+// two pixels it keeps on each side.
+QRect lineEditRoom(const QLineEdit *edit)
+{
+    QStyleOptionFrame opt;
+    opt.initFrom(edit);
+    opt.rect = edit->rect();
+    opt.lineWidth = edit->hasFrame()
+                        ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, edit)
+                        : 0;
+    const QMargins m = edit->textMargins();
+    return edit->style()
+        ->subElementRect(QStyle::SE_LineEditContents, &opt, edit)
+        .adjusted(m.left() + 2, m.top(), -m.right() - 2, -m.bottom());
+}
+
+// The texts of a widget whose text is drawn on one line, each with its room; empty for
+// widgets without such text (pictures, rich or wrapped text, editable fields).
+QVector<TextRoom> textRooms(QWidget *w)
+{
+    const QFontMetrics fm(w->font());
+    QVector<TextRoom> rooms;
+    auto add = [&](const QString &text, const QRect &room, int extra = 0) {
+        if (!text.isEmpty())
+            rooms.append({text, widest(fm, text) + extra, room});
+    };
+    if (auto *l = qobject_cast<QLabel *>(w)) {
+        const bool rich = l->textFormat() == Qt::RichText
+                          || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
+        if (rich || l->wordWrap() || !l->pixmap(Qt::ReturnByValue).isNull())
+            return rooms;
+        const int m = l->margin();
+        add(l->text(), l->contentsRect().adjusted(m, m, -m, -m));
+    } else if (auto *b = qobject_cast<QPushButton *>(w)) {
+        QStyleOptionButton opt;
+        (b->*(&PushButtonAccess::initStyleOption))(&opt);
+        const int icon = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
+        add(b->text(), b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b), icon);
+    } else if (auto *b = qobject_cast<QToolButton *>(w)) {
+        if (b->toolButtonStyle() == Qt::ToolButtonIconOnly && !b->icon().isNull())
+            return rooms;
+        QStyleOptionToolButton opt;
+        (b->*(&ToolButtonAccess::initStyleOption))(&opt);
+        add(b->text(),
+            b->style()->subControlRect(QStyle::CC_ToolButton, &opt, QStyle::SC_ToolButton, b));
+    } else if (auto *b = qobject_cast<QCheckBox *>(w)) {
+        QStyleOptionButton opt;
+        (b->*(&CheckBoxAccess::initStyleOption))(&opt);
+        add(b->text(), b->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, b));
+    } else if (auto *b = qobject_cast<QRadioButton *>(w)) {
+        QStyleOptionButton opt;
+        (b->*(&RadioButtonAccess::initStyleOption))(&opt);
+        add(b->text(), b->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, b));
+    } else if (auto *g = qobject_cast<QGroupBox *>(w)) {
+        QStyleOptionGroupBox opt;
+        (g->*(&GroupBoxAccess::initStyleOption))(&opt);
+        add(g->title(), g->style()->subControlRect(QStyle::CC_GroupBox, &opt,
+                                                   QStyle::SC_GroupBoxLabel, g));
+    } else if (auto *c = qobject_cast<QComboBox *>(w)) {
+        if (c->isEditable())
+            return rooms;
+        QStyleOptionComboBox opt;
+        (c->*(&ComboBoxAccess::initStyleOption))(&opt);
+        const QRect field = c->style()->subControlRect(QStyle::CC_ComboBox, &opt,
+                                                       QStyle::SC_ComboBoxEditField, c);
+        for (int i = 0; i < c->count(); ++i)
+            add(c->itemText(i), field);
+    }
+    return rooms;
+}
+
+// The rectangle a text of need pixels takes in its room, as the widget aligns it.
+QRect textRect(const QWidget *w, const TextRoom &r)
+{
+    Qt::Alignment align = Qt::AlignCenter;
+    if (auto *l = qobject_cast<const QLabel *>(w))
+        align = l->alignment();
+    else if (qobject_cast<const QCheckBox *>(w) || qobject_cast<const QRadioButton *>(w)
+             || qobject_cast<const QComboBox *>(w) || qobject_cast<const QGroupBox *>(w))
+        align = Qt::AlignLeft | Qt::AlignVCenter;
+    const QFontMetrics fm(w->font());
+    return QStyle::alignedRect(w->layoutDirection(), align, QSize(r.need, fm.height()), r.room);
+}
+
+// The class of the page or dialog the widget is on: the first of the program's own classes.
+QString pageOf(const QWidget *w)
+{
+    for (const QWidget *at = w; at; at = at->parentWidget())
+        if (!QLatin1String(at->metaObject()->className()).startsWith(QLatin1Char('Q')))
+            return QLatin1String(at->metaObject()->className());
+    return QString();
+}
+
+// The widget's place from the page or dialog it is on (the first of the program's own classes).
+QString where(const QWidget *w)
+{
+    QStringList path;
+    for (const QWidget *at = w; at; at = at->parentWidget()) {
+        const QString cls = QLatin1String(at->metaObject()->className());
+        path.prepend(at->objectName().isEmpty() ? cls : at->objectName());
+        if (at->isWindow() || !cls.startsWith(QLatin1Char('Q')))
+            break;
+    }
+    return path.join(QLatin1Char('/'));
+}
+
+// Each fault on a line of its own, and the count for the test's message.
+QByteArray listFaults(const QStringList &faults)
+{
+    for (const QString &f : faults)
+        qWarning("%s", qPrintable(f));
+    return QByteArray::number(faults.size()) + " faults, listed above";
+}
+
+QString rectText(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// Every fault of the widget's texts: one too wide for its room, or one that runs out of
+// its parent or onto the border of the panel it stands in.
+QStringList textFaults(QWidget *w)
+{
+    QStringList faults;
+    for (const TextRoom &r : textRooms(w)) {
+        if (r.need > r.room.width()) {
+            faults << QStringLiteral("%1 \"%2\": needs %3 px, has %4")
+                          .arg(where(w), r.text)
+                          .arg(r.need)
+                          .arg(r.room.width());
+            continue;
+        }
+        QWidget *parent = w->parentWidget();
+        if (!parent || w->isWindow())
+            continue;
+        // A text runs out of the parent's area, or onto the border of the panel it stands
+        // in; only where the widget itself stands inside: a button laid over a panel's edge
+        // by its form covers that edge.
+        const QRect text = textRect(w, r).translated(w->pos());
+        const QRect area = qobject_cast<QFrame *>(parent) ? parent->contentsRect()
+                                                           : parent->rect();
+        const QRect box = w->geometry();
+        const bool out = (box.left() >= area.left() && text.left() < area.left())
+                         || (box.top() >= area.top() && text.top() < area.top())
+                         || (box.right() <= area.right() && text.right() > area.right())
+                         || (box.bottom() <= area.bottom() && text.bottom() > area.bottom())
+                         || !parent->rect().contains(text);
+        if (out)
+            faults << QStringLiteral("%1 \"%2\": drawn at %3, beyond %4's %5")
+                          .arg(where(w), r.text, rectText(text), parent->objectName(),
+                               rectText(area));
+    }
+    return faults;
+}
+
+// The texts a value box can show: its limits and the widest values between them (the
+// most digits, with a sign where the range has negatives).
+QStringList valueTexts(QAbstractSpinBox *box)
+{
+    QStringList texts;
+    if (auto *d = qobject_cast<QDoubleSpinBox *>(box)) {
+        QVector<double> values{d->minimum(), d->maximum()};
+        const double step = qPow(10, -d->decimals());
+        for (int digits = 0; digits < 8; ++digits)
+            for (double v : {qPow(10, digits) - step, -(qPow(10, digits) - step)})
+                if (v >= d->minimum() && v <= d->maximum())
+                    values << v;
+        for (double v : values)
+            texts << d->prefix() + d->textFromValue(v) + d->suffix();
+    } else if (auto *s = qobject_cast<QSpinBox *>(box)) {
+        QVector<qint64> values{s->minimum(), s->maximum()};
+        for (int digits = 1; digits < 10; ++digits)
+            for (qint64 v : {qint64(qPow(10, digits)) - 1, 1 - qint64(qPow(10, digits))})
+                if (v >= s->minimum() && v <= s->maximum())
+                    values << v;
+        for (qint64 v : values)
+            texts << s->prefix() + (s->*(&SpinBoxAccess::textFromValue))(int(v)) + s->suffix();
+    }
+    if (!box->specialValueText().isEmpty())
+        texts << box->specialValueText();
+    return texts;
+}
+
+} // namespace
+
+void TstTextFit::initTestCase()
+{
+    installApplicationFont();
+    installApplicationStyleSheet();
+}
+
+void TstTextFit::init()
+{
+    workDir = new TempWorkDir;
+}
+
+void TstTextFit::cleanup()
+{
+    delete window;
+    window = nullptr;
+    delete translation;
+    translation = nullptr;
+    delete workDir;
+    workDir = nullptr;
+}
+
+void TstTextFit::build(bool chinese)
+{
+    if (chinese) {
+        translation = new ChineseTranslation;
+        QVERIFY(translation->install());
+    }
+    window = new MainWindow;
+    showProgramWindows(window);
+}
+
+void TstTextFit::languages_data()
+{
+    QTest::addColumn<bool>("chinese");
+    QTest::newRow("English") << false;
+    QTest::newRow("Chinese") << true;
+}
+
+void TstTextFit::everyTextFits()
+{
+    QFETCH(bool, chinese);
+    build(chinese);
+    QStringList faults;
+    int texts = 0;
+    forEachShownWidget(window, [&](QWidget *w) {
+        texts += textRooms(w).size();
+        faults << textFaults(w);
+    });
+    QVERIFY2(faults.isEmpty(), listFaults(faults).constData());
+    QVERIFY2(texts > 900, qPrintable(QString::number(texts)));
+}
+
+void TstTextFit::valueBoxesShowTheirWidestValue()
+{
+    QFETCH(bool, chinese);
+    build(chinese);
+    QStringList faults;
+    int boxes = 0;
+    forEachShownWidget(window, [&](QWidget *w) {
+        auto *box = qobject_cast<QAbstractSpinBox *>(w);
+        auto *edit = box ? box->findChild<QLineEdit *>() : nullptr;
+        if (!edit)
+            return;
+        ++boxes;
+        const QFontMetrics fm(edit->font());
+        const int room = lineEditRoom(edit).width();
+        for (const QString &text : valueTexts(box))
+            if (fm.horizontalAdvance(text) > room)
+                faults << QStringLiteral("%1 \"%2\": needs %3 px, has %4")
+                              .arg(where(box), text)
+                              .arg(fm.horizontalAdvance(text))
+                              .arg(room);
+    });
+    QVERIFY2(faults.isEmpty(), listFaults(faults).constData());
+    QVERIFY2(boxes > 100, qPrintable(QString::number(boxes)));
+}
+
+void TstTextFit::namedTextsFit_data()
+{
+    QTest::addColumn<bool>("chinese");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("english");
+    const struct
+    {
+        const char *row, *page, *name, *english;
+    } named[] = {
+        {"network setup DEVICE NAME", "qDlgNetControl", "label_4", "DEVICE NAME"},
+        {"echo canceller second heading", "AecWidget", "label_13", "REMOTE REFERENCE:"},
+        {"automixer AUTO 1", "AutoMixter", "auto0Btn", "AUTO"},
+        {"automixer AUTO 16", "AutoMixter", "auto15Btn", "AUTO"},
+        {"GPIO display type", "GpioDialog", "label_2", "Display Type:"},
+        {"GPIO setting type", "GpioDialog", "label_3", "Setting Type:"},
+        {"output page CHAN", "Output", "label_71", "CHAN"},
+        {"firmware file caption", "UpdateDialog", "label_2", "SoftWare Update:"},
+    };
+    for (bool chinese : {false, true})
+        for (const auto &n : named)
+            QTest::addRow("%s, %s", n.row, chinese ? "Chinese" : "English")
+                << chinese << n.page << n.name << n.english;
+}
+
+void TstTextFit::namedTextsFit()
+{
+    QFETCH(bool, chinese);
+    QFETCH(QString, page);
+    QFETCH(QString, name);
+    QFETCH(QString, english);
+    build(chinese);
+    // Measured while shown, as laid out then.
+    QStringList faults;
+    int found = 0;
+    forEachShownWidget(window, [&](QWidget *w) {
+        const QVector<TextRoom> rooms = textRooms(w);
+        if (w->objectName() != name || pageOf(w) != page || rooms.isEmpty()
+            || (!chinese && rooms.first().text != english))
+            return;
+        ++found;
+        faults << textFaults(w);
+        // Its text clear of the border of the panel it stands in, and the whole widget drawn,
+        // its edges too: the panel does not cut it off.
+        QWidget *panel = w->parentWidget();
+        const QRect text = textRect(w, rooms.first()).translated(w->pos());
+        if (!panel->contentsRect().contains(text))
+            faults << QStringLiteral("%1: text at %2 within %3's border, inside %4")
+                          .arg(where(w), rectText(text), panel->objectName(),
+                               rectText(panel->contentsRect()));
+        if (!panel->rect().contains(w->geometry()))
+            faults << where(w) + QStringLiteral(" reaches beyond its parent");
+    });
+    QCOMPARE(found, 1);
+    QVERIFY2(faults.isEmpty(), listFaults(faults).constData());
+}
+
+void TstTextFit::namesShowTheirStart_data()
+{
+    QTest::addColumn<int>("channel");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("overview input") << 1 << "DspMoudle/input2LineEdit";
+    QTest::newRow("overview output") << 101 << "DspMoudle/output2LineEdit";
+    QTest::newRow("matrix header") << 1 << "MatrixWidget/chan2LineEdit";
+    QTest::newRow("automixer strip") << 1 << "AutoMixter/input1LineEdit";
+}
+
+void TstTextFit::namesShowTheirStart()
+{
+    QFETCH(int, channel);
+    QFETCH(QString, field);
+    build(false);
+    QWidget *page = window->findChild<QWidget *>(field.section('/', 0, 0));
+    QVERIFY(page);
+    auto *edit = page->findChild<QLineEdit *>(field.section('/', 1));
+    QVERIFY(edit);
+    const QString name = QStringLiteral("LecternMic");
+    QVERIFY(QMetaObject::invokeMethod(window, "channelNameChangeSlot", Q_ARG(int, channel),
+                                      Q_ARG(QString, name)));
+    QCOMPARE(edit->text(), name);
+    // Its first letter stands at the left of the room: the field is not scrolled.
+    const QRect room = lineEditRoom(edit);
+    auto showsStart = [&] {
+        edit->grab(); // a line edit scrolls its text as it paints
+        const int startX = (edit->*(&LineEditAccess::cursorRect))().center().x();
+        const QFontMetrics fm(edit->font());
+        const bool fits = fm.horizontalAdvance(edit->text()) <= room.width();
+        return edit->cursorPosition() == 0 && (fits || qAbs(startX - room.left()) <= 2);
+    };
+    QVERIFY(showsStart());
+
+    // Edited where the operator can type, it shows its start again once left.
+    if (edit->isReadOnly())
+        return;
+    QApplication::setActiveWindow(window);
+    edit->setFocus();
+    QVERIFY(edit->hasFocus());
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("PodiumMics"));
+    QCOMPARE(edit->text(), QStringLiteral("PodiumMics"));
+    QCOMPARE(edit->cursorPosition(), 10); // typed to its end, which it shows
+    window->findChild<QWidget *>(QStringLiteral("generalBtn"))->setFocus();
+    QVERIFY(!edit->hasFocus());
+    QVERIFY(showsStart());
+}
+
+QTEST_MAIN(TstTextFit)
+#include "tst_textfit.moc"
