@@ -22,6 +22,11 @@ ConnectedMainWindow::~ConnectedMainWindow()
     delete m_unit;
 }
 
+DoWork *ConnectedMainWindow::worker() const
+{
+    return m_window->linkWorker;
+}
+
 bool ConnectedMainWindow::connect()
 {
     if (!m_unit->listen())

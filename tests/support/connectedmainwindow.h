@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 
+class DoWork;
 class MainWindow;
 
 // The real main window in its own temporary working folder, beside a fake unit on loopback.
@@ -20,6 +21,7 @@ public:
 
     MainWindow *window() const { return m_window; }
     FakeUnit *unit() const { return m_unit; }
+    DoWork *worker() const; // the window's link worker
     QString filePath(const QString &name) const { return m_workDir.filePath(name); }
 
     // The unit listens, the worker connects to it in its own thread; true once both ends
