@@ -164,6 +164,7 @@ private:
     friend class TstDucker;
     friend class BenchDispatch;
     friend class BenchFlood;
+    friend class BenchMeterFlood;
     friend class ConnectedMainWindow;
 
     // Gives a dialog this window as parent, the first time it is opened, and runs it modal.

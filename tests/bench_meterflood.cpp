@@ -4,24 +4,27 @@
 #include "channels/input.h"
 #include "link/dowork.h"
 #include "support/connectedmainwindow.h"
+#include "support/fakeunit.h"
+#include "support/tempworkdir.h"
 #include "widgets/cpuload.h"
 
 #include <QElapsedTimer>
 #include <QHash>
 #include <QPushButton>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QThread>
 #include <QTimer>
 
 #include <atomic>
 #include <cstdio>
+#include <functional>
 
-// A parameter reply behind a flood of gain-reduction reports (50,000 a second, round the
-// expanders and compressors of the inputs and the limiters of the outputs):
-// - queued while the window is busy, how many replies the window then dispatches before the
-//   parameter reply, and how many of one meter, which fails past one per channel and kind;
-// - live over loopback, how long the parameter reply takes to reach the page (printed only).
+// A parameter reply behind a flood of meter reports:
+// - queued while the window is busy (50,000 gain-reduction reports round the expanders and
+//   compressors of the inputs and the limiters of the outputs, or round every meter and the
+//   unit's load): how many replies the window dispatches before the parameter reply, and how
+//   many of one meter; fails past one per meter and kind, and the load reports the guard needs;
+// - live over loopback at 50,000 a second, round the blocks or all on the shown compressor:
+//   how long the parameter reply takes to reach the page (printed only).
 
 namespace {
 
@@ -83,51 +86,6 @@ QByteArray shownCompressor(int i)
     return "<HCom no=\"0\" gr=\"" + QByteArray::number(-(i % 300)) + "\" rms=\""
         + QByteArray::number(-(i % 60)) + "\"></HCom>";
 }
-
-// The flooding unit, in a thread of its own; it writes while the console takes what it writes.
-class Flooder : public QObject
-{
-public:
-    QByteArray (*report)(int) = gainReduction;
-    QTcpServer *server = nullptr;
-    QTcpSocket *peer = nullptr;
-    QTimer *tick = nullptr;
-    int step = 0;
-    std::atomic<qint64> parameterSentNs{0};
-    QElapsedTimer *clock = nullptr;
-
-    bool listen()
-    {
-        server = new QTcpServer(this);
-        tick = new QTimer(this);
-        connect(server, &QTcpServer::newConnection, this,
-                [this] { peer = server->nextPendingConnection(); });
-        return server->listen(QHostAddress::LocalHost);
-    }
-    void start()
-    {
-        tick->setTimerType(Qt::PreciseTimer);
-        connect(tick, &QTimer::timeout, this, [this] {
-            const int count = kRatePerSecond * kTickMs / 1000;
-            if (!peer || peer->bytesToWrite() > count * 50 * 100)
-                return;
-            QByteArray chunk;
-            chunk.reserve(count * 50);
-            for (int i = 0; i < count; ++i)
-                chunk += report(step++);
-            peer->write(chunk);
-        });
-        tick->start(kTickMs);
-    }
-    // The parameter reply, in the stream of meters as it goes on.
-    void sendParameter()
-    {
-        peer->write(kParameter);
-        peer->flush();
-        parameterSentNs = clock->nsecsElapsed();
-    }
-    void stop() { tick->stop(); }
-};
 
 using Report = QByteArray (*)(int);
 
@@ -230,44 +188,62 @@ void BenchMeterFlood::liveFlood_data()
 void BenchMeterFlood::liveFlood()
 {
     QFETCH(bool, shownOnly);
-    ConnectedMainWindow rig;
-    MainWindow *w = rig.window();
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    const Report report = shownOnly ? shownCompressor : gainReduction;
+    TempWorkDir dir;
+    MainWindow w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
     // The compressor of input 1 on the page, so that its meters paint.
-    QVERIFY(QMetaObject::invokeMethod(w, "on_inputBtn_toggled", Q_ARG(bool, true)));
-    w->findChild<Input *>()->findChild<QPushButton *>("compressorBtn")->click();
+    QVERIFY(QMetaObject::invokeMethod(&w, "on_inputBtn_toggled", Q_ARG(bool, true)));
+    w.findChild<Input *>()->findChild<QPushButton *>("compressorBtn")->click();
 
-    QElapsedTimer clock;
-    clock.start();
+    // The unit in a thread of its own, so that this thread does the window's work alone.
     QThread unitThread;
-    auto *flooder = new Flooder;
-    flooder->clock = &clock;
-    if (shownOnly)
-        flooder->report = shownCompressor;
-    flooder->moveToThread(&unitThread);
+    auto *unit = new FakeUnit;
+    unit->moveToThread(&unitThread);
     unitThread.start();
+    const auto inUnitThread = [unit](const std::function<void()> &fn) {
+        QMetaObject::invokeMethod(unit, fn, Qt::BlockingQueuedConnection);
+    };
     bool listening = false;
-    QMetaObject::invokeMethod(flooder, [&] { listening = flooder->listen(); },
-                              Qt::BlockingQueuedConnection);
+    inUnitThread([&] { listening = unit->listen(); });
     QVERIFY(listening);
-    const quint16 port = flooder->server->serverPort();
-    DoWork *worker = rig.worker();
+    DoWork *worker = w.linkWorker;
+    const quint16 port = unit->port();
     QMetaObject::invokeMethod(worker, [worker, port] {
-        worker->TCPConnect(QStringLiteral("127.0.0.1"), port);
+        worker->TCPConnect(FakeUnit::address(), port);
     }, Qt::QueuedConnection);
     QTRY_VERIFY(worker->isConnected());
 
-    QMetaObject::invokeMethod(flooder, [flooder] { flooder->start(); });
+    QElapsedTimer clock;
+    clock.start();
+    QTimer *flood = nullptr;
+    int step = 0;
+    inUnitThread([&] {
+        flood = new QTimer;
+        flood->setTimerType(Qt::PreciseTimer);
+        QObject::connect(flood, &QTimer::timeout, unit, [&] {
+            QByteArray chunk;
+            for (int i = 0; i < kRatePerSecond * kTickMs / 1000; ++i)
+                chunk += report(step++);
+            unit->send(chunk, {}, 0);
+        });
+        flood->start(kTickMs);
+    });
     QTest::qWait(3000); // the flood settles: the window either keeps up or its queue fills
-    QPushButton *mute = stripMute(w);
+    QPushButton *mute = stripMute(&w);
     QVERIFY(!mute->isChecked());
     qint64 arrivedNs = 0;
     connect(mute, &QPushButton::toggled, this, [&] { arrivedNs = clock.nsecsElapsed(); });
-    QMetaObject::invokeMethod(flooder, [flooder] { flooder->sendParameter(); });
+    std::atomic<qint64> sentNs{0};
+    // The parameter reply, in the stream of meters as it goes on.
+    QMetaObject::invokeMethod(unit, [&] {
+        unit->send(kParameter, {}, 0);
+        sentNs = clock.nsecsElapsed();
+    });
     QTRY_VERIFY_WITH_TIMEOUT(mute->isChecked(), 60000);
-    QMetaObject::invokeMethod(flooder, [flooder] { flooder->stop(); }, Qt::BlockingQueuedConnection);
-    const double latencyMs = (arrivedNs - flooder->parameterSentNs.load()) / 1e6;
+    inUnitThread([&] { delete flood; });
+    const double latencyMs = (arrivedNs - sentNs.load()) / 1e6;
 
     const char *name = QTest::currentDataTag();
     qInfo("live flood of %d gain-reduction reports a second (%s): the parameter reply reached the "
@@ -275,7 +251,7 @@ void BenchMeterFlood::liveFlood()
     std::printf("ratio meterflood_live_%s_parameter_latency_ms %.1f goal 100\n", name, latencyMs);
     std::fflush(stdout);
 
-    QMetaObject::invokeMethod(flooder, [flooder] { delete flooder; }, Qt::BlockingQueuedConnection);
+    inUnitThread([&] { delete unit; });
     unitThread.quit();
     unitThread.wait();
     clearCpuLoadSamples();
