@@ -92,6 +92,10 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    // A file still being read is waited for and dropped, before the pages it would reach go.
+    setConfigBusy(false);
+    delete configReader;
+    configReader = nullptr;
     delete ui;
     ui = nullptr;
     // The translator has no parent; it must not stay installed past its window.
@@ -316,6 +320,11 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     saveDefaultIni();
+    // The operator has closed the console: a file still being read reprograms nothing.
+    if (isOpeningConfig()) {
+        configReader->abandon();
+        setConfigBusy(false);
+    }
     event->accept();
 }
 

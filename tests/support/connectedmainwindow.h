@@ -28,9 +28,12 @@ public:
     // see the connection.
     bool connect();
 
-    // Waits until the unit has everything the window sent before this call, and returns what
-    // it got apart from the marker and keep-alives; the unit's record is emptied.
+    // Waits until the unit has everything the window sent before this call (and what a
+    // configuration file being opened sends), and returns what it got apart from the marker
+    // and keep-alives; the unit's record is emptied.
     QByteArray drainLink();
+    // Waits until no configuration file is being read; false if one still is.
+    bool waitForConfigOpened(int timeoutMs = 10000);
 
     // Writes a configuration file of these children under the root "config", opens it as the
     // operator would (answering the file dialog) and returns what the unit then received;
