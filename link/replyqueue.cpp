@@ -120,28 +120,64 @@ struct Span
     bool present() const { return at >= 0; }
 };
 
-// <Tag name="value" ...>text</Tag>: blank-separated attributes, no name twice, printable ASCII
-// without markup in values and text.
-struct PlainElement
-{
-    static constexpr int kMaxAttributes = 8;
-    Span names[kMaxAttributes];
-    Span values[kMaxAttributes];
-    int attributes = 0;
-    Span text;
-
-    Span value(const QChar *s, const char *name) const
-    {
-        for (int k = 0; k < attributes; ++k) {
-            if (equals(s + names[k].at, names[k].length, name))
-                return values[k];
-        }
-        return Span();
-    }
+// The kinds of report that replace each other, per channel.
+enum Kind {
+    MeterKind,         // HMtr
+    LevelKind,         // HLevCtrl
+    ExpanderKind,      // HExp gr
+    CompressorKind,    // HCom gr
+    CompressorRmsKind, // HCom gr rms
+    LimiterKind,       // HLmt gr
+    LimiterRmsKind,    // HLmt gr rms
+    AgcKind,           // HAgc Irms
+    AgcOutKind,        // HAgc Irms Orms
+    AutomixKind,       // HAmx no rms
+    kChannelKinds
 };
 
-bool readPlainElement(const QChar *s, int n, int tagLength, PlainElement *e)
+constexpr int kChannels = 198;
+
+struct ReportRule
 {
+    const char *tag;
+    int kind;           // -1 for the load report, which has no channel
+    const char *value;  // the attribute that the reader shows, or null
+    bool valueRequired; // without it the element is no such report
+    const char *second; // shown too when present, or null
+    int kindWithSecond;
+    bool capitalNo;     // "No" names the channel when "no" is absent
+    bool onlyThese;     // another attribute or a text would be read as a parameter
+};
+
+const ReportRule kRules[] = {
+    {"HMtr", MeterKind, "rms", false, nullptr, -1, true, false},
+    {"HLevCtrl", LevelKind, nullptr, false, nullptr, -1, true, false},
+    {"HExp", ExpanderKind, "gr", true, nullptr, -1, true, true},
+    {"HCom", CompressorKind, "gr", true, "rms", CompressorRmsKind, true, true},
+    {"HLmt", LimiterKind, "gr", true, "rms", LimiterRmsKind, true, true},
+    {"HAgc", AgcKind, "Irms", true, "Orms", AgcOutKind, true, true},
+    {"HAmx", AutomixKind, "rms", false, nullptr, -1, false, true},
+    {"HCpu", -1, "clk", true, nullptr, -1, false, false},
+};
+
+// What an element of the plain form <Tag name="value" ...>text</Tag> holds that its rule asks
+// about: blank-separated attributes, no name twice, printable ASCII without markup in values
+// and text.
+struct Reading
+{
+    Span no;
+    Span capitalNo;
+    Span value;
+    Span second;
+    int others = 0; // attributes of other names
+    Span text;
+};
+
+bool readPlainElement(const QChar *s, int n, int tagLength, const ReportRule &rule, Reading *r)
+{
+    constexpr int kMaxAttributes = 8;
+    Span names[kMaxAttributes];
+    int attributes = 0;
     int i = 1 + tagLength;
     for (;;) {
         if (i >= n)
@@ -156,18 +192,18 @@ bool readPlainElement(const QChar *s, int n, int tagLength, PlainElement *e)
             ++i;
         if (i < n && s[i] == QLatin1Char('>'))
             continue;
-        if (i >= n || !is(s[i], NameStart) || e->attributes == PlainElement::kMaxAttributes)
+        if (i >= n || !is(s[i], NameStart) || attributes == kMaxAttributes)
             return false;
         const int nameAt = i;
         while (i < n && is(s[i], NameChar))
             ++i;
         const Span name{nameAt, i - nameAt};
-        for (int k = 0; k < e->attributes; ++k) {
-            const Span &other = e->names[k];
-            if (other.length == name.length
-                && std::equal(s + name.at, s + name.at + name.length, s + other.at))
+        for (int k = 0; k < attributes; ++k) {
+            if (names[k].length == name.length
+                && std::equal(s + name.at, s + name.at + name.length, s + names[k].at))
                 return false;
         }
+        names[attributes++] = name;
         if (i + 1 >= n || s[i] != QLatin1Char('=') || s[i + 1] != QLatin1Char('"'))
             return false;
         i += 2;
@@ -176,60 +212,29 @@ bool readPlainElement(const QChar *s, int n, int tagLength, PlainElement *e)
             ++i;
         if (i >= n || s[i] != QLatin1Char('"'))
             return false;
-        e->names[e->attributes] = name;
-        e->values[e->attributes] = Span{valueAt, i - valueAt};
-        ++e->attributes;
+        const Span value{valueAt, i - valueAt};
         ++i;
+        const QChar *at = s + name.at;
+        if (equals(at, name.length, "no"))
+            r->no = value;
+        else if (rule.capitalNo && equals(at, name.length, "No"))
+            r->capitalNo = value;
+        else if (rule.value && equals(at, name.length, rule.value))
+            r->value = value;
+        else if (rule.second && equals(at, name.length, rule.second))
+            r->second = value;
+        else
+            ++r->others;
     }
 
     // Plain text, then the closing tag, which ends the element.
     const int textAt = i;
     while (i < n && is(s[i], Plain))
         ++i;
-    e->text = Span{textAt, i - textAt};
+    r->text = Span{textAt, i - textAt};
     return n - i == tagLength + 3 && s[i] == QLatin1Char('<') && s[i + 1] == QLatin1Char('/')
         && std::equal(s + 1, s + 1 + tagLength, s + i + 2) && s[n - 1] == QLatin1Char('>');
 }
-
-// The kinds of report that replace each other, per channel.
-enum Kind {
-    MeterKind,           // HMtr
-    LevelKind,           // HLevCtrl
-    ExpanderKind,        // HExp gr
-    CompressorKind,      // HCom gr
-    CompressorRmsKind,   // HCom gr rms
-    LimiterKind,         // HLmt gr
-    LimiterRmsKind,      // HLmt gr rms
-    AgcKind,             // HAgc Irms
-    AgcOutKind,          // HAgc Irms Orms
-    AutomixKind,         // HAmx no rms
-    kChannelKinds
-};
-
-constexpr int kChannels = 198;
-
-struct ReportRule
-{
-    const char *tag;
-    int kind;            // -1 for the load report, which has no channel
-    const char *value;   // the attribute that the reader shows, or null
-    bool valueRequired;  // without it the element is no such report
-    const char *second;  // shown too when present, or null
-    int kindWithSecond;
-    bool capitalNo;      // "No" names the channel when "no" is absent
-    bool onlyThese;      // another attribute or a text would be read as a parameter
-};
-
-const ReportRule kRules[] = {
-    {"HMtr", MeterKind, "rms", false, nullptr, -1, true, false},
-    {"HLevCtrl", LevelKind, nullptr, false, nullptr, -1, true, false},
-    {"HExp", ExpanderKind, "gr", true, nullptr, -1, true, true},
-    {"HCom", CompressorKind, "gr", true, "rms", CompressorRmsKind, true, true},
-    {"HLmt", LimiterKind, "gr", true, "rms", LimiterRmsKind, true, true},
-    {"HAgc", AgcKind, "Irms", true, "Orms", AgcOutKind, true, true},
-    {"HAmx", AutomixKind, "rms", false, nullptr, -1, false, true},
-    {"HCpu", -1, "clk", true, nullptr, -1, false, false},
-};
 
 // The tag of an element that starts with "<" and a name ending at a blank or ">".
 int tagLength(const QChar *s, int n)
@@ -271,40 +276,30 @@ int ReplyQueue::stateKey(const QString &element)
             break;
         }
     }
-    if (!rule)
-        return -1;
-    PlainElement e;
-    if (!readPlainElement(s, n, length, &e))
+    Reading e;
+    if (!rule || !readPlainElement(s, n, length, *rule, &e))
         return -1;
 
-    const Span value = rule->value ? e.value(s, rule->value) : Span();
-    if (rule->valueRequired && !value.present())
+    if (rule->valueRequired && !e.value.present())
         return -1;
-    if (value.present() && !isPlainInteger(s + value.at, value.length))
+    if (e.value.present() && !isPlainInteger(s + e.value.at, e.value.length))
         return -1;
-    const Span second = rule->second ? e.value(s, rule->second) : Span();
-    if (second.present() && !isPlainInteger(s + second.at, second.length))
+    if (e.second.present() && !isPlainInteger(s + e.second.at, e.second.length))
         return -1;
     if (rule->kind == LevelKind && !isPlainDecimal(s + e.text.at, e.text.length))
         return -1;
     if (rule->kind < 0)
         return kLoadKey;
+    if (rule->onlyThese && (e.others != 0 || e.text.length != 0))
+        return -1;
 
-    const Span no = e.value(s, "no");
-    const Span capitalNo = rule->capitalNo ? e.value(s, "No") : Span();
-    if (rule->onlyThese) {
-        const int known = int(no.present()) + int(capitalNo.present()) + int(value.present())
-            + int(second.present());
-        if (e.attributes != known || e.text.length != 0)
-            return -1;
-    }
-    const Span channel = no.present() ? no : capitalNo;
+    const Span channel = e.no.present() ? e.no : e.capitalNo;
     if (!channel.present())
         return -1;
     const int number = channelNumber(s + channel.at, channel.length);
     if (number < 0 || number >= kChannels)
         return -1;
-    const int kind = second.present() ? rule->kindWithSecond : rule->kind;
+    const int kind = e.second.present() ? rule->kindWithSecond : rule->kind;
     return kind * kChannels + number;
 }
 
@@ -316,41 +311,41 @@ ReplyQueue::PushResult ReplyQueue::push(QStringList &elements)
     QMutexLocker lock(&m_mutex);
     const int runLimit = kLoadReportsKept + kCpuLoadReportsPerRefresh - 1;
     for (QString &text : elements) {
-        Entry entry;
-        entry.text.swap(text);
-        entry.key = stateKey(entry.text);
-        if (entry.key >= 0) {
-            const qint64 last = m_last[entry.key];
+        const int key = stateKey(text);
+        const qint64 sequence = m_base + m_entries.size();
+        if (key >= 0) {
+            const qint64 last = m_last[key];
             if (last >= m_base + m_head) {
                 Entry &old = m_entries[int(last - m_base)];
-                m_live -= old.count();
-                if (entry.key == kLoadKey) {
+                if (key == kLoadKey) {
                     // The run moves up to the newest report, whole but for the blocks the
                     // guard cannot tell from each other.
-                    entry.earlier.swap(old.earlier);
-                    entry.earlier.append(QString());
-                    entry.earlier.last().swap(old.text);
-                    if (entry.count() > runLimit) {
-                        entry.earlier.erase(entry.earlier.begin(),
-                                            entry.earlier.begin() + kCpuLoadReportsPerRefresh);
+                    QStringList run = m_runs.take(last);
+                    m_live -= 1 + run.size();
+                    run.append(QString());
+                    run.last().swap(old.text);
+                    if (run.size() + 1 > runLimit) {
+                        run.erase(run.begin(), run.begin() + kCpuLoadReportsPerRefresh);
                         m_merged += kCpuLoadReportsPerRefresh;
                     }
+                    m_live += run.size();
+                    m_runs.insert(sequence, run);
                 } else {
+                    old.text = QString();
+                    --m_live;
                     ++m_merged;
                 }
-                old.text = QString();
-                old.earlier.clear();
                 old.key = kDropped;
                 ++m_dropped;
             }
-            m_last[entry.key] = m_base + m_entries.size();
-        } else if (isLoadReportTag(entry.text)) {
+            m_last[key] = sequence;
+        } else if (isLoadReportTag(text)) {
             // A load report of another form ends the run: the reports before it must not move
             // past it.
             m_last[kLoadKey] = -1;
         }
-        m_live += entry.count();
-        m_entries.append(std::move(entry));
+        m_entries.append(Entry{std::move(text), key});
+        ++m_live;
     }
     // Emptied, not freed: the worker fills the same list with its next read.
     elements.erase(elements.begin(), elements.end());
@@ -375,18 +370,19 @@ QStringList ReplyQueue::take(int max, bool *resume)
         out.reserve(qMin(max, m_live));
         const int end = m_entries.size();
         while (m_head < end && out.size() < max) {
+            const qint64 sequence = m_base + m_head;
             Entry &e = m_entries[m_head++];
             if (e.key == kDropped) {
                 --m_dropped;
                 continue;
             }
-            m_live -= e.count();
-            // QList has no moving append; a swap leaves no copy to count references to.
-            for (QString &earlier : e.earlier) {
-                out.append(QString());
-                out.last().swap(earlier);
+            if (e.key == kLoadKey && !m_runs.isEmpty()) {
+                const QStringList run = m_runs.take(sequence);
+                m_live -= run.size();
+                out += run;
             }
-            e.earlier.clear();
+            --m_live;
+            // QList has no moving append; a swap leaves no copy to count references to.
             out.append(QString());
             out.last().swap(e.text);
         }
@@ -434,19 +430,28 @@ void ReplyQueue::compact()
 {
     QVector<Entry> kept;
     kept.reserve(m_live);
+    QHash<qint64, QStringList> runs;
     const int end = m_entries.size();
     for (int i = m_head; i < end; ++i) {
         Entry &e = m_entries[i];
         if (e.key == kDropped)
             continue;
+        // The kept entries are numbered as if appended after the old ones.
+        const qint64 from = m_base + i;
+        const qint64 to = m_base + end + kept.size();
         // Only the latest of its key: a run of load reports that was ended stays ended.
-        if (e.key >= 0 && m_last[e.key] == m_base + i)
-            m_last[e.key] = m_base + end + kept.size();
+        if (e.key >= 0 && m_last[e.key] == from)
+            m_last[e.key] = to;
+        if (e.key == kLoadKey) {
+            const auto run = m_runs.find(from);
+            if (run != m_runs.end())
+                runs.insert(to, std::move(*run));
+        }
         kept.append(std::move(e));
     }
-    // The kept entries are numbered as if appended after the old ones.
     m_base += end;
     m_entries = std::move(kept);
+    m_runs = std::move(runs);
     m_head = 0;
     m_dropped = 0;
 }

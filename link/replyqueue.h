@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QMutex>
 #include <QString>
 #include <QStringList>
@@ -69,9 +70,6 @@ private:
     {
         QString text;
         int key = -1; // stateKey, or -1; kDropped once replaced
-        // A load report's older reports of the same run, oldest first, taken before it.
-        QStringList earlier;
-        int count() const { return 1 + earlier.size(); }
     };
     static constexpr int kDropped = -2;
 
@@ -84,6 +82,9 @@ private:
     int m_dropped = 0;      // dropped entries from m_head on
     qint64 m_base = 0;      // sequence number of m_entries[0]
     QVector<qint64> m_last; // per key, the sequence number of its latest entry, or -1
+    // Of a waiting load report (by sequence number), the older reports of its run, oldest
+    // first, taken before it.
+    QHash<qint64, QStringList> m_runs;
     qint64 m_merged = 0;
     bool m_notified = false;
     bool m_stopped = false;
