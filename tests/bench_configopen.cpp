@@ -18,9 +18,9 @@
 
 // Opening the largest files the program accepts (4 MB, close to 200,000 elements) through the
 // Open action, in a shown window: how long the GUI thread is held at most while the file
-// opens, against 200 ms (printed), and how many turns of the event loop the window took between
-// the open and the file's first command, which fails at none: the window stays live while the
-// file is read.
+// opens, against 200 ms (a goal, printed only), and whether the window turned its event loop
+// between the open and the file's first command (a guard: it must, the window stays live while
+// the file is read).
 
 namespace {
 
@@ -173,10 +173,15 @@ void BenchConfigOpen::openLargeFile()
     qInfo("%s: %d bytes (parse alone %.0f ms): the GUI thread held at most %.1f ms, %d turns of "
           "the event loop before the file's first command, %d bytes sent",
           name, bytes.size(), parse, watch.longestMs(), turns, sent.size());
+    // The hold is a time, a goal shown only; whether the window turned its event loop before
+    // the file was applied is the same on every machine, a guard.
+    const int appliedAtOnce = turns >= 1 ? 0 : 1;
     std::printf("ratio configopen_%s_longest_hold_ms %.1f goal 200\n", name, watch.longestMs());
-    std::printf("ratio configopen_%s_event_loop_turns_before_applying %d goal 1\n", name, turns);
+    std::printf("figure configopen_%s_event_loop_turns_before_applying %d\n", name, turns);
+    std::printf("guard configopen_%s_applied_before_the_window_turned %d limit 0\n", name,
+                appliedAtOnce);
     std::fflush(stdout);
-    QVERIFY2(turns >= 1, "the window did not turn its event loop while the file was read");
+    QVERIFY2(appliedAtOnce == 0, "the window did not turn its event loop while the file was read");
     clearCpuLoadSamples();
 }
 

@@ -22,9 +22,10 @@
 // - queued while the window is busy (50,000 gain-reduction reports round the expanders and
 //   compressors of the inputs and the limiters of the outputs, or round every meter and the
 //   unit's load): how many replies the window dispatches before the parameter reply, and how
-//   many of one meter; fails past one per meter and kind, and the load reports the guard needs;
+//   many of one meter (guards: one per meter and kind, and the load reports the load guard
+//   needs), and how long that takes (a goal, printed only);
 // - live over loopback at 50,000 a second, round the blocks or all on the shown compressor:
-//   how long the parameter reply takes to reach the page (printed only).
+//   how long the parameter reply takes to reach the page (a goal, printed only).
 
 namespace {
 
@@ -167,10 +168,11 @@ void BenchMeterFlood::queuedFlood()
     const char *name = QTest::currentDataTag();
     qInfo("queued flood of %s: %d reports, then a parameter reply; %d dispatched before it "
           "(%d of the load), in %.1f ms", name, kFloodReports, before, loads, latencyMs);
-    std::printf("ratio meterflood_%s_dispatched_before_parameter %d goal %d\n", name, before,
-                meters + loadReports);
-    std::printf("ratio meterflood_%s_reports_per_meter %d goal 1\n", name, most);
+    // Times are goals, shown only; counts are guards, the same on every machine.
     std::printf("ratio meterflood_%s_parameter_latency_ms %.1f goal 50\n", name, latencyMs);
+    std::printf("guard meterflood_%s_dispatched_before_parameter %d limit %d\n", name, before,
+                meters + loadReports);
+    std::printf("guard meterflood_%s_reports_per_meter %d limit 1\n", name, most);
     std::fflush(stdout);
     QCOMPARE(rig.drainLink(), QByteArray());
     QVERIFY2(most <= 1, "a meter's stale reports still wait before a parameter reply");
