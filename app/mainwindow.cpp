@@ -93,6 +93,10 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    // A file still being read is waited for and dropped, before the pages it would reach go.
+    setConfigBusy(false);
+    delete configReader;
+    configReader = nullptr;
     delete ui;
     ui = nullptr;
     // The translators have no parent; they must not stay installed past their window.
@@ -313,6 +317,11 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     saveDefaultIni();
+    // The operator has closed the console: a file still being read reprograms nothing.
+    if (isOpeningConfig()) {
+        configReader->abandon();
+        setConfigBusy(false);
+    }
     event->accept();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/configfile.h"
+#include "app/configfilereader.h"
 #include "overview/buttontypes.h"
 
 #include <QByteArray>
@@ -94,6 +95,10 @@ public:
     // file): most sessions never open it, and its form is the largest of the dialogs.
     HGroupManager *groupManagerDialog();
 
+    // A configuration file is being read: it is applied once parsed, and meanwhile no other
+    // file is opened or saved.
+    bool isOpeningConfig() const;
+
 signals:
     void initDev();
     void sendCmdSignal(QByteArray cmd);
@@ -151,6 +156,7 @@ private:
     friend class TstMainWindowActions;
     friend class TstMainWindowSettings;
     friend class TstMainWindowConfig;
+    friend class TstConfigOpen;
     friend class TstOverviewActions;
     friend class TstFaderStrips;
     friend class TstGpioMainWindow;
@@ -166,6 +172,7 @@ private:
     friend class TstDucker;
     friend class BenchDispatch;
     friend class BenchFlood;
+    friend class BenchMeterFlood;
     friend class ConnectedMainWindow;
 
     // Gives a dialog this window as parent, the first time it is opened, and runs it modal.
@@ -201,6 +208,9 @@ private:
     const QVector<ConfigSection> &configSections();
     void saveConfigFile();
     void loadConfigFile();
+    // The file read by loadConfigFile, parsed: applied, or refused with a message.
+    void configFileRead(ConfigFileReader::Result &result);
+    void setConfigBusy(bool busy);
     void showConfigMessage(const QString &text);
     // Fader strips.
     void stripMuteClicked(int channel, bool on);
@@ -265,6 +275,9 @@ private:
     QLineEdit *ipLineEdit = nullptr;
     // The children of the configuration file and their owners, made on first use.
     QVector<ConfigSection> configTable;
+    // Parses configuration files off the GUI thread, made on first use.
+    ConfigFileReader *configReader = nullptr;
+    bool configBusy = false; // the open and save actions are off and the cursor busy
     // Notices of the configuration file (a failed save or load).
     UpdateSuccessfulDialog *configMessageBox = nullptr;
 

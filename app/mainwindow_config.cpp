@@ -15,7 +15,9 @@
 #include "settings/gpiodialog.h"
 #include "widgets/updatesuccessfuldialog.h"
 
+#include <QAction>
 #include <QDebug>
+#include <QGuiApplication>
 
 const QVector<ConfigSection> &MainWindow::configSections()
 {
@@ -64,6 +66,10 @@ const QVector<ConfigSection> &MainWindow::configSections()
 
 void MainWindow::saveConfigFile()
 {
+    // Not while a file is being opened: the save would hold neither the old state nor the
+    // file's.
+    if (isOpeningConfig())
+        return;
     const QDomDocument document = ConfigFile::build(configSections());
     const QString path = FileDialogs::getSaveFileName(this, QStringLiteral("save"),
                                                       QStringLiteral("./config.xml"),
@@ -76,19 +82,50 @@ void MainWindow::saveConfigFile()
 
 void MainWindow::loadConfigFile()
 {
+    // One file at a time: a second open would mix its commands with those of the first.
+    if (isOpeningConfig())
+        return;
     const QString path = FileDialogs::getOpenFileName(this, QStringLiteral("config"), QString(),
                                                       QStringLiteral("xml(*.xml)"));
     if (path.isEmpty())
         return;
+    // Parsed off the GUI thread, so that the window stays live and the unit's replies go on
+    // being applied meanwhile; the file's values then win over them, as the operator meant.
+    if (!configReader)
+        configReader = new ConfigFileReader(this);
+    if (!configReader->start(path, [this](ConfigFileReader::Result &r) { configFileRead(r); }))
+        return;
+    setConfigBusy(true);
+}
+
+bool MainWindow::isOpeningConfig() const
+{
+    return configReader && configReader->isReading();
+}
+
+void MainWindow::configFileRead(ConfigFileReader::Result &result)
+{
+    setConfigBusy(false);
     // The whole file is checked before any page reads from it, so a bad file sends nothing.
-    QDomDocument document;
-    QString error;
-    if (!ConfigFile::parse(path, &document, &error)) {
-        qDebug() << "configuration file" << path << "refused:" << error;
+    if (!result.ok) {
+        qDebug() << "configuration file" << result.path << "refused:" << result.error;
         showConfigMessage(tr("The configuration file could not be read!"));
         return;
     }
-    ConfigFile::apply(document, configSections());
+    ConfigFile::apply(result.document, configSections());
+}
+
+void MainWindow::setConfigBusy(bool busy)
+{
+    if (busy == configBusy)
+        return;
+    configBusy = busy;
+    openAction->setEnabled(!busy);
+    saveAction->setEnabled(!busy);
+    if (busy)
+        QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    else
+        QGuiApplication::restoreOverrideCursor();
 }
 
 void MainWindow::showConfigMessage(const QString &text)

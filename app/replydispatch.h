@@ -23,7 +23,7 @@ constexpr int kMaxBlockReply = 197;
 constexpr int kReferenceBus = 196;
 constexpr int kAutoMixerBus = 96;
 // HCpu reports between two refreshes of the load indicator.
-constexpr int kCpuReportsPerRefresh = 10;
+constexpr int kCpuReportsPerRefresh = kCpuLoadReportsPerRefresh;
 
 // An attribute read as a whole number (widgets/numbertext.h): absent or malformed gives 0;
 // false, and *value untouched, when it is no finite number.

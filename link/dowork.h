@@ -54,6 +54,8 @@ public:
     // The GUI thread's side of the reply queue: up to max elements, oldest first. Callable
     // from any thread.
     QStringList takeReplies(int max);
+    // Replies that newer ones replaced before the GUI thread took them (see ReplyQueue).
+    qint64 mergedReplies() const { return m_replies.mergedCount(); }
 
     // The most the socket holds back for the worker, so that a worker that has stopped reading
     // (see ReplyQueue) bounds what waits; TCP then holds the unit back.

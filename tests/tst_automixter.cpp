@@ -522,6 +522,7 @@ void TstAutoMixter::throughMainWindow()
     rig.drainLink();
     QSignalSpy local(am, &AutoMixter::setLocalInSignal);
     QVERIFY(QMetaObject::invokeMethod(rig.window(), "openConfigSlot"));
+    QVERIFY(rig.waitForConfigOpened());
     QVERIFY(am->findChild<QPushButton *>("auto7Btn")->isChecked());
     QVERIFY(am->findChild<QPushButton *>("mute7Btn")->isChecked());
     QCOMPARE(am->findChild<QSpinBox *>("input7PrySpinBox")->value(), 2);

@@ -677,6 +677,7 @@ void TstDucker::endToEndSaveAndOpen()
     dialogs.setOpenFileName(path);
     ModalDialogCloser closer;
     w->openAction->trigger();
+    QVERIFY(rig.waitForConfigOpened());
     QCOMPARE(closer.count(), 0);
     const QByteArray got = rig.drainLink();
     QCOMPARE(got.count("<HDkr"), 1);

@@ -121,6 +121,7 @@ void TstGpioMainWindow::openedConfigurationSendsEveryPin()
     dialogs.setOpenFileName(path);
     ModalDialogCloser closer;
     w->openAction->trigger();
+    QVERIFY(rig->waitForConfigOpened());
     QCOMPARE(closer.count(), 0);
     QCOMPARE(rig->drainLink(),
              QByteArray("<HGpio no=\"0\" opt=\"0\"></HGpio>\n"

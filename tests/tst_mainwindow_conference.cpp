@@ -338,6 +338,7 @@ void TstMainWindowConference::configurationRoundTrip()
     rig->drainLink();
     ModalDialogCloser closer;
     w->openConfigSlot();
+    QVERIFY(rig->waitForConfigOpened());
     QCOMPARE(closer.count(), 0);
     QCOMPARE(conferenceCommands(rig->drainLink()),
              QByteArrayList({"<HAhc ahc=\"1\" ans=\"9\"><In no=\"1\"></In><In no=\"96\"></In>"
@@ -372,6 +373,7 @@ void TstMainWindowConference::hostileConfiguration()
     dialogs.setOpenFileName(path);
     ModalDialogCloser closer;
     w->openConfigSlot();
+    QVERIFY(rig->waitForConfigOpened());
     QCOMPARE(closer.count(), 0);
     // Strength, levels out of range and the unreadable level keep what the pages had; an "In"
     // without a readable number names input 1, as in a reply. The two "AHC" and the two "ANS"

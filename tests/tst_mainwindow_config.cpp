@@ -145,6 +145,7 @@ void TstMainWindowConfig::cancelledDialogsDoNothing()
     ModalDialogCloser closer;
     w->saveConfigSlot(); // the stub answers with a null name: cancelled
     w->openConfigSlot();
+    QTRY_VERIFY(!w->isOpeningConfig());
     QCOMPARE(dialogs->calls().size(), 2);
     const FileDialogStub::Call open = dialogs->calls().at(1);
     QVERIFY(!open.save);
@@ -168,6 +169,7 @@ void TstMainWindowConfig::roundTripCallsTheReadersInFileOrder()
     QSignalSpy gpio(w->gpioDialog, &GpioDialog::gpioStatusChanged);
     ModalDialogCloser closer;
     w->openAction->trigger();
+    QTRY_VERIFY(!w->isOpeningConfig());
     QCOMPARE(closer.count(), 0);
     QStringList expected;
     for (const QString &tag : kOrder)
@@ -192,6 +194,7 @@ void TstMainWindowConfig::readersFollowTheFileNotTheTable()
         "</settings>\n");
     dialogs->setOpenFileName(path);
     w->openConfigSlot();
+    QTRY_VERIFY(!w->isOpeningConfig());
     // A section named twice is read once, from its last copy and in that copy's place.
     QCOMPARE(readCalls, QStringList({"HGroup/1", "input/3", "gpio/4"}));
 }
@@ -233,6 +236,7 @@ void TstMainWindowConfig::refusedFiles()
     QSignalSpy gpio(w->gpioDialog, &GpioDialog::gpioStatusChanged);
     ModalDialogCloser closer;
     w->openConfigSlot();
+    QTRY_VERIFY(!w->isOpeningConfig());
     QVERIFY(readCalls.isEmpty());
     QCOMPARE(sent.count(), 0);
     QCOMPARE(gpio.count(), 0);
@@ -263,6 +267,7 @@ void TstMainWindowConfig::onlyRegularFilesAreOpened()
     QSignalSpy sent(w, &MainWindow::sendCmdSignal);
     ModalDialogCloser closer;
     w->openConfigSlot();
+    QTRY_VERIFY(!w->isOpeningConfig());
     QVERIFY(readCalls.isEmpty());
     QCOMPARE(sent.count(), 0);
     QCOMPARE(closer.count(), 1);

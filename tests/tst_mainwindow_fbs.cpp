@@ -236,6 +236,7 @@ void TstMainWindowFbs::configurationRoundTrip()
     QTest::mouseClick(child<QPushButton>("iswdPushButton"), Qt::LeftButton);
     rig->drainLink();
     QVERIFY(QMetaObject::invokeMethod(w, "openConfigSlot"));
+    QVERIFY(rig->waitForConfigOpened());
     QCOMPARE(closer.count(), 0);
     QCOMPARE(fbsCommands(rig->drainLink()), QByteArrayList({state}));
     QVERIFY(child<QPushButton>("fixPushButton")->isChecked());
@@ -257,6 +258,7 @@ void TstMainWindowFbs::hostileConfigurationSendsNothingWrong()
                    "<band no=\"99\" frq=\"700\"/></bands></FBS></config>\n"));
     dialogs.setOpenFileName(path);
     QVERIFY(QMetaObject::invokeMethod(w, "openConfigSlot"));
+    QVERIFY(rig->waitForConfigOpened());
     QCOMPARE(closer.count(), 0);
     QCOMPARE(fbsCommands(rig->drainLink()),
              QByteArrayList({fbsCommand(fbsHead(0, 1, "-200", 0, 1),

@@ -150,6 +150,7 @@ void TstMainWindowMatrix::configurationSavedAndSent()
     dialogs.setOpenFileName(path);
     ModalDialogCloser closer;
     w->openConfigSlot();
+    QVERIFY(rig->waitForConfigOpened());
     QCOMPARE(closer.count(), 0);
     QByteArray expected;
     for (int d = 100; d <= 115; ++d)

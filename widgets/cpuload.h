@@ -6,6 +6,8 @@
 constexpr int kCpuLoadPerPercent = 18000;
 // How many of the unit's latest load reports are averaged.
 constexpr int kCpuLoadSampleLimit = 10;
+// Load reports between two refreshes of the load figure on the toolbar.
+constexpr int kCpuLoadReportsPerRefresh = 10;
 
 // The latest "clk" values of the unit's HCpu reports, oldest first, at most
 // kCpuLoadSampleLimit of them.

@@ -22,6 +22,11 @@ ConnectedMainWindow::~ConnectedMainWindow()
     delete m_unit;
 }
 
+DoWork *ConnectedMainWindow::worker() const
+{
+    return m_window->linkWorker;
+}
+
 bool ConnectedMainWindow::connect()
 {
     if (!m_unit->listen())
@@ -38,6 +43,9 @@ bool ConnectedMainWindow::connect()
 
 QByteArray ConnectedMainWindow::drainLink()
 {
+    // A file being opened sends once it is parsed: what it sends belongs to this drain.
+    if (!waitForConfigOpened())
+        return "configuration file still being read";
     const QByteArray marker = QString("<HMark no=\"%1\"></HMark>\n").arg(++m_markers).toUtf8();
     emit m_window->sendCmdSignal(marker);
     if (!m_unit->waitForReceived(marker))
@@ -60,9 +68,17 @@ QByteArray ConnectedMainWindow::openConfig(const QByteArray &children)
     dialogs.setOpenFileName(path);
     ModalDialogCloser closer;
     QMetaObject::invokeMethod(m_window, "openConfigSlot");
+    if (!waitForConfigOpened())
+        return "configuration file still being read";
     if (closer.count() != 0)
         return "refused: " + closer.lastText().toUtf8();
     return drainLink();
+}
+
+bool ConnectedMainWindow::waitForConfigOpened(int timeoutMs)
+{
+    MainWindow *w = m_window;
+    return QTest::qWaitFor([w] { return !w->isOpeningConfig(); }, timeoutMs);
 }
 
 QByteArray ConnectedMainWindow::saveConfig()

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 
+class DoWork;
 class MainWindow;
 
 // The real main window in its own temporary working folder, beside a fake unit on loopback.
@@ -20,15 +21,19 @@ public:
 
     MainWindow *window() const { return m_window; }
     FakeUnit *unit() const { return m_unit; }
+    DoWork *worker() const; // the window's link worker
     QString filePath(const QString &name) const { return m_workDir.filePath(name); }
 
     // The unit listens, the worker connects to it in its own thread; true once both ends
     // see the connection.
     bool connect();
 
-    // Waits until the unit has everything the window sent before this call, and returns what
-    // it got apart from the marker and keep-alives; the unit's record is emptied.
+    // Waits until the unit has everything the window sent before this call (and what a
+    // configuration file being opened sends), and returns what it got apart from the marker
+    // and keep-alives; the unit's record is emptied.
     QByteArray drainLink();
+    // Waits until no configuration file is being read; false if one still is.
+    bool waitForConfigOpened(int timeoutMs = 10000);
 
     // Writes a configuration file of these children under the root "config", opens it as the
     // operator would (answering the file dialog) and returns what the unit then received;
