@@ -85,6 +85,9 @@ void BenchConfig::loadFullSet()
     for (int i = 0; i < kRuns; ++i) {
         const double start = threadCpuMs();
         w->openConfigSlot();
+        // The file is parsed in a thread of its own: what counts is the GUI thread's share up
+        // to the file's last command.
+        QVERIFY(fixture.waitForConfigOpened());
         loadMs = qMin(loadMs, threadCpuMs() - start);
         sent = fixture.drainLink().size();
     }

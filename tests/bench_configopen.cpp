@@ -2,6 +2,7 @@
 
 #include "app/configfile.h"
 #include "app/mainwindow.h"
+#include "support/benchfigures.h"
 #include "support/connectedmainwindow.h"
 #include "support/filedialogstub.h"
 #include "support/modaldialogcloser.h"
@@ -14,7 +15,6 @@
 #include <QTextStream>
 #include <QTimer>
 
-#include <cstdio>
 
 // Opening the largest files the program accepts (4 MB, close to 200,000 elements) through the
 // Open action, in a shown window: how long the GUI thread is held at most while the file
@@ -176,12 +176,12 @@ void BenchConfigOpen::openLargeFile()
     // The hold is a time, a goal shown only; whether the window turned its event loop before
     // the file was applied is the same on every machine, a guard.
     const int appliedAtOnce = turns >= 1 ? 0 : 1;
-    std::printf("ratio configopen_%s_longest_hold_ms %.1f goal 200\n", name, watch.longestMs());
-    std::printf("figure configopen_%s_event_loop_turns_before_applying %d\n", name, turns);
-    std::printf("guard configopen_%s_applied_before_the_window_turned %d limit 0\n", name,
-                appliedAtOnce);
-    std::fflush(stdout);
-    QVERIFY2(appliedAtOnce == 0, "the window did not turn its event loop while the file was read");
+    const QByteArray prefix = QByteArray("configopen_") + name;
+    BenchFigures::printGoal(prefix + "_longest_hold_ms", watch.longestMs(), 200, 1);
+    BenchFigures::printFigure(prefix + "_event_loop_turns_before_applying", turns, 0);
+    BenchFigures::Guards guards;
+    guards.check(prefix + "_applied_before_the_window_turned", appliedAtOnce, 0);
+    QVERIFY2(guards.passed(), "the window did not turn its event loop while the file was read");
     clearCpuLoadSamples();
 }
 

@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 #include "channels/input.h"
 #include "link/dowork.h"
+#include "support/benchfigures.h"
 #include "support/connectedmainwindow.h"
 #include "support/fakeunit.h"
 #include "support/tempworkdir.h"
@@ -15,7 +16,6 @@
 #include <QTimer>
 
 #include <atomic>
-#include <cstdio>
 #include <functional>
 
 // A parameter reply behind a flood of meter reports:
@@ -169,14 +169,13 @@ void BenchMeterFlood::queuedFlood()
     qInfo("queued flood of %s: %d reports, then a parameter reply; %d dispatched before it "
           "(%d of the load), in %.1f ms", name, kFloodReports, before, loads, latencyMs);
     // Times are goals, shown only; counts are guards, the same on every machine.
-    std::printf("ratio meterflood_%s_parameter_latency_ms %.1f goal 50\n", name, latencyMs);
-    std::printf("guard meterflood_%s_dispatched_before_parameter %d limit %d\n", name, before,
-                meters + loadReports);
-    std::printf("guard meterflood_%s_reports_per_meter %d limit 1\n", name, most);
-    std::fflush(stdout);
+    const QByteArray prefix = QByteArray("meterflood_") + name;
+    BenchFigures::printGoal(prefix + "_parameter_latency_ms", latencyMs, 50, 1);
+    BenchFigures::Guards guards;
+    guards.check(prefix + "_dispatched_before_parameter", before, meters + loadReports);
+    guards.check(prefix + "_reports_per_meter", most, 1);
     QCOMPARE(rig.drainLink(), QByteArray());
-    QVERIFY2(most <= 1, "a meter's stale reports still wait before a parameter reply");
-    QVERIFY2(before <= meters + loadReports, "more reports than meters before a parameter reply");
+    QVERIFY2(guards.passed(), qPrintable(guards.failures()));
     clearCpuLoadSamples();
 }
 
@@ -250,8 +249,8 @@ void BenchMeterFlood::liveFlood()
     const char *name = QTest::currentDataTag();
     qInfo("live flood of %d gain-reduction reports a second (%s): the parameter reply reached the "
           "page after %.1f ms", kRatePerSecond, name, latencyMs);
-    std::printf("ratio meterflood_live_%s_parameter_latency_ms %.1f goal 100\n", name, latencyMs);
-    std::fflush(stdout);
+    BenchFigures::printGoal(QByteArray("meterflood_live_") + name + "_parameter_latency_ms",
+                            latencyMs, 100, 1);
 
     inUnitThread([&] { delete unit; });
     unitThread.quit();
