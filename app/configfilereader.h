@@ -41,5 +41,4 @@ private:
     QThread *m_thread = nullptr;
     Done m_done;
     QThread *m_release = nullptr; // frees the last tree
-
 };

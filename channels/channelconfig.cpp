@@ -71,11 +71,7 @@ ConfigRead readInto(int *field)
 
 ConfigRead readInto(bool *field)
 {
-    return [field](const QDomElement &e) {
-        int v = 0;
-        if (readWhole(e.text(), &v))
-            *field = v != 0;
-    };
+    return [field](const QDomElement &e) { readSwitch(e.text(), field); };
 }
 
 ConfigRead readInto(double *field)

@@ -713,9 +713,7 @@ void Input::applyExpanderReply(int channel, QDomElement reply)
     if (it == channels.end())
         return;
     if (reply.hasAttribute(QStringLiteral("gr"))) {
-        int reduction = 0;
-        if (replyGainReduction(reply.attribute(QStringLiteral("gr")), &reduction))
-            expanderWidget->reportMeter(BlockEditor::GainReduction, channel, reduction);
+        reportMeters(reply, channel, expanderWidget);
         return;
     }
     expanderWidget->readExpanderReply(reply, it->expander);

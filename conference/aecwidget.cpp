@@ -28,13 +28,6 @@ bool isNlpMode(int mode)
     return mode >= NLP_SOFT && mode <= NLP_AGGRESSIVE;
 }
 
-// A switch of the file: set for a number other than 0; unreadable, it stays.
-void readSwitch(const QDomElement &element, bool *on)
-{
-    int v = 0;
-    if (readWhole(element.text(), &v))
-        *on = v != 0;
-}
 
 } // namespace
 
@@ -349,13 +342,13 @@ void AecWidget::readAecConfig(QDomElement aec)
         const QString tag = child.tagName();
         int number = 0;
         if (tag == QLatin1String("active")) {
-            readSwitch(child, &active);
+            readSwitch(child.text(), &active);
         } else if (tag == QLatin1String("status")) {
             // Only a strength the unit knows reaches it; another keeps the present one.
             if (readWhole(child.text(), &number) && isNlpMode(number))
                 nlpMode = number;
         } else if (tag == QLatin1String("ansactive")) {
-            readSwitch(child, &ansActive);
+            readSwitch(child.text(), &ansActive);
         } else if (tag == QLatin1String("ansstatus")) {
             if (readWhole(child.text(), &number) && isAnsLevel(number))
                 ansLevel = number;

@@ -30,13 +30,6 @@ QString gFormat(double value)
     return QString::number(value, 'g', 6);
 }
 
-// A switch of a reply or a file: set for a number other than 0; unreadable, it stays.
-void readSwitch(const QString &text, bool *on)
-{
-    int v = 0;
-    if (readWhole(text, &v))
-        *on = v != 0;
-}
 } // namespace
 
 AutoMixter::AutoMixter(QWidget *parent)

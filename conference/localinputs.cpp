@@ -329,8 +329,7 @@ void readAnsElement(const QDomElement &element, bool *on, int *level, LocalInput
         const QString tag = child.tagName();
         int value = 0;
         if (tag == QLatin1String("active")) {
-            if (readWhole(child.text(), &value))
-                *on = value != 0;
+            readSwitch(child.text(), on);
         } else if (tag == QLatin1String("status")) {
             if (readWhole(child.text(), &value) && isAnsLevel(value))
                 *level = value;

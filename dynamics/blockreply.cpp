@@ -12,9 +12,5 @@ bool replyGainReduction(const QString &text, int *reduction)
 bool readReplyFlag(const QDomElement &element, const char *attribute, bool *flag)
 {
     const QString name = QLatin1String(attribute);
-    int v = 0;
-    if (!element.hasAttribute(name) || !readWhole(element.attribute(name), &v))
-        return false;
-    *flag = v != 0;
-    return true;
+    return element.hasAttribute(name) && readSwitch(element.attribute(name), flag);
 }

@@ -66,12 +66,9 @@ void readReplyFields(const QDomElement &element, Params &record,
         case ReplyField<Params>::Int:
             readWhole(text, &(record.*f.intField));
             break;
-        case ReplyField<Params>::Flag: {
-            int v = 0;
-            if (readWhole(text, &v))
-                record.*f.flagField = v != 0;
+        case ReplyField<Params>::Flag:
+            readSwitch(text, &(record.*f.flagField));
             break;
-        }
         case ReplyField<Params>::Real: {
             double v = 0.0;
             if (readReal(text, &v))

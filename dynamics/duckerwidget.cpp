@@ -179,9 +179,7 @@ void DuckerWidget::readDuckerConfig(QDomElement duck)
          child = child.nextSiblingElement()) {
         const QString tag = child.tagName();
         if (tag == QLatin1String("bypass")) {
-            int v = 0;
-            if (readWhole(child.text(), &v))
-                bypass = v != 0;
+            readSwitch(child.text(), &bypass);
         } else if (tag == QLatin1String("Ins")) {
             // Whatever their tag, the children of "Ins" name trigger inputs.
             for (QDomElement in = child.firstChildElement(); !in.isNull();

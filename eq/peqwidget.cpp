@@ -103,14 +103,6 @@ int PeqWidget::plotType(int code)
     return 0;
 }
 
-bool PeqWidget::knownType(int code)
-{
-    for (const BandType &t : kBandTypes)
-        if (t.code == code)
-            return true;
-    return false;
-}
-
 // --- command and reply ----------------------------------------------------------------------
 
 QString PeqWidget::peqCommand(const PeqParams &record, int no)

@@ -56,8 +56,6 @@ public:
     static int typeCode(int index);
     static int typeIndex(int code);
     static int plotType(int code);
-    // Whether a code has an entry in the type combo.
-    static bool knownType(int code);
 
 public slots:
     // A handle of the plot dragged to a new frequency and gain.

@@ -204,9 +204,7 @@ void HGroupManager::readGroupConfig(QDomDocument &, const QDomElement &group)
     walk.run(
         [this](int no, const QDomElement &e) {
             ChannelGroup *g = groupRecord(no);
-            int mute = 0;
-            if (readWhole(e.attribute(QStringLiteral("mu")), &mute))
-                g->mute = mute != 0;
+            readSwitch(e.attribute(QStringLiteral("mu")), &g->mute);
             g->level = readLevel(e.attribute(QStringLiteral("lvl")), g->level);
             std::fill(std::begin(g->member), std::end(g->member), false);
             const int first = firstChannel(no);

@@ -395,11 +395,8 @@ void MatrixWidget::readMatrixConfig(const QDomElement &matrix)
             const MatrixOutput before = outputs.value(destination);
             resetOutput(destination);
             MatrixOutput &output = outputs[destination];
-            int mute = 0;
-            if (readWhole(channel.attribute(QStringLiteral("mute")), &mute))
-                output.mute = mute != 0;
-            else
-                output.mute = before.mute;
+            output.mute = before.mute;
+            readSwitch(channel.attribute(QStringLiteral("mute")), &output.mute);
             output.level = readLevel(channel.attribute(QStringLiteral("level")), before.level);
             int bus = -1;
             for (QDomElement in = channel.firstChildElement(QStringLiteral("In")); !in.isNull();

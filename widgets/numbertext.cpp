@@ -77,6 +77,15 @@ bool readWhole(const QString &text, int *value)
     return true;
 }
 
+bool readSwitch(const QString &text, bool *on)
+{
+    int v = 0;
+    if (!readWhole(text, &v))
+        return false;
+    *on = v != 0;
+    return true;
+}
+
 bool readReal(const QString &text, double *value)
 {
     bool ok = false;

@@ -12,6 +12,9 @@ class QString;
 
 bool readWhole(const QString &text, int *value);
 bool readReal(const QString &text, double *value);
+// A switch: set for a whole number other than 0, cleared for 0 (or a text that does not
+// parse); false, and *on untouched, when the text is no finite number.
+bool readSwitch(const QString &text, bool *on);
 
 // True for the text of a number that is not finite.
 bool isNonFiniteText(const QString &text);
