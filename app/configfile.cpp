@@ -167,12 +167,8 @@ int apply(QDomDocument &document, const QVector<ConfigSection> &sections)
         if (index >= 0)
             copies[index].append(child);
     }
-    // A section named more than once is read once, as one element holding the children of
-    // all its copies in file order: each copy changes what it names and keeps the rest, and
-    // the reader sends the owner's final state once.
-    for (const QVector<QDomElement> &each : qAsConst(copies))
-        if (each.size() > 1)
-            mergeIntoLast(each);
+    // Read in the place of the last copy, so that the unit is reprogrammed in the file's order
+    // of sections.
     int handed = 0;
     for (QDomElement child = root.firstChildElement(); !child.isNull();
          child = child.nextSiblingElement()) {
@@ -181,10 +177,22 @@ int apply(QDomDocument &document, const QVector<ConfigSection> &sections)
             continue;
         const ConfigSection &section = sections.at(index);
         if (section.read)
-            section.read(document, child);
+            section.read(document, copies.at(index));
         ++handed;
     }
     return handed;
+}
+
+ConfigSection::Read mergedCopies(ConfigSection::ReadOne read)
+{
+    return [read](QDomDocument &document, const QVector<QDomElement> &copies) {
+        if (copies.isEmpty())
+            return;
+        if (copies.size() > 1)
+            mergeIntoLast(copies);
+        QDomElement last = copies.last();
+        read(document, last);
+    };
 }
 
 } // namespace ConfigFile

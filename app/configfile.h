@@ -9,9 +9,15 @@
 // One child of the configuration file's root and the owner that writes and reads it.
 struct ConfigSection
 {
+    using Write = std::function<void(QDomDocument &, QDomElement &)>;
+    // Every copy of the section in the file, in file order, read at once: the owner applies
+    // each in turn and shows and sends its final state once.
+    using Read = std::function<void(QDomDocument &, const QVector<QDomElement> &copies)>;
+    using ReadOne = std::function<void(QDomDocument &, QDomElement &)>;
+
     QString tag;
-    std::function<void(QDomDocument &, QDomElement &)> write;
-    std::function<void(QDomDocument &, QDomElement &)> read;
+    Write write;
+    Read read;
 };
 
 // The envelope of the configuration file: the XML declaration, the root "config" and its
@@ -38,10 +44,14 @@ bool save(const QDomDocument &document, const QString &path);
 // DTD, or nests or counts beyond the limits above.
 bool parse(const QString &path, QDomDocument *document, QString *error = nullptr);
 
-// Hands the child elements of the document element, in file order, to the section of the
-// same tag (exact case); other children are skipped. A section named more than once is read
-// once, in the place of its last copy, which takes the children of the earlier copies before
-// its own (the document is changed so). Returns how many sections were handed over.
+// Hands the child elements of the document element to the section of the same tag (exact
+// case); other children are skipped. Each section is read once, in the place of its last
+// copy, with all its copies in file order. Returns how many sections were handed over.
 int apply(QDomDocument &document, const QVector<ConfigSection> &sections);
+
+// The reader of an owner that reads one element: the children of the earlier copies go
+// before the last copy's own, in file order (the document is changed so), and the last copy
+// is read. Right for every owner whose element starts from what the earlier ones left.
+ConfigSection::Read mergedCopies(ConfigSection::ReadOne read);
 
 } // namespace ConfigFile

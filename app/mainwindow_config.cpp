@@ -25,41 +25,45 @@ const QVector<ConfigSection> &MainWindow::configSections()
         return configTable;
     using Doc = QDomDocument;
     using El = QDomElement;
+    using Copies = QVector<QDomElement>;
+    using ConfigFile::mergedCopies;
     // The order of the file's children, which is also the order the unit is reprogrammed in.
+    // The owners that clear their input lists at the start of each element read every copy
+    // themselves; the others read the copies merged into one.
     configTable = {
         {QStringLiteral("input"),
          [this](Doc &d, El &e) { inputPage->writeInputConfig(d, e); },
-         [this](Doc &, El &e) { inputPage->readInputConfig(e); }},
+         mergedCopies([this](Doc &, El &e) { inputPage->readInputConfig(e); })},
         {QStringLiteral("FBS"),
          [this](Doc &d, El &e) { fbsPage->writeFbsConfig(d, e); },
-         [this](Doc &, El &e) { fbsPage->readFbsConfig(e); }},
+         mergedCopies([this](Doc &, El &e) { fbsPage->readFbsConfig(e); })},
         {QStringLiteral("AHC"),
          [this](Doc &d, El &e) { fbsPage->writeAhcConfig(d, e); },
-         [this](Doc &, El &e) { fbsPage->readAhcConfig(e); }},
+         [this](Doc &, const Copies &c) { fbsPage->readAhcConfigCopies(c); }},
         {QStringLiteral("AEC"),
          [this](Doc &d, El &e) { aecPage->writeAecConfig(d, e); },
-         [this](Doc &, El &e) { aecPage->readAecConfig(e); }},
+         [this](Doc &, const Copies &c) { aecPage->readAecConfigCopies(c); }},
         {QStringLiteral("ANS"),
          [this](Doc &d, El &e) { ansPage->writeAnsConfig(d, e); },
-         [this](Doc &d, El &e) { ansPage->readAnsConfig(d, e); }},
+         [this](Doc &, const Copies &c) { ansPage->readAnsConfigCopies(c); }},
         {QStringLiteral("DUCK"),
          [this](Doc &d, El &e) { duckerPage->writeDuckerConfig(d, e); },
-         [this](Doc &, El &e) { duckerPage->readDuckerConfig(e); }},
+         [this](Doc &, const Copies &c) { duckerPage->readDuckerConfigCopies(c); }},
         {QStringLiteral("matrix"),
          [this](Doc &d, El &e) { matrixPage->writeMatrixConfig(d, e); },
-         [this](Doc &, El &e) { matrixPage->readMatrixConfig(e); }},
+         mergedCopies([this](Doc &, El &e) { matrixPage->readMatrixConfig(e); })},
         {QStringLiteral("output"),
          [this](Doc &d, El &e) { outputPage->writeOutputConfig(d, e); },
-         [this](Doc &, El &e) { outputPage->readOutputConfig(e); }},
+         mergedCopies([this](Doc &, El &e) { outputPage->readOutputConfig(e); })},
         {QStringLiteral("AM"),
          [this](Doc &d, El &e) { autoMixerPage->writeAutomixConfig(d, e); },
-         [this](Doc &d, El &e) { autoMixerPage->readAutomixConfig(d, e); }},
+         mergedCopies([this](Doc &d, El &e) { autoMixerPage->readAutomixConfig(d, e); })},
         {QStringLiteral("gpio"),
          [this](Doc &d, El &e) { gpioDialog->writeGpioConfig(d, e); },
-         [this](Doc &d, El &e) { gpioDialog->readGpioConfig(d, e); }},
+         mergedCopies([this](Doc &d, El &e) { gpioDialog->readGpioConfig(d, e); })},
         {QStringLiteral("HGroup"),
          [this](Doc &d, El &e) { groupManagerDialog()->writeGroupConfig(d, e); },
-         [this](Doc &d, El &e) { groupManagerDialog()->readGroupConfig(d, e); }},
+         mergedCopies([this](Doc &d, El &e) { groupManagerDialog()->readGroupConfig(d, e); })},
     };
     return configTable;
 }

@@ -330,45 +330,57 @@ void AecWidget::writeAecConfig(QDomDocument &document, QDomElement &aec)
 
 void AecWidget::readAecConfig(QDomElement aec)
 {
-    if (aec.tagName() != QLatin1String("AEC"))
-        return;
-    columns->clearInputs();
-    columns->clearReferences();
-    // Every child in file order: a later one of a tag changes its value again, a later list
-    // adds its channels. The level is shown and sent once, from the last readable one.
+    readAecConfigCopies({aec});
+}
+
+void AecWidget::readAecConfigCopies(const QVector<QDomElement> &copies)
+{
+    bool read = false;
     bool levelRead = false;
-    for (QDomElement child = aec.firstChildElement(); !child.isNull();
-         child = child.nextSiblingElement()) {
-        const QString tag = child.tagName();
-        int number = 0;
-        if (tag == QLatin1String("active")) {
-            readSwitch(child.text(), &active);
-        } else if (tag == QLatin1String("status")) {
-            // Only a strength the unit knows reaches it; another keeps the present one.
-            if (readWhole(child.text(), &number) && isNlpMode(number))
-                nlpMode = number;
-        } else if (tag == QLatin1String("ansactive")) {
-            readSwitch(child.text(), &ansActive);
-        } else if (tag == QLatin1String("ansstatus")) {
-            if (readWhole(child.text(), &number) && isAnsLevel(number))
-                ansLevel = number;
-        } else if (tag == QLatin1String("reflevel")) {
-            if (readLevelText(child.text(), &refLevel))
-                levelRead = true;
-        } else if (tag == QLatin1String("Ins")) {
-            columns->readInputs(child);
-        } else if (tag == QLatin1String("RefIns")) {
-            columns->readReferences(child);
+    for (const QDomElement &aec : copies) {
+        if (aec.tagName() != QLatin1String("AEC"))
+            continue;
+        read = true;
+        // Each element names its own inputs and references.
+        columns->clearInputs();
+        columns->clearReferences();
+        // Every child in file order: a later one of a tag changes its value again, a later
+        // list adds its channels. The level is shown and sent once, from the last readable one.
+        for (QDomElement child = aec.firstChildElement(); !child.isNull();
+             child = child.nextSiblingElement()) {
+            const QString tag = child.tagName();
+            int number = 0;
+            if (tag == QLatin1String("active")) {
+                readSwitch(child.text(), &active);
+            } else if (tag == QLatin1String("status")) {
+                // Only a strength the unit knows reaches it; another keeps the present one.
+                if (readWhole(child.text(), &number) && isNlpMode(number))
+                    nlpMode = number;
+            } else if (tag == QLatin1String("ansactive")) {
+                readSwitch(child.text(), &ansActive);
+            } else if (tag == QLatin1String("ansstatus")) {
+                if (readWhole(child.text(), &number) && isAnsLevel(number))
+                    ansLevel = number;
+            } else if (tag == QLatin1String("reflevel")) {
+                if (readLevelText(child.text(), &refLevel))
+                    levelRead = true;
+            } else if (tag == QLatin1String("Ins")) {
+                columns->readInputs(child);
+            } else if (tag == QLatin1String("RefIns")) {
+                columns->readReferences(child);
+            }
         }
+        // A list in another order than the writer's must not leave a channel checked but
+        // disabled, nor selected on both sides.
+        columns->settle();
     }
+    if (!read)
+        return;
     // The unit is programmed from the file even where the box already shows the level.
     if (levelRead) {
         showReferenceLevel();
         sendCommand(buildReferenceLevelCommand());
     }
-    // A list in another order than the writer's must not leave a channel checked but
-    // disabled, nor selected on both sides.
-    columns->settle();
     refreshAecControls();
     refreshAnsControls();
     sendAecAndReferenceMix();

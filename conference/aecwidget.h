@@ -4,6 +4,7 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QString>
+#include <QVector>
 #include <QWidget>
 
 #include <memory>
@@ -41,6 +42,8 @@ public:
     void setReferenceMeter(int channel, int rms);
     void writeAecConfig(QDomDocument &document, QDomElement &aec);
     void readAecConfig(QDomElement aec);
+    // Several elements of one file, in file order; the final state is sent once.
+    void readAecConfigCopies(const QVector<QDomElement> &copies);
 
     QString buildAecCommand() const;
     QString buildReferenceMixCommand() const;

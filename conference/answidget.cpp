@@ -130,9 +130,20 @@ void AnsWidget::writeAnsConfig(QDomDocument &document, QDomElement &ans)
 
 void AnsWidget::readAnsConfig(QDomDocument &, QDomElement ans)
 {
-    if (ans.tagName() != QLatin1String("ANS"))
+    readAnsConfigCopies({ans});
+}
+
+void AnsWidget::readAnsConfigCopies(const QVector<QDomElement> &copies)
+{
+    bool read = false;
+    for (const QDomElement &ans : copies) {
+        if (ans.tagName() != QLatin1String("ANS"))
+            continue;
+        read = true;
+        readAnsElement(ans, &active, &ansLevel, columns.get());
+    }
+    if (!read)
         return;
-    readAnsElement(ans, &active, &ansLevel, columns.get());
     refreshAnsControls();
     sendCommand(buildAnsCommand());
     if (dspMoudle)

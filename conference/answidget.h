@@ -4,6 +4,7 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QString>
+#include <QVector>
 #include <QWidget>
 
 #include <memory>
@@ -29,6 +30,8 @@ public:
     void applyAnsReply(QDomElement reply);
     void writeAnsConfig(QDomDocument &document, QDomElement &ans);
     void readAnsConfig(QDomDocument &document, QDomElement ans);
+    // Several elements of one file, in file order; the final state is sent once.
+    void readAnsConfigCopies(const QVector<QDomElement> &copies);
 
     QString buildAnsCommand() const;
 

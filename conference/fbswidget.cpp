@@ -576,9 +576,20 @@ void FbsWidget::writeAhcConfig(QDomDocument &document, QDomElement &ahc)
 
 void FbsWidget::readAhcConfig(QDomElement ahc)
 {
-    if (ahc.tagName() != QLatin1String("AHC"))
+    readAhcConfigCopies({ahc});
+}
+
+void FbsWidget::readAhcConfigCopies(const QVector<QDomElement> &copies)
+{
+    bool read = false;
+    for (const QDomElement &ahc : copies) {
+        if (ahc.tagName() != QLatin1String("AHC"))
+            continue;
+        read = true;
+        readAnsElement(ahc, &ansActive, &ansLevel, localInputs.get());
+    }
+    if (!read)
         return;
-    readAnsElement(ahc, &ansActive, &ansLevel, localInputs.get());
     refreshAhcControls();
     sendAhc();
 }

@@ -4,6 +4,7 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QString>
+#include <QVector>
 #include <QWidget>
 
 #include <memory>
@@ -59,6 +60,8 @@ public:
     void writeAhcConfig(QDomDocument &document, QDomElement &ahc);
     void readFbsConfig(QDomElement fbs);
     void readAhcConfig(QDomElement ahc);
+    // Several elements of one file, in file order; the final state is sent once.
+    void readAhcConfigCopies(const QVector<QDomElement> &copies);
 
     QString buildFbsCommand() const;
     QString buildAhcCommand() const;

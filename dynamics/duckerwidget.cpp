@@ -172,25 +172,37 @@ void DuckerWidget::writeDuckerConfig(QDomDocument &doc, QDomElement &duck)
 
 void DuckerWidget::readDuckerConfig(QDomElement duck)
 {
-    if (duck.tagName() != QLatin1String("DUCK"))
-        return;
-    clearTriggerSources();
-    for (QDomElement child = duck.firstChildElement(); !child.isNull();
-         child = child.nextSiblingElement()) {
-        const QString tag = child.tagName();
-        if (tag == QLatin1String("bypass")) {
-            readSwitch(child.text(), &bypass);
-        } else if (tag == QLatin1String("Ins")) {
-            // Whatever their tag, the children of "Ins" name trigger inputs.
-            for (QDomElement in = child.firstChildElement(); !in.isNull();
-                 in = in.nextSiblingElement())
-                checkTrigger(in);
-        } else {
-            for (const ValueField &f : kValueFields)
-                if (tag == QLatin1String(f.name))
-                    readWhole(child.text(), &(this->*f.member));
+    readDuckerConfigCopies({duck});
+}
+
+void DuckerWidget::readDuckerConfigCopies(const QVector<QDomElement> &copies)
+{
+    bool read = false;
+    for (const QDomElement &duck : copies) {
+        if (duck.tagName() != QLatin1String("DUCK"))
+            continue;
+        read = true;
+        // Each element names its own trigger sources; its values change what it names.
+        clearTriggerSources();
+        for (QDomElement child = duck.firstChildElement(); !child.isNull();
+             child = child.nextSiblingElement()) {
+            const QString tag = child.tagName();
+            if (tag == QLatin1String("bypass")) {
+                readSwitch(child.text(), &bypass);
+            } else if (tag == QLatin1String("Ins")) {
+                // Whatever their tag, the children of "Ins" name trigger inputs.
+                for (QDomElement in = child.firstChildElement(); !in.isNull();
+                     in = in.nextSiblingElement())
+                    checkTrigger(in);
+            } else {
+                for (const ValueField &f : kValueFields)
+                    if (tag == QLatin1String(f.name))
+                        readWhole(child.text(), &(this->*f.member));
+            }
         }
     }
+    if (!read)
+        return;
     loadDuckerParams(false);
     sendOwnCommand(0);
     tellOverview();

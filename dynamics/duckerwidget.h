@@ -7,6 +7,7 @@
 #include <QDomElement>
 #include <QMap>
 #include <QString>
+#include <QVector>
 
 class DspMoudle;
 class QPushButton;
@@ -33,6 +34,8 @@ public:
     void writeDuckerConfig(QDomDocument &doc, QDomElement &duck);
     // Reads a "DUCK" element and sends the ducker's state once.
     void readDuckerConfig(QDomElement duck);
+    // Several "DUCK" elements of one file, in file order; the final state is sent once.
+    void readDuckerConfigCopies(const QVector<QDomElement> &copies);
 
     void loadDuckerParams(bool send);
     QString buildDuckerCommand() const;

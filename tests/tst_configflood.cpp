@@ -274,15 +274,36 @@ void TstConfigFlood::copiesApplyInFileOrder_data()
                        "output/channel[101]/parameticEQ/bands/band[2]/@type=1",
                        "output/channel[101]/parameticEQ/bands/band[2]/@frq=900",
                        "output/channel[101]/parameticEQ/bands/band[2]=-4"};
-    QTest::newRow("two ducker elements: bypass, attack and trigger kept, sent once")
+    // Each ducker, echo-canceller and noise-suppression element names its own input list:
+    // a later one clears what an earlier one checked, and keeps the values it does not name.
+    QTest::newRow("two ducker elements: the second's triggers, the first's values, sent once")
+        << QByteArray("<DUCK><bypass>0</bypass><atktm>400</atktm><Ins><In no=\"8\"/><In no=\"4\"/>"
+                      "</Ins></DUCK><DUCK><lvl>-33</lvl><Ins><In no=\"10\"/></Ins></DUCK>")
+        << QByteArrayList{"<HDkr"}
+        << QByteArrayList{"<HDkr no=\"96\" bypass=\"0\" atktm=\"400\" rlstm=\"2000\" thrd=\"-20\" "
+                          "lvl=\"-33\"><In no=\"10\"></In></HDkr>"}
+        << QStringList{"DuckerWidget/activeBtn=checked", "DuckerWidget/atktmSpinBox=400",
+                       "DuckerWidget/lvlSpinBox=-33", "DuckerWidget/input5Btn=unchecked",
+                       "DuckerWidget/input9Btn=unchecked", "DuckerWidget/input11Btn=checked"}
+        << QStringList{"DUCK/bypass=0", "DUCK/atktm=400", "DUCK/lvl=-33", "DUCK/Ins/In/@no=10"};
+    QTest::newRow("two ducker elements, the second without a list: no trigger left")
         << QByteArray("<DUCK><bypass>0</bypass><atktm>50</atktm><Ins><In no=\"5\"/></Ins></DUCK>"
                       "<DUCK><lvl>-30</lvl></DUCK>")
         << QByteArrayList{"<HDkr"}
         << QByteArrayList{"<HDkr no=\"96\" bypass=\"0\" atktm=\"50\" rlstm=\"2000\" thrd=\"-20\" "
-                          "lvl=\"-30\"><In no=\"5\"></In></HDkr>"}
+                          "lvl=\"-30\"></HDkr>"}
         << QStringList{"DuckerWidget/activeBtn=checked", "DuckerWidget/atktmSpinBox=50",
-                       "DuckerWidget/lvlSpinBox=-30", "DuckerWidget/input6Btn=checked"}
-        << QStringList{"DUCK/bypass=0", "DUCK/atktm=50", "DUCK/lvl=-30", "DUCK/Ins/In/@no=5"};
+                       "DuckerWidget/lvlSpinBox=-30", "DuckerWidget/input6Btn=unchecked"}
+        << QStringList{"DUCK/bypass=0", "DUCK/atktm=50", "DUCK/lvl=-30", "DUCK/Ins/In=(missing)"};
+    QTest::newRow("two ducker elements with two lists in the second: its lists add up")
+        << QByteArray("<DUCK><Ins><In no=\"5\"/></Ins></DUCK>"
+                      "<DUCK><Ins><In no=\"6\"/></Ins><Ins><In no=\"7\"/></Ins></DUCK>")
+        << QByteArrayList{"<HDkr"}
+        << QByteArrayList{"<HDkr no=\"96\" bypass=\"1\" atktm=\"100\" rlstm=\"2000\" thrd=\"-20\" "
+                          "lvl=\"-20\"><In no=\"6\"></In><In no=\"7\"></In></HDkr>"}
+        << QStringList{"DuckerWidget/input6Btn=unchecked", "DuckerWidget/input7Btn=checked",
+                       "DuckerWidget/input8Btn=checked"}
+        << QStringList{};
     QTest::newRow("two automixer sections: an input's copies add up")
         << QByteArray("<AM><Ins><In no=\"2\" auto=\"1\" level=\"-6\"/></Ins></AM>"
                       "<AM><Ins><In no=\"2\" pry=\"3\"/></Ins></AM>")
@@ -309,15 +330,31 @@ void TstConfigFlood::copiesApplyInFileOrder_data()
                           + "</HFbs>"}
         << QStringList{"FbsWidget/mxdpDoubleSpinBox=-10.0"}
         << QStringList{"FBS/mxdp=-10", "FBS/bands/band[3]/@frq=500", "FBS/bands/band[3]/@fix=1"};
-    QTest::newRow("two echo-canceller sections: the switch and input of the first stay")
+    QTest::newRow("two echo-canceller sections: the first's switch, the second's lists")
         << QByteArray("<AEC><active>1</active><Ins><In no=\"1\"/></Ins></AEC>"
                       "<AEC><status>3</status><RefIns><In no=\"2\"/></RefIns></AEC>")
         << QByteArrayList{"<HAec", "<HMmx no=\"196\""}
-        << QByteArrayList{"<HAec aec=\"3\" ans=\"0\"><In no=\"1\"></In></HAec>",
+        << QByteArrayList{"<HAec aec=\"3\" ans=\"0\"></HAec>",
                           "<HMmx no=\"196\"><In no=\"2\">0</In></HMmx>"}
-        << QStringList{"AecWidget/activeBtn=checked", "AecWidget/input2Btn=checked",
+        << QStringList{"AecWidget/activeBtn=checked", "AecWidget/input2Btn=unchecked",
                        "AecWidget/refInput3Btn=checked"}
-        << QStringList{"AEC/active=1", "AEC/status=3", "AEC/Ins/In/@no=1", "AEC/RefIns/In/@no=2"};
+        << QStringList{"AEC/active=1", "AEC/status=3", "AEC/Ins/In=(missing)",
+                       "AEC/RefIns/In/@no=2"};
+    QTest::newRow("two noise-suppression sections: the first's switch and level, the second's list")
+        << QByteArray("<ANS><active>1</active><status>9</status><Ins><In no=\"1\"/></Ins></ANS>"
+                      "<ANS><Ins><In no=\"3\"/></Ins></ANS>")
+        << QByteArrayList{"<HAns"}
+        << QByteArrayList{"<HAns ans=\"9\"><In no=\"3\"></In></HAns>"}
+        << QStringList{"AnsWidget/activeBtn=checked", "AnsWidget/input2Btn=unchecked",
+                       "AnsWidget/input4Btn=checked"}
+        << QStringList{"ANS/active=1", "ANS/status=9", "ANS/Ins/In/@no=3"};
+    QTest::newRow("two local noise-suppression sections: the first's switch, the second's list")
+        << QByteArray("<AHC><active>1</active><Ins><In no=\"0\"/></Ins></AHC>"
+                      "<AHC><status>12</status><Ins><In no=\"2\"/></Ins></AHC>")
+        << QByteArrayList{"<HAhc"}
+        << QByteArrayList{"<HAhc ahc=\"1\" ans=\"12\"><In no=\"2\"></In></HAhc>"}
+        << QStringList{"FbsWidget/input1Btn=unchecked", "FbsWidget/input3Btn=checked"}
+        << QStringList{"AHC/active=1", "AHC/status=12", "AHC/Ins/In/@no=2"};
     QTest::newRow("a pin twice: the second keeps the channel the first gave")
         << QByteArray("<gpio><HGpio no=\"2\" opt=\"1\" type=\"1\" chnl=\"3\">5</HGpio>"
                       "<HGpio no=\"2\" opt=\"2\" type=\"1\">7</HGpio></gpio>")

@@ -55,9 +55,12 @@ private:
         for (ConfigSection &section : table) {
             auto read = section.read;
             const QString tag = section.tag;
-            section.read = [this, read, tag](QDomDocument &d, QDomElement &e) {
-                readCalls.append(tag + QLatin1Char('/') + e.attribute("mark"));
-                read(d, e);
+            section.read = [this, read, tag](QDomDocument &d, const QVector<QDomElement> &c) {
+                QStringList marks;
+                for (const QDomElement &e : c)
+                    marks << e.attribute("mark");
+                readCalls.append(tag + QLatin1Char('/') + marks.join(QLatin1Char('+')));
+                read(d, c);
             };
         }
         w->configTable = table;
@@ -195,8 +198,9 @@ void TstMainWindowConfig::readersFollowTheFileNotTheTable()
     dialogs->setOpenFileName(path);
     w->openConfigSlot();
     QTRY_VERIFY(!w->isOpeningConfig());
-    // A section named twice is read once, from its last copy and in that copy's place.
-    QCOMPARE(readCalls, QStringList({"HGroup/1", "input/3", "gpio/4"}));
+    // A section named twice is read once, with both copies in file order, in the last one's
+    // place.
+    QCOMPARE(readCalls, QStringList({"HGroup/1", "input/3", "gpio/2+4"}));
 }
 
 void TstMainWindowConfig::refusedFiles_data()
