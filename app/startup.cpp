@@ -1,5 +1,7 @@
 #include "app/startup.h"
 
+#include "app/mainwindow.h"
+
 #include <QApplication>
 #include <QFont>
 
@@ -30,4 +32,24 @@ void installApplicationStyleSheet()
         "background-color: palette(base); selection-color: palette(highlighted-text); "
         "selection-background-color: palette(highlight);}"
         "QFileDialog QComboBox::item:selected{color: palette(highlighted-text);}"));
+}
+
+int runProgram(int argc, char **argv, const StartHooks &hooks)
+{
+    QApplication app(argc, argv);
+    if (hooks.onApplication)
+        hooks.onApplication(app);
+    // The look goes in before any widget exists: an application sheet installed later makes
+    // Qt restyle every widget already built.
+    installApplicationFont();
+    installApplicationStyleSheet();
+    int result;
+    {
+        MainWindow window;
+        if (hooks.onWindow)
+            hooks.onWindow(window);
+        window.show();
+        result = app.exec();
+    } // the window goes before the application object
+    return result;
 }

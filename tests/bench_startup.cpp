@@ -52,8 +52,10 @@ double processCpuMs()
 class FirstPaint : public QObject
 {
 public:
+    // Goes with the window.
     explicit FirstPaint(QWidget *window, std::function<void()> report = printPainted)
-        : m_window(window)
+        : QObject(window)
+        , m_window(window)
         , m_report(std::move(report))
     {
         window->installEventFilter(this);
@@ -84,16 +86,12 @@ private:
     bool m_seen = false;
 };
 
-// What main() does, up to the first paint.
+// The program's own start, up to the first paint.
 int runConsole(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    installApplicationFont();
-    installApplicationStyleSheet();
-    MainWindow window;
-    FirstPaint watcher(&window);
-    window.show();
-    return app.exec();
+    StartHooks hooks;
+    hooks.onWindow = [](MainWindow &window) { new FirstPaint(&window); };
+    return runProgram(argc, argv, hooks);
 }
 
 // How often Qt styles a widget before the window's first paint, seen from outside the program:
@@ -127,6 +125,7 @@ StylingCounts &stylingCounts()
 class PolishCounter : public QObject
 {
 public:
+    using QObject::QObject;
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Polish && watched->isWidgetType()
@@ -152,25 +151,25 @@ public:
     }
 };
 
-// What main() does, counted; writes "styled <polished> <stylings> <sheet stylings>" once the
-// window's first paint is done.
+// The program's own start, counted; writes "styled <polished> <stylings> <sheet stylings>"
+// once the window's first paint is done.
 int runConsoleCounted(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    PolishCounter polishes;
-    app.installEventFilter(&polishes);
-    // Under the application sheet, as the platform's own style would be.
-    QApplication::setStyle(new StylingCounter);
-    installApplicationFont();
-    installApplicationStyleSheet();
-    MainWindow window;
-    FirstPaint watcher(&window, [] {
-        StylingCounts &counts = stylingCounts();
-        counts.counting = false;
-        std::printf("styled %d %d %d\n", counts.polished, counts.stylings, counts.sheetStylings);
-    });
-    window.show();
-    return app.exec();
+    StartHooks hooks;
+    hooks.onApplication = [](QApplication &app) {
+        app.installEventFilter(new PolishCounter(&app));
+        // Under the application sheet, as the platform's own style would be.
+        QApplication::setStyle(new StylingCounter);
+    };
+    hooks.onWindow = [](MainWindow &window) {
+        new FirstPaint(&window, [] {
+            StylingCounts &counts = stylingCounts();
+            counts.counting = false;
+            std::printf("styled %d %d %d\n", counts.polished, counts.stylings,
+                        counts.sheetStylings);
+        });
+    };
+    return runProgram(argc, argv, hooks);
 }
 
 // The same number of widgets with no look of their own: push buttons, labels and frames
