@@ -377,10 +377,10 @@ void TstMainWindowConference::hostileConfiguration()
     QCOMPARE(closer.count(), 0);
     // Strength, levels out of range and the unreadable level keep what the pages had; an "In"
     // without a readable number names input 1, as in a reply. The two "AHC" and the two "ANS"
-    // are each read as one, in file order: the later copy keeps what the first switched on and
-    // selected, and each page sends once.
+    // are read in file order: the later copy keeps what the first switched on, names its own
+    // inputs (none), and each page sends once.
     QCOMPARE(rig->drainLink(),
-             QByteArray("<HAhc ahc=\"1\" ans=\"6\"><In no=\"0\"></In><In no=\"96\"></In></HAhc>\n"
+             QByteArray("<HAhc ahc=\"1\" ans=\"6\"></HAhc>\n"
                         "<HAec aec=\"2\" ans=\"6\"><In no=\"0\"></In></HAec>\n"
                         "<HMmx no=\"196\"></HMmx>\n"
                         "<HAns ans=\"6\"></HAns>\n"));
