@@ -23,6 +23,7 @@
 #include "settings/serialdialog.h"
 #include "widgets/aboutdialog.h"
 #include "widgets/cpuinfowidget.h"
+#include "widgets/inputrules.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -93,6 +94,14 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    // Destruction has begun: a typed value not committed is dropped, and nothing the pages and
+    // dialogs emit while they go reaches this window, which is soon no MainWindow any more.
+    dropUncommittedEditsEverywhere();
+    for (QWidget *window : ownWindows()) {
+        QObject::disconnect(window, nullptr, this, nullptr);
+        for (QObject *child : window->findChildren<QObject *>())
+            QObject::disconnect(child, nullptr, this, nullptr);
+    }
     // A file still being read is waited for and dropped, before the pages it would reach go.
     setConfigBusy(false);
     delete configReader;
@@ -314,8 +323,27 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+QList<QWidget *> MainWindow::ownWindows() const
+{
+    QList<QWidget *> windows{const_cast<MainWindow *>(this)};
+    for (QDialog *dialog : dialogs())
+        if (dialog->parentWidget() != this)
+            windows << dialog;
+    if (netControl)
+        windows << netControl;
+    return windows;
+}
+
+void MainWindow::dropUncommittedEditsEverywhere()
+{
+    for (QWidget *window : ownWindows())
+        dropUncommittedEdits(window);
+}
+
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    // What the operator typed and did not commit is not sent while the console closes.
+    dropUncommittedEditsEverywhere();
     saveDefaultIni();
     // The operator has closed the console: a file still being read reprograms nothing.
     if (isOpeningConfig()) {

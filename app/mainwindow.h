@@ -152,6 +152,11 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // This window and every window it made, the network dialog included.
+    QList<QWidget *> ownWindows() const;
+    // Closing or destroyed: the operator's uncommitted edits in them are dropped, unsent.
+    void dropUncommittedEditsEverywhere();
+
     friend class TstMainWindow;
     friend class TstMainWindowActions;
     friend class TstMainWindowSettings;

@@ -6,6 +6,7 @@
 #include "widgets/numbertext.h"
 #include "widgets/framelessdrag.h"
 #include "widgets/levelmapping.h"
+#include "widgets/inputrules.h"
 
 #include <QDoubleSpinBox>
 #include <QEvent>
@@ -88,6 +89,9 @@ HGroupManager::HGroupManager(QWidget *parent)
 
 HGroupManager::~HGroupManager()
 {
+    // Going: a value typed and not committed is dropped, and no slot of this dialog runs
+    // while QDialog and QWidget hide what is left of it.
+    dropUncommittedEdits(this);
     delete ui;
 }
 

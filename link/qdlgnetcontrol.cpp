@@ -6,6 +6,7 @@
 
 #include "widgets/framelessdrag.h"
 #include "widgets/updatesuccessfuldialog.h"
+#include "widgets/inputrules.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -399,6 +400,9 @@ qDlgNetControl::qDlgNetControl(DoWork *worker, const DeviceInfo &info, QWidget *
 
 qDlgNetControl::~qDlgNetControl()
 {
+    // Going: a value typed and not committed is dropped, and no slot of this dialog runs
+    // while QDialog and QWidget hide what is left of it.
+    dropUncommittedEdits(this);
     if (connecting)
         QApplication::restoreOverrideCursor();
     delete ui;

@@ -3,6 +3,7 @@
 #include "forms/commanddialogform.h"
 #include "settings/cmdcodetable.h"
 #include "settings/settingsdialogframe.h"
+#include "widgets/inputrules.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -172,6 +173,9 @@ CommandDialog::CommandDialog(QWidget *parent)
 
 CommandDialog::~CommandDialog()
 {
+    // Going: a value typed and not committed is dropped, and no slot of this dialog runs
+    // while QDialog and QWidget hide what is left of it.
+    dropUncommittedEdits(this);
     delete ui;
 }
 

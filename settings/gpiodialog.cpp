@@ -4,6 +4,7 @@
 #include "settings/settingsdialogframe.h"
 #include "widgets/configchildren.h"
 #include "widgets/numbertext.h"
+#include "widgets/inputrules.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -174,6 +175,9 @@ GpioDialog::GpioDialog(QWidget *parent)
 
 GpioDialog::~GpioDialog()
 {
+    // Going: a value typed and not committed is dropped, and no slot of this dialog runs
+    // while QDialog and QWidget hide what is left of it.
+    dropUncommittedEdits(this);
     delete ui;
 }
 

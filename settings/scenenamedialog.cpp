@@ -2,6 +2,7 @@
 
 #include "forms/scenenamedialogform.h"
 #include "settings/settingsdialogframe.h"
+#include "widgets/inputrules.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -19,6 +20,9 @@ SceneNameDialog::SceneNameDialog(QWidget *parent)
 
 SceneNameDialog::~SceneNameDialog()
 {
+    // Going: a value typed and not committed is dropped, and no slot of this dialog runs
+    // while QDialog and QWidget hide what is left of it.
+    dropUncommittedEdits(this);
     delete ui;
 }
 

@@ -4,6 +4,7 @@
 
 #include "forms/serialdialogform.h"
 #include "settings/settingsdialogframe.h"
+#include "widgets/inputrules.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -35,6 +36,9 @@ SerialDialog::SerialDialog(QWidget *parent)
 
 SerialDialog::~SerialDialog()
 {
+    // Going: a value typed and not committed is dropped, and no slot of this dialog runs
+    // while QDialog and QWidget hide what is left of it.
+    dropUncommittedEdits(this);
     delete ui;
 }
 

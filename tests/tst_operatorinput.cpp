@@ -7,6 +7,7 @@
 #include "support/fbscommands.h"
 #include "support/peqcommandtext.h"
 #include "support/pageinput.h"
+#include "support/surfaces.h"
 #include "support/windowdialog.h"
 
 #include <QAbstractButton>
@@ -180,10 +181,7 @@ private:
     QPointer<QWidget> shownDialog;
     void hideSurface(QWidget *root);
     void clearFocus();
-    QStackedWidget *mainStack() const
-    {
-        return w->findChild<QStackedWidget *>(QStringLiteral("mainStackedWidget"));
-    }
+    QStackedWidget *mainStack() const { return ::mainStack(w); }
 
     ConnectedMainWindow *rig = nullptr;
     MainWindow *w = nullptr;
@@ -244,42 +242,10 @@ void TstOperatorInput::addSurfaceRows()
 
 QWidget *TstOperatorInput::showSurface(const QString &surface)
 {
-    if (surface.startsWith(QLatin1String("page "))) {
-        const int index = surface.mid(5).toInt();
-        mainStack()->setCurrentIndex(index);
-        QWidget *page = mainStack()->widget(index);
-        // The matrix shows its level column once a submix is picked.
-        if (auto *submix = page->findChild<QAbstractButton *>(QStringLiteral("submix1TBtn")))
-            if (!submix->isChecked())
-                submix->click();
-        return page;
-    }
-    if (surface == QLatin1String("faders")) {
-        // The window's own fader areas, not the automixer's area of the same name.
-        for (QWidget *area : w->findChildren<QWidget *>(QStringLiteral("inputScrollArea")))
-            if (!mainStack()->isAncestorOf(area))
-                return area->parentWidget();
-        return nullptr;
-    }
-    QWidget *dialog = nullptr;
-    if (surface == QLatin1String("qDlgNetControl")) {
-        for (QWidget *top : QApplication::topLevelWidgets())
-            if (qobject_cast<qDlgNetControl *>(top))
-                dialog = top;
-    } else {
-        dialog = windowDialog(w, surface);
-        // Placed over the window as the window opens it, but not modal: the test goes on.
-        if (dialog && dialog->parentWidget() != w)
-            dialog->setParent(w, dialog->windowFlags());
-    }
-    if (!dialog)
-        return nullptr;
-    shownDialog = dialog;
-    dialog->show();
-    dialog->activateWindow();
-    if (!QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }))
-        return nullptr;
-    return dialog;
+    QWidget *root = ::showSurface(w, surface);
+    if (root && root->isWindow() && root != w)
+        shownDialog = root;
+    return root;
 }
 
 void TstOperatorInput::hideSurface(QWidget *root)
@@ -503,19 +469,7 @@ QWidget *TstOperatorInput::showControl(const QString &surface, const QStringList
                                        const QString &name)
 {
     QWidget *root = showSurface(surface);
-    if (!root)
-        return nullptr;
-    for (const QString &button : buttons) {
-        auto *b = root->findChild<QAbstractButton *>(button);
-        if (!b)
-            return nullptr;
-        if (!b->isChecked())
-            b->click();
-    }
-    for (QWidget *c : root->findChildren<QWidget *>(name))
-        if (c->isVisible())
-            return c;
-    return nullptr;
+    return root ? ::showControl(root, buttons, name) : nullptr;
 }
 
 // One row: a control shown by a page button, set to a start value, then the operator's steps,

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QValidator>
 
@@ -211,6 +212,41 @@ bool InputRules::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     return false;
+}
+
+namespace {
+
+void dropEdit(QWidget *focused)
+{
+    QWidget *field = focused;
+    for (QWidget *w = focused; w && !w->isWindow(); w = w->parentWidget())
+        if (qobject_cast<QAbstractSpinBox *>(w) || qobject_cast<QComboBox *>(w)) {
+            field = w;
+            break;
+        }
+    const QSignalBlocker quietField(field);
+    const QSignalBlocker quietFocused(focused);
+    // Setting a box to its own value puts its text back and forgets the pending commit.
+    if (auto *b = qobject_cast<QSpinBox *>(field))
+        b->setValue(b->value());
+    else if (auto *b = qobject_cast<QDoubleSpinBox *>(field))
+        b->setValue(b->value());
+    focused->clearFocus();
+}
+
+} // namespace
+
+void dropUncommittedEdits(QWidget *root)
+{
+    if (!root)
+        return;
+    QList<QWidget *> windows{root};
+    for (QWidget *w : root->findChildren<QWidget *>())
+        if (w->isWindow())
+            windows << w;
+    for (QWidget *window : qAsConst(windows))
+        if (QWidget *focused = window->focusWidget())
+            dropEdit(focused);
 }
 
 void installInputRules()

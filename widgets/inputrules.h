@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+class QWidget;
+
 // How the operator's wheel, keys and typing reach the controls, the same on every page and
 // dialog. One filter on the application object, installed when the application is created,
 // so that no form has to remember it:
@@ -21,3 +23,9 @@ private:
     using QObject::QObject;
     friend void installInputRules();
 };
+
+// For a window that is closing or whose destruction has begun: ends the operator's edit in
+// root and in every window among its descendants without committing it. A typed value not yet
+// committed is dropped, the focus leaves the field, and nothing is emitted, so no page slot
+// runs and nothing is sent for it while the window goes.
+void dropUncommittedEdits(QWidget *root);

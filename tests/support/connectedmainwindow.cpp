@@ -22,6 +22,12 @@ ConnectedMainWindow::~ConnectedMainWindow()
     delete m_unit;
 }
 
+void ConnectedMainWindow::destroyWindow()
+{
+    delete m_window;
+    m_window = nullptr;
+}
+
 DoWork *ConnectedMainWindow::worker() const
 {
     return m_window->linkWorker;

@@ -20,6 +20,8 @@ public:
     ConnectedMainWindow &operator=(const ConnectedMainWindow &) = delete;
 
     MainWindow *window() const { return m_window; }
+    // Destroys the window now; the unit and the folder stay, window() is null afterwards.
+    void destroyWindow();
     FakeUnit *unit() const { return m_unit; }
     DoWork *worker() const; // the window's link worker
     QString filePath(const QString &name) const { return m_workDir.filePath(name); }
