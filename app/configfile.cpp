@@ -1,9 +1,9 @@
 #include "app/configfile.h"
 
+#include "app/regularfile.h"
+
 #include <QDebug>
 #include <QDomProcessingInstruction>
-#include <QFile>
-#include <QFileInfo>
 #include <QStringList>
 #include <QSaveFile>
 #include <QTextStream>
@@ -105,27 +105,11 @@ bool parse(const QString &path, QDomDocument *document, QString *error)
     QString reason;
     if (!error)
         error = &reason;
-    // Only a regular file: opening a FIFO blocks until a writer comes, a device may never end.
-    if (!QFileInfo(path).isFile()) {
-        *error = QStringLiteral("not a regular file");
+    // Opened without waiting and checked as opened: a FIFO, a device or a file grown past the
+    // limit is refused whatever the path held a moment before.
+    QByteArray bytes;
+    if (RegularFile::read(path, kMaxFileSize, &bytes, error) != RegularFile::Result::Read)
         return false;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = file.errorString();
-        return false;
-    }
-    if (file.size() > kMaxFileSize) {
-        *error = QStringLiteral("file too large");
-        return false;
-    }
-    // One byte more than the limit tells a file that grew or lied about its size.
-    const QByteArray bytes = file.read(kMaxFileSize + 1);
-    file.close();
-    if (bytes.size() > kMaxFileSize) {
-        *error = QStringLiteral("file too large");
-        return false;
-    }
     if (!checkStructure(bytes, error))
         return false;
     QDomDocument parsed;

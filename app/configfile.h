@@ -39,9 +39,9 @@ QDomDocument build(const QVector<ConfigSection> &sections);
 // unless the new one was written completely.
 bool save(const QDomDocument &document, const QString &path);
 
-// Reads and parses the whole file. Refuses, without touching *document, anything but a
-// regular file, a file that cannot be opened, that is too large, not well-formed, carries a
-// DTD, or nests or counts beyond the limits above.
+// Reads (RegularFile::read) and parses the whole file. Refuses, without touching *document,
+// anything but a regular file, a file that cannot be opened, that is too large, not
+// well-formed, carries a DTD, or nests or counts beyond the limits above.
 bool parse(const QString &path, QDomDocument *document, QString *error = nullptr);
 
 // Hands the child elements of the document element to the section of the same tag (exact

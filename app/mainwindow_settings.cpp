@@ -2,6 +2,7 @@
 
 #include "app/mainwindow.h"
 
+#include "app/regularfile.h"
 #include "conference/aecwidget.h"
 #include "conference/answidget.h"
 #include "conference/automixter.h"
@@ -14,9 +15,10 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
-#include <QFileInfo>
 #include <QLibraryInfo>
+#include <QSaveFile>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTranslator>
 
 namespace {
@@ -25,33 +27,49 @@ const QString kIniPath = QStringLiteral("./default.ini");
 
 // The program writes about two kilobytes; a file far beyond that is not ours.
 constexpr qint64 kMaxIniSize = 1024 * 1024;
+// What the program adds to a file it read: its own keys, a few kilobytes.
+constexpr qint64 kMaxIniGrowth = 64 * 1024;
 
-bool iniTooLarge()
+// QSettings opens its file itself, and opens it again to merge when it writes: a FIFO put at
+// "./default.ini" would hold the start or the close in open() for good. So QSettings only
+// ever sees a private copy, made from bytes read safely; what it writes there goes back to
+// "./default.ini" in one atomic replace.
+class IniCopy
 {
-    const QFileInfo info(kIniPath);
-    return info.exists() && info.size() > kMaxIniSize;
-}
+public:
+    explicit IniCopy(const QByteArray &bytes)
+    {
+        if (!m_dir.isValid())
+            return;
+        QFile file(path());
+        m_valid = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()
+            && file.flush();
+    }
+    bool isValid() const { return m_valid; }
+    QString path() const { return m_dir.filePath(QStringLiteral("default.ini")); }
 
-// A FIFO or a device in its place would block the window in open() or never end.
-bool iniNotRegular()
-{
-    const QFileInfo info(kIniPath);
-    return info.exists() && !info.isFile();
-}
+private:
+    QTemporaryDir m_dir;
+    bool m_valid = false;
+};
 
 } // namespace
 
 void MainWindow::loadDefaultIni()
 {
-    if (iniNotRegular()) {
-        qDebug() << "default.ini is not a regular file; keeping the defaults";
+    QByteArray bytes;
+    QString error;
+    const RegularFile::Result read = RegularFile::read(kIniPath, kMaxIniSize, &bytes, &error);
+    if (read != RegularFile::Result::Read && read != RegularFile::Result::Missing) {
+        qDebug() << "default.ini cannot be used:" << error << "- keeping the defaults";
         return;
     }
-    if (iniTooLarge()) {
-        qDebug() << "default.ini is too large; keeping the defaults";
+    const IniCopy copy(bytes);
+    if (!copy.isValid()) {
+        qDebug() << "default.ini: no room for a working copy; keeping the defaults";
         return;
     }
-    QSettings settings(kIniPath, QSettings::IniFormat);
+    QSettings settings(copy.path(), QSettings::IniFormat);
     settings.setIniCodec("UTF-8");
     // A file Qt cannot parse may hand back any fragment of it; take the defaults instead.
     if (settings.status() != QSettings::NoError) {
@@ -80,29 +98,58 @@ void MainWindow::loadDefaultIni()
 
 void MainWindow::saveDefaultIni()
 {
-    if (iniNotRegular()) {
-        qDebug() << "default.ini is not a regular file; the settings are not written";
+    // Read again now: keys the program does not write stay as the file has them at the close.
+    QByteArray bytes;
+    QString error;
+    switch (RegularFile::read(kIniPath, kMaxIniSize, &bytes, &error)) {
+    case RegularFile::Result::Read:
+    case RegularFile::Result::Missing:
+        break;
+    case RegularFile::Result::TooLarge:
+        // Not ours: it is replaced by the program's keys alone.
+        bytes.clear();
+        break;
+    case RegularFile::Result::NotRegular:
+    case RegularFile::Result::Failed:
+        qDebug() << "default.ini cannot be used:" << error << "- the settings are not written";
         return;
     }
-    // An oversized file would be read back whole just to merge our keys into it.
-    if (iniTooLarge())
-        QFile::remove(kIniPath);
-    QSettings settings(kIniPath, QSettings::IniFormat);
-    settings.setIniCodec("UTF-8");
+    const IniCopy copy(bytes);
+    if (!copy.isValid()) {
+        qDebug() << "default.ini: no room for a working copy; the settings are not written";
+        return;
+    }
+    {
+        QSettings settings(copy.path(), QSettings::IniFormat);
+        settings.setIniCodec("UTF-8");
 
-    settings.beginGroup(QStringLiteral("channelName"));
-    for (auto it = channelNames.cbegin(); it != channelNames.cend(); ++it)
-        settings.setValue(QStringLiteral("channel%1").arg(it.key()), it.value());
-    settings.endGroup();
+        settings.beginGroup(QStringLiteral("channelName"));
+        for (auto it = channelNames.cbegin(); it != channelNames.cend(); ++it)
+            settings.setValue(QStringLiteral("channel%1").arg(it.key()), it.value());
+        settings.endGroup();
 
-    settings.beginGroup(QStringLiteral("General"));
-    saveLanguageSetting(settings);
-    settings.endGroup();
+        settings.beginGroup(QStringLiteral("General"));
+        saveLanguageSetting(settings);
+        settings.endGroup();
 
-    sceneDialog->saveSceneNames(settings);
-    settings.sync();
-    if (settings.status() == QSettings::AccessError)
-        qDebug() << "default.ini could not be written";
+        sceneDialog->saveSceneNames(settings);
+        settings.sync();
+        if (settings.status() == QSettings::AccessError) {
+            qDebug() << "default.ini: the working copy could not be written";
+            return;
+        }
+    }
+    QByteArray written;
+    if (RegularFile::read(copy.path(), kMaxIniSize + kMaxIniGrowth, &written, &error)
+        != RegularFile::Result::Read) {
+        qDebug() << "default.ini: the working copy cannot be read back:" << error;
+        return;
+    }
+    // Whatever is at the path now is replaced by a rename, never opened.
+    QSaveFile file(kIniPath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(written) != written.size()
+        || !file.commit())
+        qDebug() << "default.ini could not be written:" << file.errorString();
 }
 
 void MainWindow::loadLanguageSetting(QSettings &settings)

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "app/mainwindow.h"
+#include "app/regularfile.h"
 #include "app/startup.h"
 #include "conference/aecwidget.h"
 #include "conference/answidget.h"
@@ -13,6 +14,7 @@
 #include "overview/dspmoudle.h"
 #include "support/fakesearchresponder.h"
 #include "support/fakeunit.h"
+#include "support/pathswaps.h"
 #include "support/tempworkdir.h"
 #include "support/testfiles.h"
 #include "widgets/aboutdialog.h"
@@ -51,6 +53,9 @@ private slots:
     void unusableFilesGiveTheDefaults();
     void oversizedFileIsReplacedOnClose();
     void iniThatIsNoFileIsLeftAlone();
+    void iniSwappedAtStartOrClose_data();
+    void iniSwappedAtStartOrClose();
+    void keysWrittenByOthersDuringTheRunAreKept();
     void storedChineseStartsInChinese();
     void otherLanguageTextsAreIgnored();
     void switchRetranslatesWindowPagesAndOpenDialogs();
@@ -151,6 +156,7 @@ void TstMainWindowSettings::init()
 
 void TstMainWindowSettings::cleanup()
 {
+    RegularFile::setCheckedHook({});
     delete workDir;
     workDir = nullptr;
 }
@@ -319,6 +325,122 @@ void TstMainWindowSettings::iniThatIsNoFileIsLeftAlone()
     }
     QFileInfo info("default.ini");
     QVERIFY(info.exists() && !info.isFile());
+}
+
+void TstMainWindowSettings::iniSwappedAtStartOrClose_data()
+{
+    QTest::addColumn<QString>("when");       // "start" or "close"
+    QTest::addColumn<QString>("before");     // put at the path before that read, if not empty
+    QTest::addColumn<QString>("afterCheck"); // done once the opened file has been checked
+    QTest::addColumn<QString>("name");       // channel 0's name during the run
+    QTest::addColumn<QString>("left");       // what the path holds after the close
+
+    // Not a regular file when read: the defaults at the start, nothing written at the close.
+    for (const QString when : {"start", "close"}) {
+        const QString name = when == "start" ? "IN1" : "Lectern";
+        for (const QString kind : {"fifo", "link to a fifo", "folder", "device"})
+            QTest::addRow("%s at the %s", qPrintable(kind), qPrintable(when))
+                << when << kind << "" << name << "not a file";
+        // Past the limit: not read at the start; at the close replaced by the program's keys.
+        QTest::addRow("oversized at the %s", qPrintable(when))
+            << when << "oversized" << "" << name << "the program's keys";
+    }
+    QTest::newRow("grows past the limit after the check, at the start")
+        << "start" << "" << "grow" << "IN1" << "the program's keys";
+    QTest::newRow("grows past the limit after the check, at the close")
+        << "close" << "" << "grow" << "Lectern" << "the program's keys";
+    // The file opened is the file read; a save replaces whatever is there by then.
+    QTest::newRow("swapped for a fifo after the check, at the start")
+        << "start" << "" << "fifo" << "Lectern" << "not a file";
+    QTest::newRow("swapped for a fifo after the check, at the close")
+        << "close" << "" << "fifo" << "Lectern" << "all keys";
+    QTest::newRow("swapped for a folder after the check, at the close")
+        << "close" << "" << "folder" << "Lectern" << "not a file";
+}
+
+// "./default.ini" swapped for a FIFO nobody writes, a folder, a device or a file growing past
+// the limit, before or while it is read at the start or at the close: the window starts and
+// closes all the same, and never waits for the path.
+void TstMainWindowSettings::iniSwappedAtStartOrClose()
+{
+    QFETCH(QString, when);
+    QFETCH(QString, before);
+    QFETCH(QString, afterCheck);
+    QFETCH(QString, name);
+    QFETCH(QString, left);
+    writeIni("[channelName]\nchannel0=Lectern\n[other]\nkept=yes\n");
+    const QString path = QStringLiteral("./default.ini");
+    const QByteArray junk = "[junk]\n" + QByteArray(2 * 1024 * 1024, 'j') + "=1\n";
+    bool hookDone = false;
+    auto change = [&] {
+        if (before == "oversized")
+            return writeFileBytes(path, junk);
+        if (!before.isEmpty() && !putAtPath(path, before))
+            return false;
+        if (afterCheck.isEmpty())
+            return true;
+        RegularFile::setCheckedHook([&](const QString &checked) {
+            if (checked != path || hookDone)
+                return;
+            if (afterCheck == "grow") {
+                QFile file(path);
+                hookDone = file.open(QIODevice::Append) && file.write(junk) == junk.size();
+            } else {
+                hookDone = putAtPath(path, afterCheck);
+            }
+        });
+        return true;
+    };
+
+    FifoRescue rescue(path);
+    {
+        if (when == "start")
+            QVERIFY(change());
+        MainWindow w;
+        QCOMPARE(w.channelNames.value(0), name);
+        QCOMPARE(inputNameShown(w, 0), times(7, name));
+        if (when == "close")
+            QVERIFY(change());
+        QVERIFY(w.close());
+    }
+    QVERIFY2(!rescue.finish(), "the window waited in a FIFO for a writer");
+    QCOMPARE(hookDone, !afterCheck.isEmpty());
+
+    const QFileInfo info(path);
+    if (left == "not a file") {
+        QVERIFY(info.exists() && !info.isFile());
+        return;
+    }
+    QVERIFY(info.isFile());
+    QSettings settings(path, QSettings::IniFormat);
+    settings.setIniCodec("UTF-8");
+    QCOMPARE(settings.value("channelName/channel0").toString(), name);
+    QCOMPARE(settings.value("channelName/channel1").toString(), QString("IN2"));
+    QCOMPARE(settings.value("General/Languge").toString(), QString("English"));
+    QCOMPARE(settings.value("other/kept").toString(),
+             left == "all keys" ? QString("yes") : QString());
+    QVERIFY(!settings.childGroups().contains("junk"));
+}
+
+// The file is read again at the close: what another program added meanwhile stays.
+void TstMainWindowSettings::keysWrittenByOthersDuringTheRunAreKept()
+{
+    writeIni("[channelName]\nchannel0=Lectern\n");
+    {
+        MainWindow w;
+        emit w.overviewPage->nameChangeSignal(1, "Podium");
+        writeIni("[channelName]\nchannel0=Lectern\nchannel16=added\n[other]\nkept=yes\n");
+        QVERIFY(w.close());
+    }
+    QSettings settings("./default.ini", QSettings::IniFormat);
+    settings.setIniCodec("UTF-8");
+    QCOMPARE(settings.value("channelName/channel0").toString(), QString("Lectern"));
+    QCOMPARE(settings.value("channelName/channel1").toString(), QString("Podium"));
+    QCOMPARE(settings.value("channelName/channel16").toString(), QString("added"));
+    QCOMPARE(settings.value("other/kept").toString(), QString("yes"));
+    // Nothing but the file itself is left in the folder.
+    QCOMPARE(QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList({"default.ini"}));
 }
 
 void TstMainWindowSettings::storedChineseStartsInChinese()
