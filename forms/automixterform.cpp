@@ -67,6 +67,7 @@ const char kInputFaderStyle[] =
     "margin: -24px -14px -27px -12px;}\n\n"
     "QSlider%1::add-page:vertical {border:0px  solid rgb(17,17,17);"
     "/*background-image: url(:/images/tract.png);*/background-color: transparent;}";
+const char kMeterMarksStyle[] = "QLabel%1{border-image: url(:/images/automixer/metermark.png);}";
 const char kNameStyle[] = "QLineEdit%1 {\n\tcolor: rgb(255,255,255);\n\tborder-image: "
                           "url(:/images/chan-title-bg.png);\n\tfont-size: 10px;\n}";
 const char kLevelBoxStyle[] = "QDoubleSpinBox%1 \n{\n\tborder-image: url(:/images/vol-bg.png);\n"
@@ -221,6 +222,13 @@ void Ui_AutoMixter::setupUi(QWidget *page)
         inputMeterWidgets.append(meter);
         inputSliders.append(
             makeFader(meterFrame, QStringLiteral("input%1Slider").arg(i), kInputFaderStyle, sheet));
+        // The meter's own marks, right of it: the fader's scale follows the fader mapping, not
+        // the meter's. Over the fader, so that its knob never hides them; the fader still gets
+        // every click and turn.
+        QLabel *marks = makeLabel(meterFrame, QStringLiteral("input%1MeterScale").arg(i),
+                                  QRect(38, 0, 18, 248), true, kMeterMarksStyle, sheet);
+        marks->setAttribute(Qt::WA_TransparentForMouseEvents);
+        meterScales.append(marks);
 
         auto *name = new QLineEdit(strip);
         name->setObjectName(QStringLiteral("input%1LineEdit").arg(i));

@@ -27,6 +27,7 @@ public:
     QVector<QLabel *> faderScales;
     QVector<MeterGraph *> inputMeterWidgets;
     QVector<QSlider *> inputSliders;
+    QVector<QLabel *> meterScales; // the input meters' marks, over the faders
     QVector<QLineEdit *> inputLineEdits;
     QVector<QDoubleSpinBox *> inputSpinBoxes;
     QVector<QFrame *> priorityFrames;

@@ -32,6 +32,7 @@ private slots:
 
     void formDefaults();
     void readOnlyNames();
+    void meterMarksLeaveTheFaderToTheMouse();
     void languageChange();
     void images_data();
     void images();
@@ -131,6 +132,35 @@ void TstAutoMixter::readOnlyNames()
     QCOMPARE(sent->count(), 0);
 }
 
+void TstAutoMixter::meterMarksLeaveTheFaderToTheMouse()
+{
+    // The input meters' marks lie over the faders, and a press on the knob under them still
+    // takes hold of the fader.
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    for (int i = 0; i < 16; ++i) {
+        QLabel *marks = child<QLabel>(QStringLiteral("input%1MeterScale").arg(i));
+        QVERIFY(marks);
+        QWidget *frame = fader(i)->parentWidget();
+        QCOMPARE(marks->parentWidget(), frame);
+        QCOMPARE(marks->geometry(), QRect(38, 0, 18, 248));
+        QVERIFY(frame->children().indexOf(marks) > frame->children().indexOf(fader(i)));
+        const QPoint knob = fader(i)->mapTo(frame, sliderHandleCentre(fader(i)));
+        for (int x = 38; x <= 53; ++x)
+            QCOMPARE(frame->childAt(QPoint(x, knob.y())), static_cast<QWidget *>(fader(i)));
+    }
+    QSlider *first = fader(0);
+    const QPoint press =
+        first->mapTo(page, QPoint(45 - first->x(), sliderHandleCentre(first).y()));
+    QVERIFY(child<QLabel>("input0MeterScale")->geometry().contains(
+        first->parentWidget()->mapFrom(page, press)));
+    QTest::mousePress(page->windowHandle(), Qt::LeftButton, Qt::NoModifier, press);
+    QVERIFY(first->isSliderDown());
+    QTest::mouseRelease(page->windowHandle(), Qt::LeftButton, Qt::NoModifier, press);
+    QVERIFY(!first->isSliderDown());
+    QCOMPARE(sent->count(), 0);
+}
+
 void TstAutoMixter::languageChange()
 {
     page->setChannelName(0, QStringLiteral("Chair"));
@@ -159,6 +189,7 @@ void TstAutoMixter::images_data()
     QTest::newRow("knob") << ":/images/thumb.png" << QSize(34, 51);
     QTest::newRow("name") << ":/images/chan-title-bg.png" << QSize(62, 24);
     QTest::newRow("meter scale") << ":/images/input/metermark.png" << QSize(41, 265);
+    QTest::newRow("input meter marks") << ":/images/automixer/metermark.png" << QSize(18, 248);
     QTest::newRow("button") << ":/images/automixer/button.png" << QSize(60, 20);
     QTest::newRow("checked") << ":/images/automixer/button-selected.png" << QSize(48, 18);
     QTest::newRow("up") << ":/images/automixer/up.png" << QSize(8, 4);

@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "channels/input.h"
+#include "conference/automixter.h"
 #include "eq/graphiceq.h"
 #include "groups/hgroupmanager.h"
 #include "support/sheetrules.h"
@@ -21,10 +22,11 @@
 #include <QSlider>
 
 // Every scale picture beside a fader, a slider, a meter or a gain-reduction bar: each labelled
-// mark, as the picture is drawn at its form's size, stands within 2 pixels of where the
-// control shows that level: the handle's centre, the meter's top or the edge of the
-// reduction. The labels are read from the picture's pixels, the positions measured on the
-// real widgets as drawn.
+// mark, as the picture is drawn at its form's size, stands within 2 pixels (the automixer
+// input meters' marks within 1) of where the control shows that level: the handle's centre,
+// the meter's top or the edge of the reduction. The labels are read from the picture's pixels,
+// the positions measured on the real widgets as drawn. The automixer's knobs, which stand over
+// its input meters, show the meter's level through them.
 
 namespace {
 
@@ -37,6 +39,7 @@ struct PictureLayout
     int textLeft;       // the labels stand in these columns
     int textRight;      // (exclusive)
     QStringList labels; // as an operator reads them, top to bottom
+    double tolerance = 2.0; // pixels between a mark and its level
 };
 
 const PictureLayout kStripFader{":/images/input/levelmark .png", 19, 0, 16,
@@ -45,6 +48,9 @@ const PictureLayout kStripFader{":/images/input/levelmark .png", 19, 0, 16,
 const PictureLayout kMixerFader{":/images/mark.png", 26, 0, 20,
                                 {"+12", "+9", "+6", "+3", "0", "-20", "-40", "-60", "-80",
                                  "-100"}};
+// Right of the meter under each automixer fader, over the fader.
+const PictureLayout kAutomixerMeter{":/images/automixer/metermark.png", 1, 3, 18,
+                                    {"+36", "+20", "0", "-20", "-40", "-60"}, 1.0};
 const PictureLayout kEditorMeter{":/images/input/metermark.png", 25, 0, 23,
                                  {"+36", "+24", "+12", "0", "-12", "-24", "-36", "-48", "-60"}};
 const PictureLayout kReduction{":/images/input/grmark.png", 25, 0, 23,
@@ -272,6 +278,8 @@ private slots:
     void marksStandAtTheirLevels();
     void crossoverTicksStandAtTheirSteps_data();
     void crossoverTicksStandAtTheirSteps();
+    void automixerKnobsShowTheMeter_data();
+    void automixerKnobsShowTheMeter();
 
 private:
     // The labels drawing the picture, in the main window and its group manager.
@@ -321,6 +329,7 @@ void TstScales::everyScalePictureIsChecked()
     // echo canceller's reference; the expander, the compressor and the limiter.
     QCOMPARE(labelsShowing(kStripFader.resource).size(), 40);
     QCOMPARE(labelsShowing(kMixerFader.resource).size(), 18);
+    QCOMPARE(labelsShowing(kAutomixerMeter.resource).size(), 16);
     QCOMPARE(labelsShowing(kEditorMeter.resource).size(), 6);
     QCOMPARE(labelsShowing(kReduction.resource).size(), 3);
 }
@@ -346,6 +355,8 @@ void TstScales::marksStandAtTheirLevels_data()
               labelsShowing(kStripFader.resource));
     addLabels(kMixerFader, Partner::LevelFader, sibling<QSlider>,
               labelsShowing(kMixerFader.resource));
+    addLabels(kAutomixerMeter, Partner::Meter, sibling<MeterGraph>,
+              labelsShowing(kAutomixerMeter.resource));
     addLabels(kEditorMeter, Partner::Meter, sibling<MeterGraph>,
               labelsShowing(kEditorMeter.resource));
     addLabels(kReduction, Partner::Reduction, sibling<QProgressBar>,
@@ -426,7 +437,7 @@ void TstScales::marksStandAtTheirLevels()
     QStringList misplaced;
     for (int i = 0; i < marks.size(); ++i) {
         const double line = lineFor(kind, partner, picture, levelOf(labels.at(i)));
-        if (std::fabs(marks.at(i) - line) > 2.0)
+        if (std::fabs(marks.at(i) - line) > layout->tolerance)
             misplaced << QStringLiteral("%1 at row %2, shown at %3")
                              .arg(labels.at(i))
                              .arg(marks.at(i))
@@ -467,6 +478,88 @@ void TstScales::crossoverTicksStandAtTheirSteps()
     }
     s->setValue(kept);
     QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join(QStringLiteral("; "))));
+}
+
+void TstScales::automixerKnobsShowTheMeter_data()
+{
+    QTest::addColumn<int>("input");
+    QTest::addColumn<double>("fader");
+    QTest::newRow("input 1 at 0 dB") << 0 << 0.0;
+    QTest::newRow("input 1 at +12 dB") << 0 << 12.0;
+    QTest::newRow("input 4 at +3 dB") << 3 << 3.0;
+    QTest::newRow("input 8 at -20 dB") << 7 << -20.0;
+    QTest::newRow("input 12 at -45 dB") << 11 << -45.0;
+    QTest::newRow("input 16 at -100 dB") << 15 << -100.0;
+}
+
+void TstScales::automixerKnobsShowTheMeter()
+{
+    // Every level whose top lies under the knob is seen where the meter draws it: below the
+    // top the meter's own pixels, the knob's centre line across it at most.
+    QFETCH(int, input);
+    QFETCH(double, fader);
+    auto *page = window->findChild<AutoMixter *>();
+    QVERIFY(page);
+    auto *meter = page->findChild<MeterGraph *>(QStringLiteral("input%1MeterWidget").arg(input));
+    auto *slider = page->findChild<QSlider *>(QStringLiteral("input%1Slider").arg(input));
+    QVERIFY(meter);
+    QVERIFY(slider);
+    QWidget *frame = meter->parentWidget();
+    QCOMPARE(slider->parentWidget(), frame);
+
+    const QSignalBlocker quiet(slider);
+    const int keptPosition = slider->value();
+    const int keptLevel = meter->level;
+    slider->setValue(dbToFaderPosition(fader));
+
+    // The knob's rows, in the frame: the input faders paint nothing but their handle.
+    const QImage knob = drawnAlone(slider);
+    int knobTop = -1, knobBottom = -1;
+    for (int y = 0; y < knob.height(); ++y)
+        for (int x = 0; x < knob.width(); ++x)
+            if (qAlpha(knob.pixel(x, y))) {
+                if (knobTop < 0)
+                    knobTop = y;
+                knobBottom = y;
+            }
+    QVERIFY(knobTop >= 0);
+    knobTop = int(rowIn(frame, slider, knobTop));
+    knobBottom = int(rowIn(frame, slider, knobBottom));
+    const int left = int(columnIn(frame, meter, 0));
+    const int meterTopRow = int(rowIn(frame, meter, 0));
+
+    QStringList hidden;
+    int seen = 0;
+    for (int level = -64; level <= 36; ++level) {
+        meter->level = level;
+        const QImage alone = drawnAlone(meter);
+        QPixmap pixmap(frame->size());
+        pixmap.fill(Qt::transparent);
+        frame->render(&pixmap, QPoint(), QRegion(), QWidget::DrawChildren);
+        const QImage drawn = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+
+        const int top = meterTopRow + meterTop(meter, level);
+        if (top < knobTop || top > knobBottom || top >= meterTopRow + meter->height())
+            continue;
+        ++seen;
+        QVector<int> covered; // rows of the fill, under the knob, not shown as the meter draws
+        for (int y = top; y <= qMin(knobBottom, meterTopRow + meter->height() - 1); ++y)
+            for (int x = 0; x < meter->width(); ++x)
+                if (drawn.pixel(left + x, y) != alone.pixel(x, y - meterTopRow)) {
+                    covered << y;
+                    break;
+                }
+        if (covered.size() > 1)
+            hidden << QStringLiteral("%1 dB (top at row %2): %3 rows hidden, from %4")
+                          .arg(level)
+                          .arg(top)
+                          .arg(covered.size())
+                          .arg(covered.first());
+    }
+    meter->level = keptLevel;
+    slider->setValue(keptPosition);
+    QVERIFY2(seen >= 10, qPrintable(QString::number(seen)));
+    QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(TstScales)

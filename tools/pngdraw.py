@@ -46,6 +46,12 @@ class Canvas:
         if 0 <= x < self.w and 0 <= y < self.h:
             self.px[y * self.w + x] = list(rgba)
 
+    def clear(self, x, y, w, h):
+        """Makes the box fully transparent again."""
+        for py in range(y, y + h):
+            for px in range(x, x + w):
+                self.set(px, py, (0, 0, 0, 0))
+
     # -- shapes -------------------------------------------------------------------------
     def cover(self, inside, x0=0, y0=0, x1=None, y1=None):
         """Yields (x, y, coverage) for pixels of the box where inside(fx, fy) holds."""
@@ -262,6 +268,13 @@ def slider_position(value, minimum, maximum, span, upside_down):
     if rng > span:
         return (2 * p * span + rng) // (2 * rng)
     return p * (span // rng) + (2 * p * (span % rng) + rng) // (2 * rng)
+
+
+def styled_handle_left(slider_width, groove_width, margin_left):
+    """The first column, in its vertical slider, of a handle that a style sheet sizes by
+    negative margins around a groove of the given width: Qt centres the groove across the
+    slider, and the left margin reaches that far left of it."""
+    return (slider_width - groove_width) // 2 - margin_left
 
 
 def level_fader_position(db):
