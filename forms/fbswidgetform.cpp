@@ -124,7 +124,9 @@ QString pageSheet(const Ui_FbsWidget &ui)
         "QPushButton#resetPushButton:pressed\n{\n\tcolor: #E48010;\n}\n");
     sheet += activeButtonRules({QStringLiteral("activeBtn")});
     sheet += levelArrowRules();
-    sheet += channelButtonRules(objectNames(ui.inputBtns) << ui.input96Btn->objectName(), 11);
+    sheet += channelButtonRules(objectNames(ui.inputBtns), 11);
+    // A pixel smaller: "AUTOMIXER" at 11 px runs onto the frame of its 67-pixel picture.
+    sheet += channelButtonRules({ui.input96Btn->objectName()}, 10);
     return sheet;
 }
 

@@ -212,7 +212,8 @@ public:
         pushButton_apply = makeButton(page_dsp_config, "pushButton_apply", 86, 228, 80, 28, font);
         pushButton_apply->setStyleSheet(buttonStyle(QStringLiteral("ok"), 30, 12));
         pushButton_cancel = makeButton(page_dsp_config, "pushButton_cancel", 206, 228, 80, 28, font);
-        pushButton_cancel->setStyleSheet(buttonStyle(QStringLiteral("canel"), 30, 12));
+        // Four pixels less padding than OK: "CANCEL" at 30 px ran onto the picture's frame.
+        pushButton_cancel->setStyleSheet(buttonStyle(QStringLiteral("canel"), 26, 12));
 
         // Page 1: search and connect.
         page_dsp_list = new QWidget(stackedWidget);

@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -24,9 +25,12 @@
 #include <QToolButton>
 #include <QtMath>
 
+#include <utility>
+
 // The texts of every page and dialog fit the room their widgets give them, in English and in
-// Chinese: captions, buttons, value boxes at their widest value; a channel name too long for
-// its field shows its start.
+// Chinese: captions, buttons, value boxes at their widest value; a button's text drawn clear
+// of its frame; a channel name too long for its field shows its start. Run offscreen and, as
+// tst_textfit_xcb, on an X display.
 class TstTextFit : public QObject
 {
     Q_OBJECT
@@ -213,6 +217,81 @@ QString where(const QWidget *w)
     return path.join(QLatin1Char('/'));
 }
 
+// The largest difference between two pixels in any of their four channels.
+int pixelDifference(QRgb a, QRgb b)
+{
+    return qMax(qMax(qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b))),
+                qMax(qAbs(qBlue(a) - qBlue(b)), qAbs(qAlpha(a) - qAlpha(b))));
+}
+
+// A button drawn as it paints itself, with the given text.
+QImage drawButton(QPushButton *b, const QString &text)
+{
+    QStyleOptionButton opt;
+    (b->*(&PushButtonAccess::initStyleOption))(&opt);
+    opt.text = text;
+    QImage image(b->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    b->style()->drawControl(QStyle::CE_PushButton, &opt, &painter, b);
+    return image;
+}
+
+// A button's text as the platform's font engine draws it, against the frame the button's
+// look draws at its left and right edges (its picture's or its border's outermost column):
+// the text's ink on that column, or on the one inside it, reads as cut off. Metrics alone
+// miss this: a text whose advance just fits the room can still run onto the frame.
+QStringList inkFaults(QPushButton *b)
+{
+    // Ink: where the text changes the drawing by a quarter of full scale or more; a frame
+    // column stands out from the one inside it by an eighth on most of the text's rows.
+    constexpr int kInk = 64;
+    constexpr int kFrame = 32;
+    const int width = b->width();
+    if (b->text().isEmpty() || width < 4)
+        return {};
+    const QImage with = drawButton(b, b->text());
+    const QImage without = drawButton(b, QString());
+    QVector<int> ink(width, 0);
+    int top = b->height(), bottom = -1;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < width; ++x) {
+            const int d = pixelDifference(with.pixel(x, y), without.pixel(x, y));
+            ink[x] = qMax(ink[x], d);
+            if (d >= kInk) {
+                top = qMin(top, y);
+                bottom = qMax(bottom, y);
+            }
+        }
+    if (bottom < top)
+        return {};
+    auto isFrame = [&](int x, int inner) {
+        int rows = 0;
+        for (int y = top; y <= bottom; ++y) {
+            const QRgb edge = without.pixel(x, y);
+            if (qAlpha(edge) > 0 && pixelDifference(edge, without.pixel(inner, y)) >= kFrame)
+                ++rows;
+        }
+        return 2 * rows > bottom - top + 1;
+    };
+    QStringList faults;
+    for (const auto &[edge, inner] : {std::pair{0, 1}, std::pair{width - 1, width - 2}}) {
+        if (!isFrame(edge, inner))
+            continue;
+        for (int x : {edge, inner})
+            if (ink[x] >= kInk) {
+                faults << QStringLiteral("%1 \"%2\": its ink on column %3 of %4, at the "
+                                         "frame its look draws on column %5")
+                              .arg(where(b), b->text())
+                              .arg(x)
+                              .arg(width)
+                              .arg(edge);
+                break;
+            }
+    }
+    return faults;
+}
+
 // Each fault on a line of its own, and the count for the test's message.
 QByteArray listFaults(const QStringList &faults)
 {
@@ -226,11 +305,13 @@ QString rectText(const QRect &r)
     return QStringLiteral("%1,%2 %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
-// Every fault of the widget's texts: one too wide for its room, or one that runs out of
-// its parent or onto the border of the panel it stands in.
+// Every fault of the widget's texts: one too wide for its room, one drawn onto the frame of
+// its button, or one that runs out of its parent or onto the border of the panel it stands in.
 QStringList textFaults(QWidget *w)
 {
     QStringList faults;
+    if (auto *b = qobject_cast<QPushButton *>(w))
+        faults << inkFaults(b);
     for (const TextRoom &r : textRooms(w)) {
         if (r.need > r.room.width()) {
             faults << QStringLiteral("%1 \"%2\": needs %3 px, has %4")
@@ -294,6 +375,7 @@ QStringList valueTexts(QAbstractSpinBox *box)
 
 void TstTextFit::initTestCase()
 {
+    qInfo("Measured on the %s platform", qPrintable(QGuiApplication::platformName()));
     installApplicationFont();
     installApplicationStyleSheet();
 }
@@ -380,6 +462,8 @@ void TstTextFit::namedTextsFit_data()
         const char *row, *page, *name, *english;
     } named[] = {
         {"network setup DEVICE NAME", "qDlgNetControl", "label_4", "DEVICE NAME"},
+        {"network setup CANCEL", "qDlgNetControl", "pushButton_cancel", "CANCEL"},
+        {"feedback suppressor AUTOMIXER", "FbsWidget", "input96Btn", "AUTOMIXER"},
         {"echo canceller second heading", "AecWidget", "label_13", "REMOTE REFERENCE:"},
         {"automixer AUTO 1", "AutoMixter", "auto0Btn", "AUTO"},
         {"automixer AUTO 16", "AutoMixter", "auto15Btn", "AUTO"},
