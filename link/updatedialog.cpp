@@ -2,6 +2,7 @@
 
 #include "app/filedialogs.h"
 #include "forms/updatedialogform.h"
+#include "link/httppostonce.h"
 #include "link/updateprogressdialog.h"
 #include "widgets/framelessdrag.h"
 #include "widgets/updatesuccessfuldialog.h"
@@ -292,14 +293,13 @@ void UpdateDialog::on_updatePushButton_clicked()
     if (!self)
         return;
 
+    // An answer without "err" (or no JSON object at all) shows nothing: the image went
+    // through, but the unit gave no verdict, so there is no failure and no success to report.
+    const QJsonObject answer = answerObject(body);
     if (body.isEmpty()) {
         showBox(QMessageBox::Critical, tr("error: Network error!"), false);
-    } else {
-        const QJsonObject answer = answerObject(body);
-        if (!answer.contains(QLatin1String("err"))) {
-            // Not the unit's answer: the image was not confirmed, so do not claim success.
-            showBox(QMessageBox::Critical, tr("error: Network error!"), false);
-        } else if (const QJsonValue err = answer.value(QLatin1String("err")); !isSuccess(err)) {
+    } else if (answer.contains(QLatin1String("err"))) {
+        if (const QJsonValue err = answer.value(QLatin1String("err")); !isSuccess(err)) {
             showBox(QMessageBox::Critical, tr("error: %1").arg(errText(err)), false);
         } else {
             // The unit restarts with the new image: drop the control link before telling
@@ -317,33 +317,31 @@ void UpdateDialog::on_updatePushButton_clicked()
 
 QByteArray UpdateDialog::postAndWait(const QNetworkRequest &request, const QByteArray &body)
 {
-    QNetworkReply *reply = networkManager->post(request, body);
-    limitAnswerSize(reply);
+    // Not through networkManager: the image must reach the unit once, and it would send the
+    // whole request again when the unit closes the connection before answering.
+    auto *post = new HttpPostOnce(request, body, kMaxAnswerBytes, this);
 
     QTimer guard;
-    connect(reply, &QNetworkReply::finished, this, &UpdateDialog::replyFinishedSlot);
+    connect(post, &HttpPostOnce::finished, this, &UpdateDialog::replyFinishedSlot);
     connect(closeDelayTimer, &QTimer::timeout, progressDialog, &QWidget::close);
     connect(&guard, &QTimer::timeout, progressDialog, &QWidget::close);
     guard.start(uploadGuardMs);
 
     // The modal loop keeps the transfer going; nothing else pumps events meanwhile.
+    QPointer<UpdateDialog> self(this);
     progressDialog->exec();
+    if (!self)
+        return QByteArray(); // the post went with the dialog
 
-    disconnect(reply, &QNetworkReply::finished, this, &UpdateDialog::replyFinishedSlot);
+    disconnect(post, &HttpPostOnce::finished, this, &UpdateDialog::replyFinishedSlot);
     disconnect(closeDelayTimer, &QTimer::timeout, progressDialog, &QWidget::close);
     closeDelayTimer->stop();
 
-    QByteArray result;
-    if (reply->isFinished()) {
-        if (reply->error() == QNetworkReply::NoError)
-            result = reply->readAll();
-    } else {
-        // Given up (guard or box closed) before the answer was complete: whatever part of it
-        // has arrived is no answer.
-        disconnect(reply, nullptr, this, nullptr);
-        reply->abort();
-    }
-    reply->deleteLater();
+    // Given up (guard or box closed) before the answer was complete: whatever part of it has
+    // arrived is no answer, and the connection is dropped.
+    const QByteArray result = post->isFinished() ? post->answer() : QByteArray();
+    post->abort();
+    post->deleteLater();
     return result;
 }
 

@@ -77,7 +77,7 @@ private:
     Ui_UpdateDialog *ui = nullptr;
     QString deviceIp;
     QPoint lastMousePos; // global pointer position at the last press or drag step
-    QNetworkAccessManager *networkManager = nullptr;
+    QNetworkAccessManager *networkManager = nullptr; // the version query; uploads use HttpPostOnce
     QAction *refreshAction = nullptr;
     UpdateProgressDialog *progressDialog = nullptr;
     UpdateSuccessfulDialog *successDialog = nullptr;

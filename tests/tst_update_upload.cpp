@@ -29,6 +29,8 @@ const QString kDropLink = QStringLiteral("closeTcpConnect");
 const QString kSuccess = QStringLiteral(
     "notice|The software upgrade is successful, \nplease reconnect the device after restarting!");
 const QString kNetworkError = QStringLiteral("critical|error|error: Network error!");
+// As big as a unit's image, far more than a socket buffer holds.
+const int kImageSize = 300000;
 
 QString critical(const QString &text)
 {
@@ -167,6 +169,9 @@ private slots:
 
     void upload_data();
     void upload();
+    void connectionEnds_data();
+    void connectionEnds();
+    void ipv6Address();
     void preconditions_data();
     void preconditions();
 
@@ -248,14 +253,51 @@ void TestUpdateUpload::upload_data()
                               << answered + QStringList{critical("error: true")};
     QTest::newRow("err null") << S::json(R"({"err":null})") << 50 << 5000 << 1000
                               << answered + QStringList{critical("error: null")};
-    QTest::newRow("err missing") << S::json(R"({"result":0})") << 50 << 5000 << 1000
-                                 << answered + QStringList{kNetworkError};
-    QTest::newRow("not JSON") << S::json("OK") << 50 << 5000 << 1000
+    // The image went through; an answer without "err" is simply not the unit's verdict.
+    QTest::newRow("err missing") << S::json(R"({"result":0})") << 50 << 5000 << 1000 << answered;
+    QTest::newRow("empty object") << S::json("{}") << 50 << 5000 << kImageSize << answered;
+    QTest::newRow("not JSON") << S::json("OK") << 50 << 5000 << kImageSize << answered;
+    QTest::newRow("JSON array") << S::json("[0]") << 50 << 5000 << 1000 << answered;
+    QTest::newRow("empty answer") << S::json("") << 50 << 5000 << kImageSize
+                                  << answered + QStringList{kNetworkError};
+    QTest::newRow("server error") << S::json(R"({"err":0})", 0, 500) << 50 << 5000 << kImageSize
+                                  << answered + QStringList{kNetworkError};
+    QTest::newRow("not found") << S::json(R"({"err":0})", 0, 404) << 50 << 5000 << 1000
+                               << answered + QStringList{kNetworkError};
+
+    // How the answer is framed: read to its announced end, in chunks, or up to the close.
+    QTest::newRow("answer complete, connection left open")
+        << S::partial(R"({"err":0})", 9) << 50 << 5000 << 1000 << success;
+    QTest::newRow("chunked")
+        << S::raw("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
+                  "4\r\n{\"er\r\n5;x=y\r\nr\":7}\r\n0\r\nX-After: 1\r\n\r\n")
+        << 50 << 5000 << 1000 << answered + QStringList{critical("error: 7")};
+    QTest::newRow("chunked, cut before the last chunk")
+        << S::raw("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n9\r\n{\"err\":0}\r\n")
+        << 50 << 5000 << 1000 << answered + QStringList{kNetworkError};
+    QTest::newRow("up to the close") << S::raw("HTTP/1.0 200 OK\r\n\r\n{\"err\":3}") << 50 << 5000
+                                     << 1000 << answered + QStringList{critical("error: 3")};
+    QTest::newRow("interim answer first")
+        << S::raw("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\n"
+                  "{\"err\":0}")
+        << 50 << 5000 << 1000 << success;
+    QTest::newRow("cut by the close")
+        << S::raw("HTTP/1.1 200 OK\r\nContent-Length: 40\r\n\r\n{\"err\":0}") << 50 << 5000
+        << 1000 << answered + QStringList{kNetworkError};
+    QTest::newRow("headers cut by the close") << S::raw("HTTP/1.1 200 OK\r\nContent-Len") << 50
+                                              << 5000 << 1000
+                                              << answered + QStringList{kNetworkError};
+    QTest::newRow("not HTTP") << S::raw("{\"err\":0}\r\n\r\n") << 50 << 5000 << 1000
                               << answered + QStringList{kNetworkError};
-    QTest::newRow("empty answer") << S::json("") << 50 << 5000 << 1000
-                                  << answered + QStringList{kNetworkError};
-    QTest::newRow("server error") << S::json(R"({"err":0})", 0, 500) << 50 << 5000 << 1000
-                                  << answered + QStringList{kNetworkError};
+    QTest::newRow("answer too big")
+        << S::raw("HTTP/1.1 200 OK\r\n\r\n{\"err\":0," + QByteArray(2 << 20, ' ') + "}") << 50
+        << 5000 << 1000 << answered + QStringList{kNetworkError};
+    QTest::newRow("announced too big")
+        << S::raw("HTTP/1.1 200 OK\r\nContent-Length: 99999999999\r\n\r\n{\"err\":0}") << 50
+        << 5000 << 1000 << answered + QStringList{kNetworkError};
+    QTest::newRow("length twice, differing")
+        << S::raw("HTTP/1.1 200 OK\r\nContent-Length: 9\r\nContent-Length: 8\r\n\r\n{\"err\":0}")
+        << 50 << 5000 << 1000 << answered + QStringList{kNetworkError};
 
     QTest::newRow("stalled") << S::silence() << 50 << 300 << 1000
                              << given_up + QStringList{kNetworkError};
@@ -282,16 +324,20 @@ void TestUpdateUpload::upload()
 
     UpdateDialog d;
     open(d, QStringLiteral("127.0.0.1"), path);
+    const int connectionsBefore = service->connectionCount();
     Run run(d);
     run.watchSendEnd();
     run.pressUpdate(); // returns when the whole exchange is over
     QTRY_COMPARE(run.events, events);
 
     // One POST of the file's bytes, whole and unchanged, with the update headers in order.
+    QCOMPARE(service->connectionCount() - connectionsBefore, 1);
+    QCOMPARE(service->requestLineCount("POST"), 1);
     QCOMPARE(service->requestCount("POST"), 1);
     const FakeUpdateService::Request &request = service->requests().last();
     QCOMPARE(request.method, QByteArray("POST"));
     QCOMPARE(request.path, QByteArray("/update"));
+    QCOMPARE(request.header("Host"), "127.0.0.1:" + QByteArray::number(service->port()));
     QCOMPARE(request.header("Content-Type"), QByteArray("charset='utf-8'"));
     QCOMPARE(request.header("update"), QByteArray("dspapp"));
     const QList<QByteArray> names = request.headerNames();
@@ -307,6 +353,93 @@ void TestUpdateUpload::upload()
     QVERIFY(d.findChild<QPushButton *>(QStringLiteral("updatePushButton"))->isEnabled());
     if (!succeeded)
         QCOMPARE(d.findChild<QLineEdit *>(QStringLiteral("firmwareLineEdit"))->text(), path);
+}
+
+void TestUpdateUpload::connectionEnds_data()
+{
+    QTest::addColumn<FakeUpdateService::Response>("end");
+    QTest::addColumn<bool>("onAccept"); // hangs up on the connection as soon as it is accepted
+    QTest::addColumn<int>("postLines");
+    QTest::addColumn<int>("bodyBytes"); // of the image read by the service
+    QTest::addColumn<QStringList>("events");
+
+    using S = FakeUpdateService;
+    const int whole = kImageSize;
+    const QStringList failed = {kConfirm, kProgress, kSendEnd, kStillUp, kClosed, kNetworkError};
+    const QStringList given_up = {kConfirm, kProgress, kClosed, kNetworkError};
+
+    // Nothing of the request is read, so its script is never reached.
+    QTest::newRow("on accept") << S::closeAfterBody() << true << 0 << 0 << failed;
+    QTest::newRow("after the headers") << S::closeAfterHeaders() << false << 1 << 0 << failed;
+    QTest::newRow("after one byte") << S::closeInBody(1) << false << 1 << 1 << failed;
+    QTest::newRow("mid-body") << S::closeInBody(100000) << false << 1 << 100000 << failed;
+    QTest::newRow("one byte short") << S::closeInBody(whole - 1) << false << 1 << whole - 1
+                                    << failed;
+    QTest::newRow("after the body") << S::closeAfterBody() << false << 1 << whole << failed;
+    QTest::newRow("never answers") << S::silence() << false << 1 << whole << given_up;
+}
+
+void TestUpdateUpload::connectionEnds()
+{
+    QFETCH(FakeUpdateService::Response, end);
+    QFETCH(bool, onAccept);
+    QFETCH(int, postLines);
+    QFETCH(int, bodyBytes);
+    QFETCH(QStringList, events);
+
+    const QByteArray image = firmwareBytes(kImageSize);
+    const QString path = dir.filePath(QStringLiteral("dsp_app.bin"));
+    QVERIFY(writeFileBytes(path, image));
+    service->setResponse("/update", end);
+    UpdateDialog::uploadGuardMs = 500;
+
+    UpdateDialog d;
+    open(d, QStringLiteral("127.0.0.1"), path);
+    service->setCloseOnAccept(onAccept); // after the version query
+    const int connectionsBefore = service->connectionCount();
+    Run run(d);
+    run.watchSendEnd();
+    run.pressUpdate();
+    QTRY_COMPARE(run.events, events);
+    QVERIFY(service->waitForNoOpenConnections());
+
+    // However the service ended it, the image went out once, on one connection, never again.
+    QCOMPARE(service->connectionCount() - connectionsBefore, 1);
+    QCOMPARE(service->requestLineCount("POST"), postLines);
+    if (postLines > 0) {
+        const FakeUpdateService::Request &request = service->requests().last();
+        QCOMPARE(request.path, QByteArray("/update"));
+        QCOMPARE(request.header("Content-Length"), QByteArray::number(image.size()));
+        QCOMPARE(request.body.size(), bodyBytes);
+        QVERIFY(request.body == image.left(bodyBytes));
+    }
+
+    QVERIFY(d.isVisible());
+    QVERIFY(d.findChild<QPushButton *>(QStringLiteral("updatePushButton"))->isEnabled());
+    QCOMPARE(d.findChild<QLineEdit *>(QStringLiteral("firmwareLineEdit"))->text(), path);
+}
+
+void TestUpdateUpload::ipv6Address()
+{
+    FakeUpdateService v6;
+    if (!v6.listen(QHostAddress(QHostAddress::LocalHostIPv6)))
+        QSKIP("no IPv6 loopback here");
+    v6.setResponse("/version", FakeUpdateService::json(R"({"err":0,"version":"six"})"));
+    v6.setResponse("/update", FakeUpdateService::json(R"({"err":0})"));
+    UpdateDialog::servicePort = v6.port();
+    const QByteArray image = firmwareBytes(kImageSize);
+    const QString path = dir.filePath(QStringLiteral("dsp_app.bin"));
+    QVERIFY(writeFileBytes(path, image));
+
+    UpdateDialog d;
+    open(d, QStringLiteral("::1"), path);
+    Run run(d);
+    run.pressUpdate();
+    QTRY_COMPARE(run.events, (QStringList{kConfirm, kProgress, kClosed, kDropLink, kSuccess}));
+    QCOMPARE(v6.requestLineCount("POST"), 1);
+    const FakeUpdateService::Request &request = v6.requests().last();
+    QCOMPARE(request.header("Host"), "[::1]:" + QByteArray::number(v6.port()));
+    QVERIFY(request.body == image);
 }
 
 void TestUpdateUpload::preconditions_data()

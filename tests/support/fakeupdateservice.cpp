@@ -66,6 +66,36 @@ FakeUpdateService::Response FakeUpdateService::partial(const QByteArray &body, i
     return r;
 }
 
+FakeUpdateService::Response FakeUpdateService::raw(const QByteArray &bytes)
+{
+    Response r;
+    r.kind = Response::Raw;
+    r.body = bytes;
+    return r;
+}
+
+FakeUpdateService::Response FakeUpdateService::closeAfterHeaders()
+{
+    Response r;
+    r.kind = Response::CloseAfterHeaders;
+    return r;
+}
+
+FakeUpdateService::Response FakeUpdateService::closeInBody(int readBytes)
+{
+    Response r;
+    r.kind = Response::CloseInBody;
+    r.readBytes = readBytes;
+    return r;
+}
+
+FakeUpdateService::Response FakeUpdateService::closeAfterBody()
+{
+    Response r;
+    r.kind = Response::CloseAfterBody;
+    return r;
+}
+
 FakeUpdateService::FakeUpdateService(QObject *parent)
     : QObject(parent)
     , m_server(new QTcpServer(this))
@@ -106,6 +136,15 @@ int FakeUpdateService::requestCount(const QByteArray &method) const
     return n;
 }
 
+int FakeUpdateService::requestLineCount(const QByteArray &method) const
+{
+    int n = 0;
+    for (const Request &r : m_requests)
+        if (method.isEmpty() || r.method == method)
+            ++n;
+    return n;
+}
+
 bool FakeUpdateService::waitForRequests(int count, const QByteArray &method, int timeoutMs)
 {
     return QTest::qWaitFor([&] { return requestCount(method) >= count; }, timeoutMs);
@@ -129,6 +168,11 @@ void FakeUpdateService::onNewConnection()
 {
     while (QTcpSocket *socket = m_server->nextPendingConnection()) {
         ++m_connectionCount;
+        if (m_closeOnAccept) {
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            hangUp(socket);
+            continue;
+        }
         Connection c;
         c.socket = socket;
         m_connections.insert(socket, c);
@@ -153,52 +197,85 @@ void FakeUpdateService::onReadyRead(QTcpSocket *socket)
 
 void FakeUpdateService::parse(Connection &c)
 {
-    {
-        if (c.requestIndex < 0) {
-            const int end = c.buffer.indexOf("\r\n\r\n");
-            if (end < 0) {
-                if (c.buffer.size() > kMaxHead)
-                    c.socket->abort();
-                return;
-            }
-            const QList<QByteArray> lines = c.buffer.left(end).split('\n');
-            c.buffer.remove(0, end + 4);
-            Request request;
-            const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
-            request.method = first.value(0);
-            request.path = first.value(1);
-            qint64 length = 0;
-            for (int i = 1; i < lines.size(); ++i) {
-                const QByteArray line = lines.at(i).trimmed();
-                const int colon = line.indexOf(':');
-                if (colon <= 0)
-                    continue;
-                Header h(line.left(colon).trimmed(), line.mid(colon + 1).trimmed());
-                if (h.first.compare("Content-Length", Qt::CaseInsensitive) == 0)
-                    length = qBound<qint64>(0, h.second.toLongLong(), kMaxBody);
-                request.headers << h;
-            }
-            m_requests << request;
-            c.requestIndex = m_requests.size() - 1;
-            c.bodyLength = length;
-        }
-        Request &request = m_requests[c.requestIndex];
-        const qint64 missing = c.bodyLength - request.body.size();
-        request.body.append(c.buffer.left(int(qMin<qint64>(missing, c.buffer.size()))));
-        c.buffer.remove(0, int(qMin<qint64>(missing, c.buffer.size())));
-        if (request.body.size() < c.bodyLength)
+    if (c.requestIndex < 0) {
+        const int eol = c.buffer.indexOf("\r\n");
+        if (eol < 0) {
+            if (c.buffer.size() > kMaxHead)
+                c.socket->abort();
             return;
-        request.complete = true;
-        const int index = c.requestIndex;
-        c.requestIndex = -1;
-        // Every answer closes the connection, so nothing pipelined behind it is served; and
-        // answering may end the connection (and c) at once, so c is not touched afterwards.
-        QPointer<QTcpSocket> socket = c.socket;
-        emit requestReceived(index);
-        if (socket)
-            answer(socket, m_requests.at(index));
+        }
+        // Counted from its first line on, so that a request cut off later is still seen.
+        Request request;
+        const QList<QByteArray> first = c.buffer.left(eol).trimmed().split(' ');
+        request.method = first.value(0);
+        request.path = first.value(1);
+        c.buffer.remove(0, eol + 2);
+        m_requests << request;
+        c.requestIndex = m_requests.size() - 1;
+        c.bodyLength = 0;
+    }
+    const int index = c.requestIndex;
+    const Response response = m_responses.value(m_requests.at(index).path,
+                                                 json(QByteArray(), 0, 404));
+    if (!m_requests.at(index).headersComplete) {
+        // The header lines end with an empty line (straight away when there are none).
+        const bool none = c.buffer.startsWith("\r\n");
+        const int end = none ? 0 : c.buffer.indexOf("\r\n\r\n");
+        if (end < 0) {
+            if (c.buffer.size() > kMaxHead)
+                c.socket->abort();
+            return;
+        }
+        const QList<QByteArray> lines = none ? QList<QByteArray>() : c.buffer.left(end).split('\n');
+        c.buffer.remove(0, none ? 2 : end + 4);
+        Request &request = m_requests[index];
+        for (const QByteArray &raw : lines) {
+            const QByteArray line = raw.trimmed();
+            const int colon = line.indexOf(':');
+            if (colon <= 0)
+                continue;
+            Header h(line.left(colon).trimmed(), line.mid(colon + 1).trimmed());
+            if (h.first.compare("Content-Length", Qt::CaseInsensitive) == 0)
+                c.bodyLength = qBound<qint64>(0, h.second.toLongLong(), kMaxBody);
+            request.headers << h;
+        }
+        request.headersComplete = true;
+        if (response.kind == Response::CloseAfterHeaders) {
+            hangUp(c.socket); // c may be gone now
+            return;
+        }
+    }
+    // Reads no further than the script says before hanging up.
+    const bool cutShort = response.kind == Response::CloseInBody && response.readBytes < c.bodyLength;
+    const qint64 wanted = cutShort ? response.readBytes : c.bodyLength;
+    Request &request = m_requests[index];
+    const int take = int(qMin<qint64>(wanted - request.body.size(), c.buffer.size()));
+    request.body.append(c.buffer.left(take));
+    c.buffer.remove(0, take);
+    if (request.body.size() < wanted)
+        return;
+    if (cutShort) {
+        hangUp(c.socket);
         return;
     }
+    request.complete = true;
+    c.requestIndex = -1;
+    // Every answer closes the connection, so nothing pipelined behind it is served; and
+    // answering may end the connection (and c) at once, so c is not touched afterwards.
+    QPointer<QTcpSocket> socket = c.socket;
+    emit requestReceived(index);
+    if (!socket)
+        return;
+    if (response.kind == Response::CloseAfterBody)
+        hangUp(socket);
+    else
+        answer(socket, m_requests.at(index));
+}
+
+void FakeUpdateService::hangUp(QTcpSocket *socket)
+{
+    // Whatever the client sent that was not read is dropped with the connection.
+    socket->disconnectFromHost();
 }
 
 void FakeUpdateService::answer(QTcpSocket *socket, const Request &request)
@@ -222,6 +299,12 @@ void FakeUpdateService::write(QTcpSocket *socket, const Response &response)
     QByteArray out = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reason(response.status)
         + "\r\nContent-Type: application/json\r\nContent-Length: "
         + QByteArray::number(response.body.size()) + "\r\nConnection: close\r\n\r\n";
+    if (response.kind == Response::Raw) {
+        socket->write(response.body);
+        socket->flush();
+        socket->disconnectFromHost();
+        return;
+    }
     if (response.kind == Response::Partial) {
         socket->write(out + response.body.left(response.sentBytes));
         socket->flush();

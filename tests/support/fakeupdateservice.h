@@ -14,9 +14,12 @@ class QTcpSocket;
 // Stands in for the unit's HTTP update service in tests: a server on a loopback address only,
 // speaking just enough HTTP/1.1 for the version query and the firmware upload.
 //
-// - Records every request: method, path, headers in the order sent (names as sent), body.
+// - Records every request from its request line on: method, path, headers in the order sent
+//   (names as sent), body, and how far it got (a request cut off still counts).
 // - Answers each path as scripted: a JSON body with a status (at once or after a delay),
-//   nothing at all, or only the first bytes of an answer whose announced length is longer.
+//   nothing at all, only the first bytes of an answer whose announced length is longer, or
+//   bytes given whole; or hangs up without answering, after the headers, part of the body or
+//   the whole request. It can also hang up on every connection as soon as it is accepted.
 //   An unscripted path gets "404 Not Found" with an empty body.
 // - Closes each connection after a complete answer ("Connection: close").
 class FakeUpdateService : public QObject
@@ -30,7 +33,8 @@ public:
         QByteArray method;
         QByteArray path;
         QList<Header> headers;
-        QByteArray body;
+        QByteArray body;           // as much of it as was read
+        bool headersComplete = false;
         bool complete = false; // the whole announced body has arrived
 
         // Value of the first header of that name (case-insensitive); null when absent.
@@ -40,18 +44,26 @@ public:
 
     struct Response
     {
-        enum Kind { Answer, Silence, Partial };
+        enum Kind { Answer, Silence, Partial, Raw, CloseAfterHeaders, CloseInBody, CloseAfterBody };
         Kind kind = Answer;
         int status = 200;
         QByteArray body;
         int delayMs = 0;
         int sentBytes = 0; // Partial: bytes of body written; the headers announce all of it
+        int readBytes = 0; // CloseInBody: bytes of the request body read before hanging up
     };
 
     static Response json(const QByteArray &body, int delayMs = 0, int status = 200);
     static Response silence();
     // Announces body's length, writes its first sentBytes bytes and then nothing more.
     static Response partial(const QByteArray &body, int sentBytes);
+    // Writes bytes, status line and headers included, as they are and closes.
+    static Response raw(const QByteArray &bytes);
+    // Hangs up without a word: once the headers are in, after readBytes bytes of the body,
+    // or once the whole request is in.
+    static Response closeAfterHeaders();
+    static Response closeInBody(int readBytes);
+    static Response closeAfterBody();
 
     explicit FakeUpdateService(QObject *parent = nullptr);
     ~FakeUpdateService() override;
@@ -63,10 +75,15 @@ public:
 
     // path as in the request line, e.g. "/version".
     void setResponse(const QByteArray &path, const Response &response);
+    // Hangs up on every connection from now on as soon as it is accepted, reading nothing.
+    void setCloseOnAccept(bool close) { m_closeOnAccept = close; }
 
     const QList<Request> &requests() const { return m_requests; }
     // Complete requests with that method (all methods when empty).
     int requestCount(const QByteArray &method = QByteArray()) const;
+    // Request lines with that method (all methods when empty), whether or not the headers and
+    // the body followed.
+    int requestLineCount(const QByteArray &method = QByteArray()) const;
     bool waitForRequests(int count, const QByteArray &method = QByteArray(), int timeoutMs = 5000);
 
     int connectionCount() const { return m_connectionCount; } // accepted since construction
@@ -81,13 +98,14 @@ private:
     {
         QPointer<QTcpSocket> socket;
         QByteArray buffer;
-        int requestIndex = -1; // request whose body is still arriving
+        int requestIndex = -1; // request whose headers or body are still arriving
         qint64 bodyLength = 0;
     };
 
     void onNewConnection();
     void onReadyRead(QTcpSocket *socket);
     void parse(Connection &c);
+    void hangUp(QTcpSocket *socket);
     void answer(QTcpSocket *socket, const Request &request);
     void write(QTcpSocket *socket, const Response &response);
 
@@ -96,4 +114,5 @@ private:
     QHash<QByteArray, Response> m_responses;
     QList<Request> m_requests;
     int m_connectionCount = 0;
+    bool m_closeOnAccept = false;
 };
