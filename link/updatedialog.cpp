@@ -1,6 +1,7 @@
 #include "link/updatedialog.h"
 
 #include "app/filedialogs.h"
+#include "app/regularfile.h"
 #include "forms/updatedialogform.h"
 #include "link/httppostonce.h"
 #include "link/updateprogressdialog.h"
@@ -11,7 +12,6 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QEvent>
-#include <QFile>
 #include <QHostAddress>
 #include <QIcon>
 #include <QJsonArray>
@@ -27,7 +27,9 @@
 #include <QShowEvent>
 #include <QTimer>
 #include <QUrl>
+
 #include <cmath>
+#include <limits>
 
 
 namespace {
@@ -267,17 +269,11 @@ void UpdateDialog::on_updatePushButton_clicked()
         return;
     }
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        showBox(QMessageBox::Warning, tr("file open failed"), true);
-        return;
-    }
-    const QByteArray image = file.readAll();
-    // readAll() gives back nothing, without an error, for a file too big for one byte array.
-    const bool readFailed = file.error() != QFileDevice::NoError
-        || (!file.isSequential() && image.size() != file.size());
-    file.close();
-    if (readFailed) {
+    // Opened without waiting and read whole: a FIFO or a device chosen (or put at the path)
+    // would otherwise hold the window in open() or never end.
+    QByteArray image;
+    if (RegularFile::read(path, std::numeric_limits<int>::max(), &image)
+        != RegularFile::Result::Read) {
         showBox(QMessageBox::Warning, tr("file open failed"), true);
         return;
     }

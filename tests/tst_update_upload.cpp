@@ -5,6 +5,7 @@
 #include "support/fakeupdateservice.h"
 #include "support/filedialogstub.h"
 #include "support/modaldialogcloser.h"
+#include "support/pathswaps.h"
 #include "support/testfiles.h"
 
 #include <QApplication>
@@ -13,6 +14,8 @@
 #include <QNetworkProxy>
 #include <QPushButton>
 #include <QTemporaryDir>
+
+#include <memory>
 
 // The firmware upload against a fake update service on loopback: what is sent, what every
 // answer leads to, the preconditions, and the waits around the progress box.
@@ -445,7 +448,8 @@ void TestUpdateUpload::ipv6Address()
 void TestUpdateUpload::preconditions_data()
 {
     QTest::addColumn<QString>("address");
-    QTest::addColumn<QString>("file"); // "good", "none", "missing", "folder" or "huge"
+    // "good", "none", "missing", "folder", "fifo", "device" or "huge"
+    QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("confirmButton");
     QTest::addColumn<bool>("dropLink");
     QTest::addColumn<QStringList>("events");
@@ -458,6 +462,11 @@ void TestUpdateUpload::preconditions_data()
     QTest::newRow("file gone") << "127.0.0.1" << "missing" << "OK" << false
                                << QStringList{kConfirm, "warning|error|file open failed"};
     QTest::newRow("folder") << "127.0.0.1" << "folder" << "OK" << false
+                            << QStringList{kConfirm, "warning|error|file open failed"};
+    // Neither holds the window up: a FIFO nobody writes, a device that never ends.
+    QTest::newRow("fifo") << "127.0.0.1" << "fifo" << "OK" << false
+                          << QStringList{kConfirm, "warning|error|file open failed"};
+    QTest::newRow("device") << "127.0.0.1" << "device" << "OK" << false
                             << QStringList{kConfirm, "warning|error|file open failed"};
     // More than one byte array can hold: it cannot be read whole, so it is not sent at all.
     QTest::newRow("too big to read") << "127.0.0.1" << "huge" << "OK" << false
@@ -486,6 +495,10 @@ void TestUpdateUpload::preconditions()
         path = dir.filePath(QStringLiteral("gone.bin"));
     else if (file == QLatin1String("folder"))
         path = dir.path();
+    else if (file == QLatin1String("fifo") || file == QLatin1String("device")) {
+        path = dir.filePath(file + QStringLiteral(".bin"));
+        QVERIFY(putAtPath(path, file));
+    }
     else if (file == QLatin1String("huge")) {
         path = dir.filePath(QStringLiteral("huge.bin"));
         QFile f(path);
@@ -501,8 +514,13 @@ void TestUpdateUpload::preconditions()
     Run run(d);
     run.confirmButton = confirmButton;
     run.dropLinkWhileAsking = dropLink;
+    std::unique_ptr<FifoRescue> rescue;
+    if (file == QLatin1String("fifo"))
+        rescue = std::make_unique<FifoRescue>(path);
     run.pressUpdate();
     QTRY_COMPARE(run.events, events);
+    if (rescue)
+        QVERIFY2(!rescue->finish(), "the window waited in open() for a writer");
 
     QTest::qWait(50);
     QCOMPARE(service->requestCount("POST"), 0); // nothing sent
