@@ -3,6 +3,7 @@
 #include "conference/localinputs.h"
 #include "forms/aecwidgetform.h"
 #include "overview/dspmoudle.h"
+#include "widgets/configchildren.h"
 #include "widgets/levelmapping.h"
 #include "widgets/metergraph.h"
 #include "widgets/numbertext.h"
@@ -335,12 +336,9 @@ void AecWidget::readAecConfig(QDomElement aec)
 
 void AecWidget::readAecConfigCopies(const QVector<QDomElement> &copies)
 {
-    bool read = false;
     bool levelRead = false;
-    for (const QDomElement &aec : copies) {
-        if (aec.tagName() != QLatin1String("AEC"))
-            continue;
-        read = true;
+    const bool read = ConfigChildren::applyCopies(copies, QStringLiteral("AEC"),
+                                                  [this, &levelRead](const QDomElement &aec) {
         // Each element names its own inputs and references.
         columns->clearInputs();
         columns->clearReferences();
@@ -373,7 +371,7 @@ void AecWidget::readAecConfigCopies(const QVector<QDomElement> &copies)
         // A list in another order than the writer's must not leave a channel checked but
         // disabled, nor selected on both sides.
         columns->settle();
-    }
+    });
     if (!read)
         return;
     // The unit is programmed from the file even where the box already shows the level.

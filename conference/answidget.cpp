@@ -3,6 +3,7 @@
 #include "conference/localinputs.h"
 #include "forms/answidgetform.h"
 #include "overview/dspmoudle.h"
+#include "widgets/configchildren.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -135,13 +136,10 @@ void AnsWidget::readAnsConfig(QDomDocument &, QDomElement ans)
 
 void AnsWidget::readAnsConfigCopies(const QVector<QDomElement> &copies)
 {
-    bool read = false;
-    for (const QDomElement &ans : copies) {
-        if (ans.tagName() != QLatin1String("ANS"))
-            continue;
-        read = true;
+    const bool read = ConfigChildren::applyCopies(copies, QStringLiteral("ANS"),
+                                                  [this](const QDomElement &ans) {
         readAnsElement(ans, &active, &ansLevel, columns.get());
-    }
+    });
     if (!read)
         return;
     refreshAnsControls();

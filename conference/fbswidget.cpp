@@ -581,13 +581,10 @@ void FbsWidget::readAhcConfig(QDomElement ahc)
 
 void FbsWidget::readAhcConfigCopies(const QVector<QDomElement> &copies)
 {
-    bool read = false;
-    for (const QDomElement &ahc : copies) {
-        if (ahc.tagName() != QLatin1String("AHC"))
-            continue;
-        read = true;
+    const bool read = ConfigChildren::applyCopies(copies, QStringLiteral("AHC"),
+                                                  [this](const QDomElement &ahc) {
         readAnsElement(ahc, &ansActive, &ansLevel, localInputs.get());
-    }
+    });
     if (!read)
         return;
     refreshAhcControls();

@@ -177,11 +177,8 @@ void DuckerWidget::readDuckerConfig(QDomElement duck)
 
 void DuckerWidget::readDuckerConfigCopies(const QVector<QDomElement> &copies)
 {
-    bool read = false;
-    for (const QDomElement &duck : copies) {
-        if (duck.tagName() != QLatin1String("DUCK"))
-            continue;
-        read = true;
+    const bool read = ConfigChildren::applyCopies(copies, QStringLiteral("DUCK"),
+                                                  [this](const QDomElement &duck) {
         // Each element names its own trigger sources; its values change what it names.
         clearTriggerSources();
         for (QDomElement child = duck.firstChildElement(); !child.isNull();
@@ -200,7 +197,7 @@ void DuckerWidget::readDuckerConfigCopies(const QVector<QDomElement> &copies)
                         readWhole(child.text(), &(this->*f.member));
             }
         }
-    }
+    });
     if (!read)
         return;
     loadDuckerParams(false);

@@ -48,4 +48,17 @@ QVector<Keyed> keyedChildren(const QDomElement &parent, const QString &tag,
     return walk.elements();
 }
 
+bool applyCopies(const QVector<QDomElement> &copies, const QString &tag,
+                 const std::function<void(const QDomElement &)> &apply)
+{
+    bool applied = false;
+    for (const QDomElement &copy : copies) {
+        if (copy.tagName() != tag)
+            continue;
+        apply(copy);
+        applied = true;
+    }
+    return applied;
+}
+
 } // namespace ConfigChildren

@@ -68,4 +68,9 @@ QVector<Keyed> keyedChildren(const QDomElement &parent, const QString &tag,
                              const std::function<int(const QDomElement &)> &key,
                              const std::function<bool(int)> &accept);
 
+// For a section that the file names more than once: apply for each copy with the tag, in file
+// order. False when none has it, and nothing was applied.
+bool applyCopies(const QVector<QDomElement> &copies, const QString &tag,
+                 const std::function<void(const QDomElement &)> &apply);
+
 } // namespace ConfigChildren
