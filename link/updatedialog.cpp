@@ -121,6 +121,8 @@ UpdateDialog::UpdateDialog(QWidget *parent)
     closeDelayTimer = new QTimer(this);
     closeDelayTimer->setInterval(closeDelayMs);
     closeDelayTimer->setSingleShot(true);
+    // A coarse timer may end the wait up to 5 % early.
+    closeDelayTimer->setTimerType(Qt::PreciseTimer);
 
     versionTimer = new QTimer(this);
     versionTimer->setSingleShot(true);
@@ -318,9 +320,11 @@ QByteArray UpdateDialog::postAndWait(const QNetworkRequest &request, const QByte
     auto *post = new HttpPostOnce(request, body, kMaxAnswerBytes, this);
 
     QTimer guard;
+    guard.setTimerType(Qt::PreciseTimer);
     connect(post, &HttpPostOnce::finished, this, &UpdateDialog::replyFinishedSlot);
-    connect(closeDelayTimer, &QTimer::timeout, progressDialog, &QWidget::close);
-    connect(&guard, &QTimer::timeout, progressDialog, &QWidget::close);
+    // The box's own way out: its close() would go through reject(), which it refuses.
+    connect(closeDelayTimer, &QTimer::timeout, progressDialog, &UpdateProgressDialog::dismiss);
+    connect(&guard, &QTimer::timeout, progressDialog, &UpdateProgressDialog::dismiss);
     guard.start(uploadGuardMs);
 
     // The modal loop keeps the transfer going; nothing else pumps events meanwhile.
@@ -330,10 +334,10 @@ QByteArray UpdateDialog::postAndWait(const QNetworkRequest &request, const QByte
         return QByteArray(); // the post went with the dialog
 
     disconnect(post, &HttpPostOnce::finished, this, &UpdateDialog::replyFinishedSlot);
-    disconnect(closeDelayTimer, &QTimer::timeout, progressDialog, &QWidget::close);
+    disconnect(closeDelayTimer, &QTimer::timeout, progressDialog, &UpdateProgressDialog::dismiss);
     closeDelayTimer->stop();
 
-    // Given up (guard or box closed) before the answer was complete: whatever part of it has
+    // Given up (by the guard) before the answer was complete: whatever part of it has
     // arrived is no answer, and the connection is dropped.
     const QByteArray result = post->isFinished() ? post->answer() : QByteArray();
     post->abort();

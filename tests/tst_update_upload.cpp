@@ -9,12 +9,16 @@
 #include "support/testfiles.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QNetworkProxy>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QtTest/qtestspontaneevent.h>
 
+#include <functional>
 #include <memory>
 
 // The firmware upload against a fake update service on loopback: what is sent, what every
@@ -93,12 +97,15 @@ public:
 
     void pressUpdate()
     {
+        baseLoopLevel = QThread::currentThread()->loopLevel();
         d.findChild<QPushButton *>(QStringLiteral("updatePushButton"))->click();
     }
 
     QString confirmButton = QStringLiteral("OK");
     bool dropLinkWhileAsking = false;
     QStringList events;
+    // Runs inside the progress box's modal loop, once, when the box is up.
+    std::function<void()> whileProgressUp;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -115,6 +122,7 @@ private:
         QWidget *w = QApplication::activeModalWidget();
         if (w == progress) {
             closer.setAction(ModalDialogCloser::Leave); // it closes itself
+            runWhileProgressUp();
             return;
         }
         if (auto *box = qobject_cast<QMessageBox *>(w)) {
@@ -136,8 +144,24 @@ private:
         closer.setAction(ModalDialogCloser::Accept);
     }
 
+    // Only inside the box's exec() loop: showing a splash screen outside an application's
+    // exec() spins the events once, before that loop runs.
+    void runWhileProgressUp()
+    {
+        if (!whileProgressUp)
+            return;
+        if (!progress->isVisible() || QThread::currentThread()->loopLevel() <= baseLoopLevel) {
+            QTimer::singleShot(5, this, &Run::runWhileProgressUp);
+            return;
+        }
+        const auto hook = std::move(whileProgressUp);
+        whileProgressUp = nullptr;
+        hook();
+    }
+
     UpdateDialog &d;
     UpdateProgressDialog *progress;
+    int baseLoopLevel = 0;
     ModalDialogCloser closer{ModalDialogCloser::Accept};
     QStringList lines;
 
@@ -177,6 +201,9 @@ private slots:
     void ipv6Address();
     void preconditions_data();
     void preconditions();
+
+    void progressBoxEndsOnlyByItsTimers_data();
+    void progressBoxEndsOnlyByItsTimers();
 
 private:
     // A shown dialog pointed at the fake, with the given file chosen through Browse.
@@ -527,6 +554,85 @@ void TestUpdateUpload::preconditions()
     QVERIFY(d.isVisible());
     QVERIFY(d.findChild<QPushButton *>(QStringLiteral("updatePushButton"))->isEnabled());
     QCOMPARE(d.findChild<QLineEdit *>(QStringLiteral("firmwareLineEdit"))->text(), path);
+}
+
+void TestUpdateUpload::progressBoxEndsOnlyByItsTimers_data()
+{
+    QTest::addColumn<bool>("answered");
+    QTest::addColumn<QStringList>("events");
+
+    QTest::newRow("answered: closed the delay after the answer")
+        << true << QStringList{kConfirm, kProgress, kSendEnd, kStillUp, kClosed, kDropLink, kSuccess};
+    QTest::newRow("never answered: closed by the guard")
+        << false << QStringList{kConfirm, kProgress, kClosed, kNetworkError};
+}
+
+// Esc, a close request from the window system and Alt+F4 while the unit takes the image: the
+// box stays, nothing is shown, the connection stays; only the delay after the answer or the
+// guard ends it.
+void TestUpdateUpload::progressBoxEndsOnlyByItsTimers()
+{
+    QFETCH(bool, answered);
+    QFETCH(QStringList, events);
+
+    const QByteArray image = firmwareBytes(kImageSize);
+    const QString path = dir.filePath(QStringLiteral("dsp_app.bin"));
+    QVERIFY(writeFileBytes(path, image));
+    service->setResponse("/update", answered ? FakeUpdateService::held(R"({"err":0})")
+                                             : FakeUpdateService::silence());
+    const int closeDelayMs = 400;
+    const int guardMs = answered ? 30000 : 2000;
+    UpdateDialog::closeDelayMs = closeDelayMs;
+    UpdateDialog::uploadGuardMs = guardMs;
+
+    UpdateDialog d;
+    open(d, QStringLiteral("127.0.0.1"), path);
+    const int connectionsBefore = service->connectionCount();
+    auto *progress = d.findChild<UpdateProgressDialog *>();
+    Run run(d);
+    run.watchSendEnd();
+    QElapsedTimer clock;
+    qint64 closedAtMs = -1;
+    qint64 answeredAtMs = -1;
+    connect(progress, &QDialog::finished, this, [&] { closedAtMs = clock.elapsed(); });
+    bool tried = false;
+    run.whileProgressUp = [&] {
+        QVERIFY(service->waitForRequests(1, "POST"));
+        QTest::keyClick(progress, Qt::Key_Escape);
+        QCloseEvent close;
+        QSpontaneKeyEvent::setSpontaneous(&close);
+        QApplication::sendEvent(progress, &close);
+        QVERIFY(!close.isAccepted()); // so the window system leaves the window up
+        QTest::keyClick(progress, Qt::Key_F4, Qt::AltModifier);
+        QCoreApplication::processEvents();
+
+        QVERIFY(progress->isVisible());
+        QCOMPARE(QApplication::activeModalWidget(), progress);
+        QCOMPARE(closedAtMs, qint64(-1));
+        QCOMPARE(run.events, (QStringList{kConfirm, kProgress}));
+        QCOMPARE(service->openConnections(), 1);
+        if (answered) {
+            answeredAtMs = clock.elapsed();
+            QCOMPARE(service->releaseHeld(), 1);
+        }
+        tried = true;
+    };
+    clock.start();
+    run.pressUpdate();
+    QTRY_COMPARE(run.events, events);
+    QVERIFY(tried);
+
+    QVERIFY(closedAtMs >= 0);
+    if (answered)
+        QVERIFY2(closedAtMs - answeredAtMs >= closeDelayMs,
+                 qPrintable(QStringLiteral("closed %1 ms after the answer")
+                                .arg(closedAtMs - answeredAtMs)));
+    else
+        QVERIFY2(closedAtMs >= guardMs,
+                 qPrintable(QStringLiteral("closed %1 ms after the start").arg(closedAtMs)));
+    QCOMPARE(service->connectionCount() - connectionsBefore, 1);
+    QCOMPARE(service->requestLineCount("POST"), 1);
+    QVERIFY(service->requests().last().body == image);
 }
 
 QTEST_MAIN(TestUpdateUpload)
