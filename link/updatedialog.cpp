@@ -3,7 +3,7 @@
 #include "app/filedialogs.h"
 #include "app/regularfile.h"
 #include "forms/updatedialogform.h"
-#include "link/httppostonce.h"
+#include "link/httptransfer.h"
 #include "link/updateprogressdialog.h"
 #include "widgets/framelessdrag.h"
 #include "widgets/updatesuccessfuldialog.h"
@@ -20,8 +20,6 @@
 #include <QJsonValue>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPushButton>
 #include <QShowEvent>
@@ -90,15 +88,6 @@ QJsonObject answerObject(const QByteArray &body)
     return QJsonDocument::fromJson(body).object();
 }
 
-// Drops a reply that grows beyond any answer of the unit; it then ends as failed.
-void limitAnswerSize(QNetworkReply *reply)
-{
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply] {
-        if (reply->bytesAvailable() > kMaxAnswerBytes)
-            reply->abort();
-    });
-}
-
 } // namespace
 
 UpdateDialog::UpdateDialog(QWidget *parent)
@@ -108,8 +97,6 @@ UpdateDialog::UpdateDialog(QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     ui->setupUi(this);
     setFixedSize(size());
-
-    networkManager = new QNetworkAccessManager(this);
 
     refreshAction = new QAction(QIcon(QStringLiteral(":/images/update/fresh.png")), QString(), this);
     ui->versionLineEdit->addAction(refreshAction, QLineEdit::TrailingPosition);
@@ -121,6 +108,8 @@ UpdateDialog::UpdateDialog(QWidget *parent)
     closeDelayTimer = new QTimer(this);
     closeDelayTimer->setInterval(closeDelayMs);
     closeDelayTimer->setSingleShot(true);
+    // A coarse timer may end the wait up to 5 % early.
+    closeDelayTimer->setTimerType(Qt::PreciseTimer);
 
     versionTimer = new QTimer(this);
     versionTimer->setSingleShot(true);
@@ -165,38 +154,37 @@ void UpdateDialog::getVersionSlot()
 
     // The answer is taken when it comes (no waiting loop here), so the dialog shows at once
     // and a unit that never answers is given up after versionTimeoutMs.
-    QNetworkReply *reply = networkManager->get(request);
-    versionReply = reply;
-    limitAnswerSize(reply);
-    connect(reply, &QNetworkReply::finished, this, &UpdateDialog::versionReplyFinished);
+    auto *transfer = new HttpTransfer(HttpTransfer::Method::Get, request, QByteArray(),
+                                      kMaxAnswerBytes, this);
+    versionTransfer = transfer;
+    connect(transfer, &HttpTransfer::finished, this, &UpdateDialog::versionReplyFinished);
     versionTimer->start(versionTimeoutMs);
 }
 
 void UpdateDialog::abortVersionQuery()
 {
     versionTimer->stop();
-    QNetworkReply *reply = versionReply.data();
-    versionReply = nullptr;
-    if (!reply)
+    HttpTransfer *transfer = versionTransfer.data();
+    versionTransfer = nullptr;
+    if (!transfer)
         return;
-    disconnect(reply, nullptr, this, nullptr);
-    reply->abort();
-    reply->deleteLater();
+    disconnect(transfer, nullptr, this, nullptr);
+    transfer->abort();
+    transfer->deleteLater();
 }
 
 void UpdateDialog::versionReplyFinished()
 {
-    auto *reply = qobject_cast<QNetworkReply *>(sender());
-    if (!reply)
+    auto *transfer = qobject_cast<HttpTransfer *>(sender());
+    if (!transfer)
         return;
-    reply->deleteLater();
-    if (reply != versionReply.data())
+    transfer->deleteLater();
+    if (transfer != versionTransfer.data())
         return;
     versionTimer->stop();
-    versionReply = nullptr;
+    versionTransfer = nullptr;
 
-    const QByteArray body = reply->error() == QNetworkReply::NoError ? reply->readAll()
-                                                                     : QByteArray();
+    const QByteArray body = transfer->answer(); // empty on every failure
     const QJsonObject answer = answerObject(body);
     // No "err" at all (every network error too): the version stays empty, quietly.
     if (!answer.contains(QLatin1String("err")))
@@ -313,31 +301,33 @@ void UpdateDialog::on_updatePushButton_clicked()
 
 QByteArray UpdateDialog::postAndWait(const QNetworkRequest &request, const QByteArray &body)
 {
-    // Not through networkManager: the image must reach the unit once, and it would send the
-    // whole request again when the unit closes the connection before answering.
-    auto *post = new HttpPostOnce(request, body, kMaxAnswerBytes, this);
+    // The image reaches the unit once, on a connection of its own, never resent.
+    QPointer<HttpTransfer> post =
+        new HttpTransfer(HttpTransfer::Method::Post, request, body, kMaxAnswerBytes, this);
 
     QTimer guard;
-    connect(post, &HttpPostOnce::finished, this, &UpdateDialog::replyFinishedSlot);
-    connect(closeDelayTimer, &QTimer::timeout, progressDialog, &QWidget::close);
-    connect(&guard, &QTimer::timeout, progressDialog, &QWidget::close);
+    guard.setTimerType(Qt::PreciseTimer);
+    connect(post, &HttpTransfer::finished, this, &UpdateDialog::replyFinishedSlot);
+    // The box's own way out: its close() would go through reject(), which it refuses.
+    connect(closeDelayTimer, &QTimer::timeout, progressDialog, &UpdateProgressDialog::dismiss);
+    connect(&guard, &QTimer::timeout, progressDialog, &UpdateProgressDialog::dismiss);
     guard.start(uploadGuardMs);
 
-    // The modal loop keeps the transfer going; nothing else pumps events meanwhile.
+    // The transfer runs on its own thread; the modal loop keeps the window alive meanwhile.
     QPointer<UpdateDialog> self(this);
     progressDialog->exec();
-    if (!self)
+    if (!self || !post)
         return QByteArray(); // the post went with the dialog
 
-    disconnect(post, &HttpPostOnce::finished, this, &UpdateDialog::replyFinishedSlot);
-    disconnect(closeDelayTimer, &QTimer::timeout, progressDialog, &QWidget::close);
+    disconnect(post, &HttpTransfer::finished, this, &UpdateDialog::replyFinishedSlot);
+    disconnect(closeDelayTimer, &QTimer::timeout, progressDialog, &UpdateProgressDialog::dismiss);
     closeDelayTimer->stop();
 
-    // Given up (guard or box closed) before the answer was complete: whatever part of it has
-    // arrived is no answer, and the connection is dropped.
-    const QByteArray result = post->isFinished() ? post->answer() : QByteArray();
+    // Given up by the guard before the answer was complete: whatever part of it has arrived
+    // is no answer, and the connection is dropped.
+    const QByteArray result = post->answer();
     post->abort();
-    post->deleteLater();
+    delete post;
     return result;
 }
 

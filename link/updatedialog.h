@@ -9,9 +9,8 @@
 class QAction;
 class QEvent;
 class QHideEvent;
+class HttpTransfer;
 class QMouseEvent;
-class QNetworkAccessManager;
-class QNetworkReply;
 class QNetworkRequest;
 class QPaintEvent;
 class QShowEvent;
@@ -48,7 +47,7 @@ public:
     QUrl serviceUrl(const QString &pathWord) const;
 
     // The version query in flight, if any (for tests and the show handler).
-    bool isQueryingVersion() const { return !versionReply.isNull(); }
+    bool isQueryingVersion() const { return !versionTransfer.isNull(); }
 
 signals:
     void closeTcpConnect();
@@ -77,11 +76,10 @@ private:
     Ui_UpdateDialog *ui = nullptr;
     QString deviceIp;
     QPoint lastMousePos; // global pointer position at the last press or drag step
-    QNetworkAccessManager *networkManager = nullptr; // the version query; uploads use HttpPostOnce
     QAction *refreshAction = nullptr;
     UpdateProgressDialog *progressDialog = nullptr;
     UpdateSuccessfulDialog *successDialog = nullptr;
     QTimer *closeDelayTimer = nullptr;
     QTimer *versionTimer = nullptr;
-    QPointer<QNetworkReply> versionReply;
+    QPointer<HttpTransfer> versionTransfer;
 };

@@ -25,6 +25,15 @@ UpdateProgressDialog::~UpdateProgressDialog()
     delete ui;
 }
 
+void UpdateProgressDialog::dismiss()
+{
+    QDialog::reject();
+}
+
+void UpdateProgressDialog::reject()
+{
+}
+
 void UpdateProgressDialog::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);

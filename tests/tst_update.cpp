@@ -13,7 +13,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMovie>
-#include <QNetworkProxy>
 #include <QPushButton>
 
 // The update dialog's version query against a fake update service on loopback, its form,
@@ -22,7 +21,6 @@ class TestUpdate : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -33,6 +31,8 @@ private slots:
 
     void versionQuery_data();
     void versionQuery();
+    void sentOnce_data();
+    void sentOnce();
     void silentUnitDoesNotHoldTheDialog();
     void refreshQueriesAgain();
     void lateAnswerAfterClosingShowsNothing();
@@ -51,12 +51,6 @@ private:
 
     FakeUpdateService *service = nullptr;
 };
-
-void TestUpdate::initTestCase()
-{
-    // Straight to the fake, never through a proxy.
-    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
-}
 
 void TestUpdate::init()
 {
@@ -251,6 +245,52 @@ void TestUpdate::versionQuery()
         QCOMPARE(looks.first().second, int(Qt::PlainText));
     }
     QCOMPARE(versionEdit(d)->text(), version);
+}
+
+Q_DECLARE_METATYPE(FakeUpdateService::Response)
+
+void TestUpdate::sentOnce_data()
+{
+    QTest::addColumn<FakeUpdateService::Response>("end");
+    QTest::addColumn<bool>("onAccept"); // hangs up on the connection as soon as it is accepted
+    QTest::addColumn<int>("getLines");
+
+    using S = FakeUpdateService;
+    QTest::newRow("hangs up on accept") << S::closeAfterBody() << true << 0;
+    QTest::newRow("hangs up after the headers") << S::closeAfterHeaders() << false << 1;
+    QTest::newRow("hangs up without answering") << S::closeAfterBody() << false << 1;
+    QTest::newRow("answer cut by the close")
+        << S::raw("HTTP/1.1 200 OK\r\nContent-Length: 40\r\n\r\n{\"err\":0,\"version\":\"V1\"}")
+        << false << 1;
+    QTest::newRow("headers cut by the close")
+        << S::raw("HTTP/1.1 200 OK\r\nContent-Len") << false << 1;
+    QTest::newRow("server error") << S::json(R"({"err":0,"version":"V1"})", 0, 500) << false << 1;
+    QTest::newRow("redirect") << S::raw("HTTP/1.1 302 Found\r\nLocation: /version\r\n"
+                                        "Content-Length: 0\r\n\r\n")
+                              << false << 1;
+}
+
+// However the service ends the query, it is asked once on one connection, and the version
+// stays empty without a message.
+void TestUpdate::sentOnce()
+{
+    QFETCH(FakeUpdateService::Response, end);
+    QFETCH(bool, onAccept);
+    QFETCH(int, getLines);
+
+    service->setResponse("/version", end);
+    service->setCloseOnAccept(onAccept);
+    ModalDialogCloser closer;
+    UpdateDialog d;
+    d.setDeviceIp(QStringLiteral("127.0.0.1"));
+    d.show();
+    QTRY_VERIFY(!d.isQueryingVersion());
+    QVERIFY(service->waitForNoOpenConnections());
+    QCOMPARE(service->connectionCount(), 1);
+    QCOMPARE(service->requestLineCount(), getLines);
+    QCOMPARE(service->requestLineCount("GET"), getLines);
+    QCOMPARE(versionEdit(d)->text(), QString());
+    QCOMPARE(closer.count(), 0);
 }
 
 void TestUpdate::silentUnitDoesNotHoldTheDialog()

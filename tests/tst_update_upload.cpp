@@ -4,17 +4,21 @@
 #include "link/updateprogressdialog.h"
 #include "support/fakeupdateservice.h"
 #include "support/filedialogstub.h"
+#include "support/longestpause.h"
 #include "support/modaldialogcloser.h"
 #include "support/pathswaps.h"
 #include "support/testfiles.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QNetworkProxy>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QtTest/qtestspontaneevent.h>
 
+#include <functional>
 #include <memory>
 
 // The firmware upload against a fake update service on loopback: what is sent, what every
@@ -93,12 +97,15 @@ public:
 
     void pressUpdate()
     {
+        baseLoopLevel = QThread::currentThread()->loopLevel();
         d.findChild<QPushButton *>(QStringLiteral("updatePushButton"))->click();
     }
 
     QString confirmButton = QStringLiteral("OK");
     bool dropLinkWhileAsking = false;
     QStringList events;
+    // Runs inside the progress box's modal loop, once, when the box is up.
+    std::function<void()> whileProgressUp;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -115,6 +122,7 @@ private:
         QWidget *w = QApplication::activeModalWidget();
         if (w == progress) {
             closer.setAction(ModalDialogCloser::Leave); // it closes itself
+            runWhileProgressUp();
             return;
         }
         if (auto *box = qobject_cast<QMessageBox *>(w)) {
@@ -136,8 +144,24 @@ private:
         closer.setAction(ModalDialogCloser::Accept);
     }
 
+    // Only inside the box's exec() loop: showing a splash screen outside an application's
+    // exec() spins the events once, before that loop runs.
+    void runWhileProgressUp()
+    {
+        if (!whileProgressUp)
+            return;
+        if (!progress->isVisible() || QThread::currentThread()->loopLevel() <= baseLoopLevel) {
+            QTimer::singleShot(5, this, &Run::runWhileProgressUp);
+            return;
+        }
+        const auto hook = std::move(whileProgressUp);
+        whileProgressUp = nullptr;
+        hook();
+    }
+
     UpdateDialog &d;
     UpdateProgressDialog *progress;
+    int baseLoopLevel = 0;
     ModalDialogCloser closer{ModalDialogCloser::Accept};
     QStringList lines;
 
@@ -178,6 +202,16 @@ private slots:
     void preconditions_data();
     void preconditions();
 
+    void progressBoxEndsOnlyByItsTimers_data();
+    void progressBoxEndsOnlyByItsTimers();
+    void requestBytes_data();
+    void requestBytes();
+    void answerInOneByteChunks_data();
+    void answerInOneByteChunks();
+    void serviceNeverReadsTheBody();
+    void dialogDestroyedMidTransfer();
+    void proxyFromTheEnvironmentIgnored();
+
 private:
     // A shown dialog pointed at the fake, with the given file chosen through Browse.
     void open(UpdateDialog &d, const QString &address, const QString &file);
@@ -188,7 +222,6 @@ private:
 
 void TestUpdateUpload::initTestCase()
 {
-    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
     QVERIFY(dir.isValid());
 }
 
@@ -300,6 +333,27 @@ void TestUpdateUpload::upload_data()
         << 5000 << 1000 << answered + QStringList{kNetworkError};
     QTest::newRow("length twice, differing")
         << S::raw("HTTP/1.1 200 OK\r\nContent-Length: 9\r\nContent-Length: 8\r\n\r\n{\"err\":0}")
+        << 50 << 5000 << 1000 << answered + QStringList{kNetworkError};
+
+    // Lone LFs end the lines (as RFC 7230 lets a client accept): a whole answer so written, or
+    // a CGI's headers written with echo behind the server's own status line, up to the close.
+    QTest::newRow("LF line ends, err 0")
+        << S::raw("HTTP/1.1 200 OK\nContent-Type: application/json\nContent-Length: 9\n\n"
+                  "{\"err\":0}")
+        << 50 << 5000 << kImageSize << success;
+    QTest::newRow("LF line ends, err 7")
+        << S::raw("HTTP/1.1 200 OK\nContent-Type: application/json\nContent-Length: 9\n\n"
+                  "{\"err\":7}")
+        << 50 << 5000 << kImageSize << answered + QStringList{critical("error: 7")};
+    QTest::newRow("CGI headers with LF, err 0")
+        << S::raw("HTTP/1.1 200 OK\r\nContent-type: application/json\n\n{\"err\":0}\n") << 50
+        << 5000 << kImageSize << success;
+    QTest::newRow("CGI headers with LF, err 7")
+        << S::raw("HTTP/1.1 200 OK\r\nContent-type: application/json\n\n{\"err\":7}\n") << 50
+        << 5000 << kImageSize << answered + QStringList{critical("error: 7")};
+    QTest::newRow("redirect not followed")
+        << S::raw("HTTP/1.1 307 Temporary Redirect\r\nLocation: /update2\r\nContent-Length: 0"
+                  "\r\n\r\n")
         << 50 << 5000 << 1000 << answered + QStringList{kNetworkError};
 
     QTest::newRow("stalled") << S::silence() << 50 << 300 << 1000
@@ -527,6 +581,301 @@ void TestUpdateUpload::preconditions()
     QVERIFY(d.isVisible());
     QVERIFY(d.findChild<QPushButton *>(QStringLiteral("updatePushButton"))->isEnabled());
     QCOMPARE(d.findChild<QLineEdit *>(QStringLiteral("firmwareLineEdit"))->text(), path);
+}
+
+void TestUpdateUpload::progressBoxEndsOnlyByItsTimers_data()
+{
+    QTest::addColumn<bool>("answered");
+    QTest::addColumn<QStringList>("events");
+
+    QTest::newRow("answered: closed the delay after the answer")
+        << true << QStringList{kConfirm, kProgress, kSendEnd, kStillUp, kClosed, kDropLink, kSuccess};
+    QTest::newRow("never answered: closed by the guard")
+        << false << QStringList{kConfirm, kProgress, kClosed, kNetworkError};
+}
+
+// Esc, a close request from the window system and Alt+F4 while the unit takes the image: the
+// box stays, nothing is shown, the connection stays; only the delay after the answer or the
+// guard ends it.
+void TestUpdateUpload::progressBoxEndsOnlyByItsTimers()
+{
+    QFETCH(bool, answered);
+    QFETCH(QStringList, events);
+
+    const QByteArray image = firmwareBytes(kImageSize);
+    const QString path = dir.filePath(QStringLiteral("dsp_app.bin"));
+    QVERIFY(writeFileBytes(path, image));
+    service->setResponse("/update", answered ? FakeUpdateService::held(R"({"err":0})")
+                                             : FakeUpdateService::silence());
+    const int closeDelayMs = 400;
+    const int guardMs = answered ? 30000 : 2000;
+    UpdateDialog::closeDelayMs = closeDelayMs;
+    UpdateDialog::uploadGuardMs = guardMs;
+
+    UpdateDialog d;
+    open(d, QStringLiteral("127.0.0.1"), path);
+    const int connectionsBefore = service->connectionCount();
+    auto *progress = d.findChild<UpdateProgressDialog *>();
+    Run run(d);
+    run.watchSendEnd();
+    QElapsedTimer clock;
+    qint64 closedAtMs = -1;
+    qint64 answeredAtMs = -1;
+    connect(progress, &QDialog::finished, this, [&] { closedAtMs = clock.elapsed(); });
+    bool tried = false;
+    run.whileProgressUp = [&] {
+        QVERIFY(service->waitForRequests(1, "POST"));
+        QTest::keyClick(progress, Qt::Key_Escape);
+        QCloseEvent close;
+        QSpontaneKeyEvent::setSpontaneous(&close);
+        QApplication::sendEvent(progress, &close);
+        QVERIFY(!close.isAccepted()); // so the window system leaves the window up
+        QTest::keyClick(progress, Qt::Key_F4, Qt::AltModifier);
+        QCoreApplication::processEvents();
+
+        QVERIFY(progress->isVisible());
+        QCOMPARE(QApplication::activeModalWidget(), progress);
+        QCOMPARE(closedAtMs, qint64(-1));
+        QCOMPARE(run.events, (QStringList{kConfirm, kProgress}));
+        QCOMPARE(service->openConnections(), 1);
+        if (answered) {
+            answeredAtMs = clock.elapsed();
+            QCOMPARE(service->releaseHeld(), 1);
+        }
+        tried = true;
+    };
+    clock.start();
+    run.pressUpdate();
+    QTRY_COMPARE(run.events, events);
+    QVERIFY(tried);
+
+    QVERIFY(closedAtMs >= 0);
+    if (answered)
+        QVERIFY2(closedAtMs - answeredAtMs >= closeDelayMs,
+                 qPrintable(QStringLiteral("closed %1 ms after the answer")
+                                .arg(closedAtMs - answeredAtMs)));
+    else
+        QVERIFY2(closedAtMs >= guardMs,
+                 qPrintable(QStringLiteral("closed %1 ms after the start").arg(closedAtMs)));
+    QCOMPARE(service->connectionCount() - connectionsBefore, 1);
+    QCOMPARE(service->requestLineCount("POST"), 1);
+    QVERIFY(service->requests().last().body == image);
+}
+
+void TestUpdateUpload::requestBytes_data()
+{
+    // Everything up to the body, as the service receives it; PORT stands for its port.
+    QTest::addColumn<int>("fileSize"); // -1: the version query only
+    QTest::addColumn<QByteArray>("head");
+
+    QTest::newRow("version query")
+        << -1
+        << QByteArray("GET /version HTTP/1.1\r\nHost: 127.0.0.1:PORT\r\nAccept: */*\r\n"
+                      "Content-Type: charset='utf-8'\r\nversion: GetVersion\r\n\r\n");
+    QTest::newRow("upload, small image")
+        << 1000
+        << QByteArray("POST /update HTTP/1.1\r\nHost: 127.0.0.1:PORT\r\nAccept: */*\r\n"
+                      "Content-Type: charset='utf-8'\r\nupdate: dspapp\r\n"
+                      "Content-Length: 1000\r\n\r\n");
+    // Large enough for libcurl to ask "Expect: 100-continue" of its own accord.
+    QTest::newRow("upload, 2 MB image")
+        << 2 * 1024 * 1024
+        << QByteArray("POST /update HTTP/1.1\r\nHost: 127.0.0.1:PORT\r\nAccept: */*\r\n"
+                      "Content-Type: charset='utf-8'\r\nupdate: dspapp\r\n"
+                      "Content-Length: 2097152\r\n\r\n");
+    QTest::newRow("upload, empty image")
+        << 0
+        << QByteArray("POST /update HTTP/1.1\r\nHost: 127.0.0.1:PORT\r\nAccept: */*\r\n"
+                      "Content-Type: charset='utf-8'\r\nupdate: dspapp\r\n"
+                      "Content-Length: 0\r\n\r\n");
+}
+
+void TestUpdateUpload::requestBytes()
+{
+    QFETCH(int, fileSize);
+    QFETCH(QByteArray, head);
+    head.replace("PORT", QByteArray::number(service->port()));
+
+    const QByteArray image = firmwareBytes(qMax(fileSize, 0));
+    const QString path = dir.filePath(QStringLiteral("dsp_app.bin"));
+    QVERIFY(writeFileBytes(path, image));
+    service->setResponse("/update", FakeUpdateService::json(R"({"err":0})"));
+
+    UpdateDialog d;
+    open(d, QStringLiteral("127.0.0.1"), fileSize < 0 ? QString() : path);
+    if (fileSize >= 0) {
+        Run run(d);
+        run.pressUpdate();
+        QTRY_COMPARE(run.events, (QStringList{kConfirm, kProgress, kClosed, kDropLink, kSuccess}));
+    }
+    const FakeUpdateService::Request &request = service->requests().last();
+    QCOMPARE(request.head, head);
+    QVERIFY(!request.head.contains("Expect"));
+    QVERIFY(request.body == (fileSize < 0 ? QByteArray() : image));
+    QCOMPARE(service->requestLineCount(), fileSize < 0 ? 1 : 2);
+    QCOMPARE(service->connectionCount(), fileSize < 0 ? 1 : 2);
+}
+
+void TestUpdateUpload::answerInOneByteChunks_data()
+{
+    QTest::addColumn<int>("answerSize");
+    QTest::addColumn<QStringList>("events");
+
+    const QStringList answered = {kConfirm, kProgress, kSendEnd, kStillUp, kClosed};
+    QTest::newRow("1 000 000 bytes, below the bound")
+        << 1000000 << answered + QStringList{critical("error: 7")};
+    QTest::newRow("1 100 000 bytes, above the bound")
+        << 1100000 << answered + QStringList{kNetworkError};
+}
+
+// An answer of a million chunks of one byte each is taken off the GUI thread: the window stays
+// live (its longest pause is printed), and the bound holds.
+void TestUpdateUpload::answerInOneByteChunks()
+{
+    QFETCH(int, answerSize);
+    QFETCH(QStringList, events);
+
+    QByteArray answer = R"({"err":7,"pad":")";
+    answer += QByteArray(answerSize - answer.size() - 2, 'x') + "\"}";
+    QCOMPARE(answer.size(), answerSize);
+    service->setResponse("/update", FakeUpdateService::chunked(answer, 1));
+    const QString path = dir.filePath(QStringLiteral("dsp_app.bin"));
+    QVERIFY(writeFileBytes(path, firmwareBytes(1000)));
+    UpdateDialog::uploadGuardMs = 60000;
+
+    UpdateDialog d;
+    open(d, QStringLiteral("127.0.0.1"), path);
+    Run run(d);
+    run.watchSendEnd();
+    LongestPause pause;
+    run.pressUpdate();
+    QTRY_COMPARE(run.events, events);
+    pause.stop();
+    qInfo("%s: the GUI thread's longest pause %.1f ms (%d ticks)", QTest::currentDataTag(),
+          pause.longestMs(), pause.ticks());
+    QVERIFY(pause.ticks() > 0);
+    QCOMPARE(service->requestLineCount("POST"), 1);
+}
+
+// A service that takes the headers and never reads the body: the sending stalls on the worker,
+// the window stays live, the guard ends it on the one connection.
+void TestUpdateUpload::serviceNeverReadsTheBody()
+{
+    // Far more than the socket buffers on both ends hold.
+    const QByteArray image = firmwareBytes(16 * 1024 * 1024);
+    const QString path = dir.filePath(QStringLiteral("dsp_app.bin"));
+    QVERIFY(writeFileBytes(path, image));
+    service->setResponse("/update", FakeUpdateService::neverRead());
+    UpdateDialog::uploadGuardMs = 1500;
+
+    UpdateDialog d;
+    open(d, QStringLiteral("127.0.0.1"), path);
+    const int connectionsBefore = service->connectionCount();
+    Run run(d);
+    run.watchSendEnd();
+    LongestPause pause;
+    run.pressUpdate();
+    QTRY_COMPARE(run.events, (QStringList{kConfirm, kProgress, kClosed, kNetworkError}));
+    pause.stop();
+    qInfo("the GUI thread's longest pause %.1f ms (%d ticks)", pause.longestMs(), pause.ticks());
+    // Ticking all along: 2 ms ticks over the 1.5 s the guard waited.
+    QVERIFY2(pause.ticks() >= 50, qPrintable(QString::number(pause.ticks())));
+
+    // Read again, the service finds the rest of what was sent before the client gave up, and
+    // then its close.
+    service->resumeReading();
+    QVERIFY(service->waitForNoOpenConnections());
+    QCOMPARE(service->connectionCount() - connectionsBefore, 1);
+    QCOMPARE(service->requestLineCount("POST"), 1);
+    const FakeUpdateService::Request &request = service->requests().last();
+    QVERIFY(request.headersComplete);
+    QVERIFY(!request.complete);
+    QVERIFY(d.findChild<QPushButton *>(QStringLiteral("updatePushButton"))->isEnabled());
+}
+
+// The dialog destroyed while the progress box is up, waiting for an answer or stuck sending:
+// the transfer's thread ends at once, the connection goes, nothing is shown.
+void TestUpdateUpload::dialogDestroyedMidTransfer()
+{
+    for (const bool sending : {false, true}) {
+        const QByteArray image = firmwareBytes(sending ? 16 * 1024 * 1024 : kImageSize);
+        const QString path = dir.filePath(QStringLiteral("dsp_app.bin"));
+        QVERIFY(writeFileBytes(path, image));
+        service->setResponse("/update", sending ? FakeUpdateService::neverRead()
+                                                : FakeUpdateService::silence());
+        UpdateDialog::uploadGuardMs = 60000;
+
+        auto *d = new UpdateDialog;
+        QPointer<UpdateDialog> alive(d);
+        open(*d, QStringLiteral("127.0.0.1"), path);
+        const int connectionsBefore = service->connectionCount();
+        const int linesBefore = service->requestLineCount("POST");
+        Run run(*d);
+        qint64 deleteMs = -1;
+        run.whileProgressUp = [&] {
+            QTRY_VERIFY(service->requestLineCount("POST") > linesBefore
+                        && service->requests().last().headersComplete);
+            if (!sending)
+                QVERIFY(service->waitForRequests(1, "POST"));
+            QElapsedTimer clock;
+            clock.start();
+            delete d;
+            deleteMs = clock.elapsed();
+        };
+        run.pressUpdate();
+        QVERIFY(!alive);
+        qInfo("%s: destroyed in %lld ms", sending ? "sending" : "waiting", deleteMs);
+        // A worker that missed its wake-up would sleep out its poll (a minute).
+        QVERIFY2(deleteMs >= 0 && deleteMs < 10000, qPrintable(QString::number(deleteMs)));
+        QCOMPARE(run.events, (QStringList{kConfirm, kProgress}));
+        service->resumeReading();
+        QVERIFY(service->waitForNoOpenConnections());
+        QCOMPARE(service->connectionCount() - connectionsBefore, 1);
+        QCOMPARE(service->requestLineCount("POST"), linesBefore + 1);
+    }
+}
+
+// A proxy named by the environment is not asked: both requests go straight to the unit.
+void TestUpdateUpload::proxyFromTheEnvironmentIgnored()
+{
+    FakeUpdateService proxy;
+    QVERIFY(proxy.listen());
+    proxy.setResponse("/version", FakeUpdateService::json(R"({"err":0,"version":"proxy"})"));
+    proxy.setResponse("/update", FakeUpdateService::json(R"({"err":5})"));
+    const QByteArray proxyUrl = "http://127.0.0.1:" + QByteArray::number(proxy.port());
+    const char *names[] = {"http_proxy", "HTTP_PROXY", "all_proxy", "ALL_PROXY", "no_proxy",
+                           "NO_PROXY"};
+    QHash<QByteArray, QByteArray> saved;
+    for (const char *name : names) {
+        if (qEnvironmentVariableIsSet(name))
+            saved.insert(name, qgetenv(name));
+        if (QByteArray(name).toLower().startsWith("no_"))
+            qunsetenv(name);
+        else
+            qputenv(name, proxyUrl);
+    }
+    auto restore = qScopeGuard([&] {
+        for (const char *name : names) {
+            if (saved.contains(name))
+                qputenv(name, saved.value(name));
+            else
+                qunsetenv(name);
+        }
+    });
+
+    const QString path = dir.filePath(QStringLiteral("dsp_app.bin"));
+    QVERIFY(writeFileBytes(path, firmwareBytes(1000)));
+    service->setResponse("/update", FakeUpdateService::json(R"({"err":0})"));
+    UpdateDialog d;
+    open(d, QStringLiteral("127.0.0.1"), path);
+    QCOMPARE(d.findChild<QLineEdit *>(QStringLiteral("versionLineEdit"))->text(),
+             QStringLiteral("V1"));
+    Run run(d);
+    run.pressUpdate();
+    QTRY_COMPARE(run.events, (QStringList{kConfirm, kProgress, kClosed, kDropLink, kSuccess}));
+    QCOMPARE(proxy.connectionCount(), 0);
+    QCOMPARE(service->requestLineCount("GET"), 1);
+    QCOMPARE(service->requestLineCount("POST"), 1);
 }
 
 QTEST_MAIN(TestUpdateUpload)

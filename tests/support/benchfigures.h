@@ -42,6 +42,8 @@ private:
 
 // CPU time of the calling thread, in ns: other work on the machine does not add to it.
 qint64 threadCpuNs();
+// CPU time of every thread of this process, in ns: for work handed to worker threads.
+qint64 processCpuNs();
 
 // How one piece of work's time compares with another's: the median, over pairs of runs of
 // a then b back to back, of b's time over a's. Two runs in a row share what the machine is doing
@@ -54,19 +56,20 @@ struct TimeRatio
     qint64 leastBNs = 0;
 };
 
+// clock: threadCpuNs by default, processCpuNs for work that other threads of the process do.
 template <class A, class B>
-TimeRatio compareTimes(int pairs, A a, B b)
+TimeRatio compareTimes(int pairs, A a, B b, qint64 (*clock)() = threadCpuNs)
 {
     TimeRatio result;
     result.leastANs = result.leastBNs = std::numeric_limits<qint64>::max();
     std::vector<double> ratios;
     for (int i = 0; i < pairs; ++i) {
-        qint64 start = threadCpuNs();
+        qint64 start = clock();
         a();
-        const qint64 aNs = threadCpuNs() - start;
-        start = threadCpuNs();
+        const qint64 aNs = clock() - start;
+        start = clock();
         b();
-        const qint64 bNs = threadCpuNs() - start;
+        const qint64 bNs = clock() - start;
         result.leastANs = std::min(result.leastANs, aNs);
         result.leastBNs = std::min(result.leastBNs, bNs);
         ratios.push_back(double(bNs) / double(std::max<qint64>(aNs, 1)));

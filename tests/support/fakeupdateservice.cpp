@@ -96,6 +96,37 @@ FakeUpdateService::Response FakeUpdateService::closeAfterBody()
     return r;
 }
 
+FakeUpdateService::Response FakeUpdateService::held(const QByteArray &body, int status)
+{
+    Response r = json(body, 0, status);
+    r.kind = Response::Held;
+    return r;
+}
+
+FakeUpdateService::Response FakeUpdateService::chunked(const QByteArray &body, int chunkSize)
+{
+    const int size = qMax(1, chunkSize);
+    QByteArray out = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
+                     "Transfer-Encoding: chunked\r\nConnection: close\r\n\r\n";
+    out.reserve(out.size() + body.size() / size * (size + 12) + 64);
+    for (int at = 0; at < body.size(); at += size) {
+        const int n = qMin(size, body.size() - at);
+        out += QByteArray::number(n, 16);
+        out += "\r\n";
+        out.append(body.constData() + at, n);
+        out += "\r\n";
+    }
+    out += "0\r\n\r\n";
+    return raw(out);
+}
+
+FakeUpdateService::Response FakeUpdateService::neverRead()
+{
+    Response r;
+    r.kind = Response::NeverRead;
+    return r;
+}
+
 FakeUpdateService::FakeUpdateService(QObject *parent)
     : QObject(parent)
     , m_server(new QTcpServer(this))
@@ -105,9 +136,13 @@ FakeUpdateService::FakeUpdateService(QObject *parent)
 
 FakeUpdateService::~FakeUpdateService()
 {
-    for (auto it = m_connections.begin(); it != m_connections.end(); ++it)
-        if (it->socket)
-            it->socket->abort();
+    // Each abort removes its connection from the table.
+    QList<QPointer<QTcpSocket>> sockets;
+    for (const Connection &c : qAsConst(m_connections))
+        sockets << c.socket;
+    for (const QPointer<QTcpSocket> &socket : sockets)
+        if (socket)
+            socket->abort();
 }
 
 bool FakeUpdateService::listen(const QHostAddress &address, quint16 port)
@@ -125,6 +160,40 @@ quint16 FakeUpdateService::port() const
 void FakeUpdateService::setResponse(const QByteArray &path, const Response &response)
 {
     m_responses.insert(path, response);
+}
+
+int FakeUpdateService::releaseHeld()
+{
+    const auto held = m_held;
+    m_held.clear();
+    int n = 0;
+    for (const auto &h : held) {
+        if (!h.first)
+            continue;
+        Response r = h.second;
+        r.kind = Response::Answer;
+        write(h.first, r);
+        ++n;
+    }
+    return n;
+}
+
+void FakeUpdateService::resumeReading()
+{
+    m_readingResumed = true;
+    QList<QPointer<QTcpSocket>> paused;
+    for (Connection &c : m_connections) {
+        if (c.paused) {
+            c.paused = false;
+            paused << c.socket;
+        }
+    }
+    for (const QPointer<QTcpSocket> &socket : paused) {
+        if (!socket)
+            continue;
+        socket->setReadBufferSize(0);
+        onReadyRead(socket);
+    }
 }
 
 int FakeUpdateService::requestCount(const QByteArray &method) const
@@ -189,7 +258,7 @@ void FakeUpdateService::onNewConnection()
 void FakeUpdateService::onReadyRead(QTcpSocket *socket)
 {
     auto it = m_connections.find(socket);
-    if (it == m_connections.end())
+    if (it == m_connections.end() || it->paused)
         return;
     it->buffer.append(socket->readAll());
     parse(*it);
@@ -209,6 +278,7 @@ void FakeUpdateService::parse(Connection &c)
         const QList<QByteArray> first = c.buffer.left(eol).trimmed().split(' ');
         request.method = first.value(0);
         request.path = first.value(1);
+        request.head = c.buffer.left(eol + 2);
         c.buffer.remove(0, eol + 2);
         m_requests << request;
         c.requestIndex = m_requests.size() - 1;
@@ -227,8 +297,9 @@ void FakeUpdateService::parse(Connection &c)
             return;
         }
         const QList<QByteArray> lines = none ? QList<QByteArray>() : c.buffer.left(end).split('\n');
-        c.buffer.remove(0, none ? 2 : end + 4);
         Request &request = m_requests[index];
+        request.head += c.buffer.left(none ? 2 : end + 4);
+        c.buffer.remove(0, none ? 2 : end + 4);
         for (const QByteArray &raw : lines) {
             const QByteArray line = raw.trimmed();
             const int colon = line.indexOf(':');
@@ -242,6 +313,13 @@ void FakeUpdateService::parse(Connection &c)
         request.headersComplete = true;
         if (response.kind == Response::CloseAfterHeaders) {
             hangUp(c.socket); // c may be gone now
+            return;
+        }
+        if (response.kind == Response::NeverRead && !m_readingResumed) {
+            // What the socket holds stays unread, and it takes no more from the kernel, whose
+            // buffers then fill until the client can send nothing more.
+            c.paused = true;
+            c.socket->setReadBufferSize(4096);
             return;
         }
     }
@@ -266,7 +344,7 @@ void FakeUpdateService::parse(Connection &c)
     emit requestReceived(index);
     if (!socket)
         return;
-    if (response.kind == Response::CloseAfterBody)
+    if (response.kind == Response::CloseAfterBody || response.kind == Response::NeverRead)
         hangUp(socket);
     else
         answer(socket, m_requests.at(index));
@@ -283,6 +361,10 @@ void FakeUpdateService::answer(QTcpSocket *socket, const Request &request)
     Response response = m_responses.value(request.path, json(QByteArray(), 0, 404));
     if (response.kind == Response::Silence)
         return;
+    if (response.kind == Response::Held) {
+        m_held.append({QPointer<QTcpSocket>(socket), response});
+        return;
+    }
     if (response.delayMs <= 0) {
         write(socket, response);
         return;

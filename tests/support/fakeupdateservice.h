@@ -16,11 +16,13 @@ class QTcpSocket;
 //
 // - Records every request from its request line on: method, path, headers in the order sent
 //   (names as sent), body, and how far it got (a request cut off still counts).
-// - Answers each path as scripted: a JSON body with a status (at once or after a delay),
-//   nothing at all, only the first bytes of an answer whose announced length is longer, or
-//   bytes given whole; or hangs up without answering, after the headers, part of the body or
-//   the whole request. It can also hang up on every connection as soon as it is accepted.
-//   An unscripted path gets "404 Not Found" with an empty body.
+// - Answers each path as scripted: a JSON body with a status (at once, after a delay or when
+//   the test releases it), nothing at all, only the first bytes of an answer whose announced
+//   length is longer, or bytes given whole (an answer in chunks of a given size among them);
+//   or hangs up without answering, after the headers, part of the body or the whole request;
+//   or stops reading once the headers are in, so that the client's sending stalls. It can
+//   also hang up on every connection as soon as it is accepted. An unscripted path gets
+//   "404 Not Found" with an empty body.
 // - Closes each connection after a complete answer ("Connection: close").
 class FakeUpdateService : public QObject
 {
@@ -33,6 +35,7 @@ public:
         QByteArray method;
         QByteArray path;
         QList<Header> headers;
+        QByteArray head;           // request line and header lines as received, blank line included
         QByteArray body;           // as much of it as was read
         bool headersComplete = false;
         bool complete = false; // the whole announced body has arrived
@@ -44,7 +47,17 @@ public:
 
     struct Response
     {
-        enum Kind { Answer, Silence, Partial, Raw, CloseAfterHeaders, CloseInBody, CloseAfterBody };
+        enum Kind {
+            Answer,
+            Silence,
+            Partial,
+            Raw,
+            CloseAfterHeaders,
+            CloseInBody,
+            CloseAfterBody,
+            Held,
+            NeverRead
+        };
         Kind kind = Answer;
         int status = 200;
         QByteArray body;
@@ -64,6 +77,14 @@ public:
     static Response closeAfterHeaders();
     static Response closeInBody(int readBytes);
     static Response closeAfterBody();
+    // The JSON answer of json(), written when releaseHeld() is called.
+    static Response held(const QByteArray &body, int status = 200);
+    // "200 OK" with body in chunks of chunkSize bytes (chunked transfer encoding), framed here
+    // so that writing it costs the service one call.
+    static Response chunked(const QByteArray &body, int chunkSize);
+    // Reads the request line and headers and then nothing more, until resumeReading(); never
+    // answers. The client's close is seen only once reading resumes.
+    static Response neverRead();
 
     explicit FakeUpdateService(QObject *parent = nullptr);
     ~FakeUpdateService() override;
@@ -77,6 +98,11 @@ public:
     void setResponse(const QByteArray &path, const Response &response);
     // Hangs up on every connection from now on as soon as it is accepted, reading nothing.
     void setCloseOnAccept(bool close) { m_closeOnAccept = close; }
+    // Answers every request held so far (see held()); returns how many.
+    int releaseHeld();
+    // Reads again on the connections neverRead() stopped, and does not stop new ones; what
+    // arrives is recorded, and a request that completes is hung up on.
+    void resumeReading();
 
     const QList<Request> &requests() const { return m_requests; }
     // Complete requests with that method (all methods when empty).
@@ -100,6 +126,7 @@ private:
         QByteArray buffer;
         int requestIndex = -1; // request whose headers or body are still arriving
         qint64 bodyLength = 0;
+        bool paused = false; // reads nothing more (neverRead)
     };
 
     void onNewConnection();
@@ -113,6 +140,8 @@ private:
     QHash<QTcpSocket *, Connection> m_connections;
     QHash<QByteArray, Response> m_responses;
     QList<Request> m_requests;
+    QList<QPair<QPointer<QTcpSocket>, Response>> m_held;
     int m_connectionCount = 0;
     bool m_closeOnAccept = false;
+    bool m_readingResumed = false;
 };
