@@ -50,12 +50,15 @@ QString pageSheet(const Ui_AecWidget &ui)
         "QCheckBox#softCheckBox::indicator:checked,\nQCheckBox#mediumCheckBox::indicator:checked,\n"
         "QCheckBox#aggressiveCheckBox::indicator:checked\n{\n"
         "\timage: url(:/images/aec/check.png);\n}\n\n");
+    // The groove inset with margins, not shifted by offsets, so that QSlider maps the mouse
+    // over the knob's whole travel; the add-page keeps to the inset groove by its own margin.
     sheet += QStringLiteral(
-        "QSlider#refSlider::groove:vertical {border: 0px;top:24px;bottom: 27px;width: 8px;}\n\n"
+        "QSlider#refSlider::groove:vertical {border: 0px;margin-top:24px;margin-bottom: 27px;"
+        "width: 8px;}\n\n"
         "QSlider#refSlider::handle:vertical {border: 0px;border-image:url(:/images/thumb.png);"
         "height: 51px;margin: -24px -14px -27px -12px;}\n\n"
         "QSlider#refSlider::add-page:vertical {border:0px  solid rgb(17,17,17);"
-        "background-image: url(:/images/tract.png);}\n\n");
+        "margin-bottom: 27px;background-image: url(:/images/tract.png);}\n\n");
     sheet += QStringLiteral("QDoubleSpinBox#refDoubleSpinBox\n{\n\tcolor: #ffffff;\n"
                             "\tfont-size: 15px;\n"
                             "\tborder-image:url(:/images/matrix/vol-bg.png);\n}\n");

@@ -61,8 +61,11 @@ const char kCarrierStyle[] =
     "QWidget#scrollAreaWidgetContents\n{\n\tbackground-color: #252627;\n\tborder: none;\n}";
 const char kStripFrameStyle[] = "QFrame%1{\n\tbackground-color: #252627;\n}";
 const char kScaleStyle[] = "QLabel%1{border-image: url(:/images/mark.png);}";
+// The fader grooves are inset with margins, not shifted by top and bottom offsets: QSlider maps
+// the mouse along the groove's rectangle, which so spans the knob's whole travel, and the knob
+// stays under the hand. The output's add-page keeps to the inset groove by a margin of its own.
 const char kInputFaderStyle[] =
-    "QSlider%1::groove:vertical {border: 0px;top:24px;bottom: 27px;width: 8px;}\n\n"
+    "QSlider%1::groove:vertical {border: 0px;margin-top:24px;margin-bottom: 27px;width: 8px;}\n\n"
     "QSlider%1::handle:vertical {border: 0px;border-image:url(:/images/thumb.png);height: 51px;"
     "margin: -24px -14px -27px -12px;}\n\n"
     "QSlider%1::add-page:vertical {border:0px  solid rgb(17,17,17);"
@@ -89,11 +92,11 @@ const char kSeparatorStyle[] = "QFrame%1{background-color: #434343;}";
 const char kOutputFrameStyle[] = "QFrame#frame_7\n{\n\tborder: 2px solid #000000;\n\t"
                                  "border-radius: 5px;\n\tbackground-color: #2a2a2a;\n}";
 const char kOutputFaderStyle[] =
-    "QSlider%1::groove:vertical {border: 0px;top:24px;bottom: 27px;width: 8px;}\n\n"
+    "QSlider%1::groove:vertical {border: 0px;margin-top:24px;margin-bottom: 27px;width: 8px;}\n\n"
     "QSlider%1::handle:vertical {border: 0px;border-image:url(:/images/thumb.png);height: 51px;"
     "margin: -24px -14px -27px -12px;}\n\n"
-    "QSlider%1::add-page:vertical {border:0px  solid rgb(17,17,17);background-image: "
-    "url(:/images/tract.png);}";
+    "QSlider%1::add-page:vertical {border:0px  solid rgb(17,17,17);margin-bottom: 27px;"
+    "background-image: url(:/images/tract.png);}";
 const char kMeterScaleStyle[] = "QLabel%1{border-image: url(:/images/input/metermark.png);}";
 const char kOutputBoxStyle[] = "QDoubleSpinBox%1\n{\n\tcolor: #ffffff;\n\tfont-size: 15px;\n\t"
                                "border-image:url(:/images/matrix/vol-bg.png);\n}";

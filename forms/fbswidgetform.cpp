@@ -88,14 +88,16 @@ QString pageSheet(const Ui_FbsWidget &ui)
         "QDoubleSpinBox#mxdpDoubleSpinBox\n{\n\tcolor: #ededed;\n\tfont-size: 14px;\n"
         "\tborder-image: url(:/images/fbs/depth.png);\n}\n");
 
+    // The groove inset with margins, not shifted by offsets, so that QSlider maps the mouse
+    // over the knob's whole travel; the sub-page keeps to the inset groove by its own margin.
     sheet += QStringLiteral(
         "QSlider#mxdpHorizontalSlider::groove:horizontal\n{\n\tborder: 0px;\n\theight: 6px;\n"
-        "\tleft: 9px;\n\tright: 9px;\n\tbackground-color: #111111;\n}\n"
+        "\tmargin-left: 9px;\n\tmargin-right: 9px;\n\tbackground-color: #111111;\n}\n"
         "QSlider#mxdpHorizontalSlider::handle:horizontal\n{\n\tborder: 0px;\n"
         "\tborder-image: url(:/images/delay/thumb.png);\n\twidth: 18px;\n"
         "\tmargin: -7px -9px -6px -9px;\n}\n"
         "QSlider#mxdpHorizontalSlider::sub-page:horizontal\n{\n\tborder: 0px;\n"
-        "\tborder-image: url(:/images/delay/trace-full.png);\n}\n");
+        "\tmargin-left: 9px;\n\tborder-image: url(:/images/delay/trace-full.png);\n}\n");
 
     sheet += QStringLiteral(
         "QComboBox#bandComboBox\n{\n\tcolor: #ededed;\n\tfont-size: 14px;\n"

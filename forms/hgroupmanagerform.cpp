@@ -58,11 +58,13 @@ const char *const kMemberStyle =
     "QToolButton%1:disabled\n{\n\tcolor: #ffffff;\n\tfont-family: \"Arial Unicode MS\";\n"
     "\tfont-size: 12px;\n\tborder-image: url(:/images/matrix/matrix-item-disabled.png);\n}";
 
+// The groove inset with margins, not shifted by offsets, so that QSlider maps the mouse over
+// the knob's whole travel; the add-page keeps to the inset groove by its own margin.
 const char *const kSliderStyle =
-    "QSlider%1::groove:vertical {border: 0px;top:14px;bottom: 17px;width: 6px;}\n\n"
+    "QSlider%1::groove:vertical {border: 0px;margin-top:14px;margin-bottom: 17px;width: 6px;}\n\n"
     "QSlider%1::handle:vertical {border: 0px;border-image:url(:/images/input/trumb.png);"
     "height: 31px;margin: -14px -10px -17px -8px;}\n\n"
-    "QSlider%1::add-page:vertical {border:0px  solid rgb(17,17,17);"
+    "QSlider%1::add-page:vertical {border:0px  solid rgb(17,17,17);margin-bottom: 17px;"
     "background-image: url(:/images/tract.png);}";
 
 const char *const kMuteStyle =

@@ -53,12 +53,14 @@ const char kNameSheet[] =
 const char kLevelSheet[] =
     "QDoubleSpinBox%1, QDoubleSpinBox%1 *{color: #ffffff;\nfont-family: \"Arial Unicode MS\";\n"
     "font-size: 14px;\nborder-image: url(:/images/matrix/vol-bg.png);}";
+// The groove inset with margins, not shifted by offsets, so that QSlider maps the mouse over
+// the knob's whole travel; the add-page keeps to the inset groove by its own margin.
 const char kFaderSheet[] =
-    "QSlider%1::groove:vertical\n{\n\tborder: 0px solid #999999;\n\twidth: 6px;\n\ttop: 9px;\n"
-    "\tbottom: 9px;\n}\n"
+    "QSlider%1::groove:vertical\n{\n\tborder: 0px solid #999999;\n\twidth: 6px;\n"
+    "\tmargin-top: 9px;\n\tmargin-bottom: 9px;\n}\n"
     "QSlider%1::handle:vertical\n{\n\tborder: 0px;\n\tborder-image: url(:/images/delay/thumb.png);\n"
     "\theight: 18px;\n\tmargin: -9px -6px -9px -6px;\n\tborder-radius: 3px;\n}\n"
-    "QSlider%1::add-page:vertical\n{\n\tborder: 0px solid #ffffff;\n"
+    "QSlider%1::add-page:vertical\n{\n\tborder: 0px solid #ffffff;\n\tmargin-bottom: 9px;\n"
     "\tbackground-image: url(:/images/delay/trace-full.png);\n}";
 // The scale labels have no children, so their bare sheet styled only them.
 const char kScaleSheet[] = "QLabel%1{border-image: url(:/images/matrix/mark.png);}";
