@@ -38,6 +38,11 @@ const char kMixerSheet[] =
 const char kConferenceSheet[] =
     "QPushButton%1\n{\n\tfont-size: 14px;\n\tcolor: #ededed;\n"
     "\tborder-image: url(:/images/aec.png);\n}";
+// A pixel smaller than the sheets above make them, in a rule that follows theirs: at 9 px
+// "OUTPUT10" to "OUTPUT16", and at 12 px the four Chinese characters for AGC, run onto the
+// bevelled edges of their pictures.
+const char kOutputChannelTextSheet[] = "QPushButton%1\n{\n\tfont-size: 8px;\n}";
+const char kAgcTextSheet[] = "QPushButton%1\n{\n\tfont-size: 11px;\n}";
 const char kContentSheet[] = "QWidget%1\n{\n\tbackground-color: #313131;\n\tborder: none;\n}";
 // The scroll bar rules reach the bars inside each area, as the area's own sheet did.
 const char kScrollSheet[] =
@@ -68,6 +73,7 @@ struct CellSpec
     const char *text;  // the open button's text
     int x;
     int firstStripFrame;
+    const char *textSheet; // a rule after the block sheet's, or null
 };
 
 struct ColumnSpec
@@ -78,18 +84,19 @@ struct ColumnSpec
     const char *networkName; // initial names 13 to 16
     int nameCellX;
     int firstStripNameFrame;
+    const char *channelTextSheet; // a rule after the channel sheet's, or null
     CellSpec blocks[DspStripUi::BlockCount];
 };
 
 const ColumnSpec kInputColumn = {
-    "input", "INPUT", "IN%1", "Dante In%1", 0, 136,
-    {{"Geq", "EQ", 122, 138}, {"Comp", "COMP", 183, 139}, {"Agc", "AGC", 244, 140},
-     {"Exp", "EXP", 61, 137}}};
+    "input", "INPUT", "IN%1", "Dante In%1", 0, 136, nullptr,
+    {{"Geq", "EQ", 122, 138, nullptr}, {"Comp", "COMP", 183, 139, nullptr},
+     {"Agc", "AGC", 244, 140, kAgcTextSheet}, {"Exp", "EXP", 61, 137, nullptr}}};
 
 const ColumnSpec kOutputColumn = {
-    "output", "OUTPUT", "OUT%1", "Dante Out%1", 244, 146,
-    {{"Twoway", "2-WAY", 0, 149}, {"Delay", "DELAY", 122, 150}, {"Lim", "LIM", 183, 152},
-     {"Geq", "EQ", 61, 153}}};
+    "output", "OUTPUT", "OUT%1", "Dante Out%1", 244, 146, kOutputChannelTextSheet,
+    {{"Twoway", "2-WAY", 0, 149, nullptr}, {"Delay", "DELAY", 122, 150, nullptr},
+     {"Lim", "LIM", 183, 152, nullptr}, {"Geq", "EQ", 61, 153, nullptr}}};
 
 constexpr int kNetworkChannelsFrom = 13;
 constexpr int kCellWidth = 60;
@@ -141,6 +148,8 @@ void buildStrip(const ColumnSpec &col, int n, QWidget *parent, QVBoxLayout *layo
                                QRect(48, 0, 12, 24), kMuteSheet, true, sheet);
     strip.channelBtn = makeButton(strip.nameCell, prefix + QStringLiteral("Btn"),
                                   QRect(0, 0, 48, 16), kChannelSheet, false, sheet);
+    if (col.channelTextSheet)
+        sheet.add(col.channelTextSheet, strip.channelBtn);
     strip.lineEdit = new QLineEdit(strip.nameCell);
     strip.lineEdit->setObjectName(prefix + QStringLiteral("LineEdit"));
     strip.lineEdit->setGeometry(0, 16, 48, 16);
@@ -160,6 +169,8 @@ void buildStrip(const ColumnSpec &col, int n, QWidget *parent, QVBoxLayout *layo
             QRect(48, 0, 12, 24), kSwitchSheet, true, sheet);
         strip.openBtn[i] = makeButton(strip.blockCell[i], openButtonName(col, n, cell),
                                       QRect(0, 0, 48, 32), kBlockSheet, false, sheet);
+        if (cell.textSheet)
+            sheet.add(cell.textSheet, strip.openBtn[i]);
     }
 
     layout->addWidget(strip.frame);

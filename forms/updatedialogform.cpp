@@ -125,11 +125,13 @@ void Ui_UpdateDialog::setupUi(QDialog *dialog)
     label_2 = fieldLabel(dialog, "label_2", 120);
     firmwareLineEdit = field(dialog, "firmwareLineEdit", QRect(160, 120, 250, 30));
 
+    // A pixel smaller than the other texts: "Browse" at 16 px puts its last letter's edge
+    // on the right border of its 60-pixel box.
     browsePushButton = button(
         dialog, "browsePushButton", QRect(420, 120, 60, 30),
         "QPushButton\n{\n\tborder-style: solid;\n\tborder-width: 1px;\n\tborder-color: #ededed;\n"
         "\tborder-radius: 2px;\n\tbackground-color: #121212;\n\tcolor: #ededed;\n"
-        "\tfont-size: 16px;\n}\n\nQPushButton:hover\n{\n\tborder-style: solid;\n"
+        "\tfont-size: 15px;\n}\n\nQPushButton:hover\n{\n\tborder-style: solid;\n"
         "\tborder-width: 1px;\n\tborder-color: #0045ff;\n\tborder-radius: 2px;\n}");
     updatePushButton =
         button(dialog, "updatePushButton", QRect(150, 230, 80, 28), kActionButtonStyle);

@@ -25,12 +25,10 @@
 #include <QToolButton>
 #include <QtMath>
 
-#include <utility>
-
 // The texts of every page and dialog fit the room their widgets give them, in English and in
-// Chinese: captions, buttons, value boxes at their widest value; a button's text drawn clear
-// of its frame; a channel name too long for its field shows its start. Run offscreen and, as
-// tst_textfit_xcb, on an X display.
+// Chinese: captions, buttons, value boxes at their widest value; the text of a button, tool
+// button or label drawn at least a pixel clear of the frame its look draws; a channel name too
+// long for its field shows its start. Run offscreen and, as tst_textfit_xcb, on an X display.
 class TstTextFit : public QObject
 {
     Q_OBJECT
@@ -224,72 +222,201 @@ int pixelDifference(QRgb a, QRgb b)
                 qMax(qAbs(qBlue(a) - qBlue(b)), qAbs(qAlpha(a) - qAlpha(b))));
 }
 
-// A button drawn as it paints itself, with the given text.
-QImage drawButton(QPushButton *b, const QString &text)
+// A widget's look drawn twice, as it paints itself: with its text and without it.
+struct Drawing
 {
-    QStyleOptionButton opt;
-    (b->*(&PushButtonAccess::initStyleOption))(&opt);
-    opt.text = text;
-    QImage image(b->size(), QImage::Format_ARGB32_Premultiplied);
+    QImage with;
+    QImage without;
+};
+
+QImage blankImage(const QSize &size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    QPainter painter(&image);
-    b->style()->drawControl(QStyle::CE_PushButton, &opt, &painter, b);
     return image;
 }
 
-// A button's text as the platform's font engine draws it, against the frame the button's
-// look draws at its left and right edges (its picture's or its border's outermost column):
-// the text's ink on that column, or on the one inside it, reads as cut off. Metrics alone
-// miss this: a text whose advance just fits the room can still run onto the frame.
-QStringList inkFaults(QPushButton *b)
+// toggled: in the other of its checked and unchecked states, whose look the style sheet
+// picks from the option's state.
+Drawing drawPushButton(QPushButton *b, bool toggled = false)
 {
-    // Ink: where the text changes the drawing by a quarter of full scale or more; a frame
-    // column stands out from the one inside it by an eighth on most of the text's rows.
-    constexpr int kInk = 64;
-    constexpr int kFrame = 32;
-    const int width = b->width();
-    if (b->text().isEmpty() || width < 4)
+    QStyleOptionButton opt;
+    (b->*(&PushButtonAccess::initStyleOption))(&opt);
+    if (toggled)
+        opt.state ^= QStyle::State_On | QStyle::State_Off;
+    Drawing d{blankImage(b->size()), blankImage(b->size())};
+    for (QImage *image : {&d.with, &d.without}) {
+        QPainter painter(image);
+        b->style()->drawControl(QStyle::CE_PushButton, &opt, &painter, b);
+        opt.text.clear();
+    }
+    return d;
+}
+
+Drawing drawToolButton(QToolButton *b)
+{
+    QStyleOptionToolButton opt;
+    (b->*(&ToolButtonAccess::initStyleOption))(&opt);
+    Drawing d{blankImage(b->size()), blankImage(b->size())};
+    for (QImage *image : {&d.with, &d.without}) {
+        QPainter painter(image);
+        b->style()->drawComplexControl(QStyle::CC_ToolButton, &opt, &painter, b);
+        opt.text.clear();
+    }
+    return d;
+}
+
+// A label paints its background, frame and text in one go, so it is drawn once more with
+// its text taken away for the moment.
+Drawing drawLabel(QLabel *l)
+{
+    Drawing d{blankImage(l->size()), blankImage(l->size())};
+    const QString text = l->text();
+    for (QImage *image : {&d.with, &d.without}) {
+        QPainter painter(image);
+        l->render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        l->setText(QString());
+    }
+    l->setText(text);
+    return d;
+}
+
+// The look of a widget along one axis: lines are its columns (or rows), each read across
+// the span of rows (or columns) its text's ink covers.
+struct Lines
+{
+    const QImage &image;
+    bool columns;
+    int count() const { return columns ? image.width() : image.height(); }
+    QRgb at(int line, int across) const
+    {
+        return columns ? image.pixel(line, across) : image.pixel(across, line);
+    }
+};
+
+// The frame the look draws on one side of the text: the innermost place from the widget's
+// edge up to the text's outermost ink (inkEdge) where the look, drawn without the text,
+// changes from one line to the next on most of the text's span (a line along the edge, a
+// bevel, the start of a picture). The frame is the outer of the two lines, or the inner where
+// the outer is not drawn at all. Returns the frame's line, or -1 where there is none.
+int frameLine(const Lines &look, int inkEdge, int step, int spanFirst, int spanLast,
+              int threshold)
+{
+    const int outerEnd = step > 0 ? 0 : look.count() - 1;
+    int frame = -1;
+    for (int outer = outerEnd; (inkEdge - outer) * step >= 0; outer += step) {
+        const int inner = outer + step;
+        if (inner < 0 || inner >= look.count())
+            break;
+        int changed = 0, drawn = 0;
+        for (int a = spanFirst; a <= spanLast; ++a) {
+            const QRgb o = look.at(outer, a);
+            changed += pixelDifference(o, look.at(inner, a)) >= threshold;
+            drawn += qAlpha(o) > 0;
+        }
+        const int span = spanLast - spanFirst + 1;
+        if (2 * changed > span)
+            frame = 2 * drawn > span ? outer : inner;
+    }
+    return frame;
+}
+
+// A text's ink against the frame its widget's look draws on each of its four sides: at
+// least one line of the look stays clear between them. Metrics alone miss this: a text whose
+// advance just fits the room can still run onto the frame, and the faint edge of a letter
+// that touches a frame reads as joined to it. framed counts the texts that had a frame to
+// be measured against.
+QStringList inkFaults(QWidget *w, const QString &text, const Drawing &d, int *framed)
+{
+    // Ink: where the text changes the drawing by an eighth of full scale or more. A frame:
+    // where the look changes by a sixteenth from one line to the next, as a bevel's edge
+    // against its face does.
+    constexpr int kInk = 32;
+    constexpr int kFrame = 16;
+    const int width = d.with.width(), height = d.with.height();
+    if (text.isEmpty() || width < 4 || height < 4)
         return {};
-    const QImage with = drawButton(b, b->text());
-    const QImage without = drawButton(b, QString());
-    QVector<int> ink(width, 0);
-    int top = b->height(), bottom = -1;
-    for (int y = 0; y < with.height(); ++y)
+    QVector<int> inkColumn(width, 0), inkRow(height, 0);
+    for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            const int d = pixelDifference(with.pixel(x, y), without.pixel(x, y));
-            ink[x] = qMax(ink[x], d);
-            if (d >= kInk) {
-                top = qMin(top, y);
-                bottom = qMax(bottom, y);
-            }
+            const int ink = pixelDifference(d.with.pixel(x, y), d.without.pixel(x, y));
+            inkColumn[x] = qMax(inkColumn[x], ink);
+            inkRow[y] = qMax(inkRow[y], ink);
         }
-    if (bottom < top)
+    auto firstInk = [](const QVector<int> &ink) {
+        for (int i = 0; i < ink.size(); ++i)
+            if (ink[i] >= kInk)
+                return i;
+        return -1;
+    };
+    auto lastInk = [](const QVector<int> &ink) {
+        for (int i = ink.size() - 1; i >= 0; --i)
+            if (ink[i] >= kInk)
+                return i;
+        return -1;
+    };
+    const int left = firstInk(inkColumn), right = lastInk(inkColumn);
+    const int top = firstInk(inkRow), bottom = lastInk(inkRow);
+    if (left < 0 || top < 0)
         return {};
-    auto isFrame = [&](int x, int inner) {
-        int rows = 0;
-        for (int y = top; y <= bottom; ++y) {
-            const QRgb edge = without.pixel(x, y);
-            if (qAlpha(edge) > 0 && pixelDifference(edge, without.pixel(inner, y)) >= kFrame)
-                ++rows;
-        }
-        return 2 * rows > bottom - top + 1;
+
+    const Lines columns{d.without, true}, rows{d.without, false};
+    const struct
+    {
+        const Lines &look;
+        int ink, step, spanFirst, spanLast;
+        const char *side;
+    } sides[] = {
+        {columns, left, 1, top, bottom, "left"},
+        {columns, right, -1, top, bottom, "right"},
+        {rows, top, 1, left, right, "top"},
+        {rows, bottom, -1, left, right, "bottom"},
     };
     QStringList faults;
-    for (const auto &[edge, inner] : {std::pair{0, 1}, std::pair{width - 1, width - 2}}) {
-        if (!isFrame(edge, inner))
+    bool anyFrame = false;
+    for (const auto &s : sides) {
+        const int frame = frameLine(s.look, s.ink, s.step, s.spanFirst, s.spanLast, kFrame);
+        anyFrame = anyFrame || frame >= 0;
+        if (frame < 0 || (s.ink - frame) * s.step >= 2)
             continue;
-        for (int x : {edge, inner})
-            if (ink[x] >= kInk) {
-                faults << QStringLiteral("%1 \"%2\": its ink on column %3 of %4, at the "
-                                         "frame its look draws on column %5")
-                              .arg(where(b), b->text())
-                              .arg(x)
-                              .arg(width)
-                              .arg(edge);
-                break;
-            }
+        faults << QStringLiteral("%1 \"%2\": its ink on %3 %4 of %5, the frame its look draws "
+                                 "at its %6 on %3 %7")
+                      .arg(where(w), text, QLatin1String(s.look.columns ? "column" : "row"))
+                      .arg(s.ink)
+                      .arg(s.look.count())
+                      .arg(QLatin1String(s.side))
+                      .arg(frame);
     }
+    if (framed && anyFrame)
+        ++*framed;
     return faults;
+}
+
+// The ink faults of a widget whose look draws its text itself: push and tool buttons, and
+// labels with plain text on one line.
+QStringList inkFaults(QWidget *w, int *framed)
+{
+    if (auto *b = qobject_cast<QPushButton *>(w)) {
+        QStringList faults = inkFaults(w, b->text(), drawPushButton(b), framed);
+        // A checkable button's other look frames its text too.
+        if (b->isCheckable())
+            for (const QString &f : inkFaults(w, b->text(), drawPushButton(b, true), nullptr))
+                faults << f + (b->isChecked() ? QStringLiteral(", unchecked")
+                                              : QStringLiteral(", checked"));
+        return faults;
+    }
+    if (auto *b = qobject_cast<QToolButton *>(w)) {
+        if (b->toolButtonStyle() == Qt::ToolButtonIconOnly && !b->icon().isNull())
+            return {};
+        return inkFaults(w, b->text(), drawToolButton(b), framed);
+    }
+    if (auto *l = qobject_cast<QLabel *>(w)) {
+        const QVector<TextRoom> rooms = textRooms(l);
+        if (rooms.isEmpty())
+            return {};
+        return inkFaults(w, rooms.first().text, drawLabel(l), framed);
+    }
+    return {};
 }
 
 // Each fault on a line of its own, and the count for the test's message.
@@ -306,12 +433,11 @@ QString rectText(const QRect &r)
 }
 
 // Every fault of the widget's texts: one too wide for its room, one drawn onto the frame of
-// its button, or one that runs out of its parent or onto the border of the panel it stands in.
-QStringList textFaults(QWidget *w)
+// its look, or one that runs out of its parent or onto the border of the panel it stands in.
+// framed, where given, counts the texts measured against the frame of their look.
+QStringList textFaults(QWidget *w, int *framed = nullptr)
 {
-    QStringList faults;
-    if (auto *b = qobject_cast<QPushButton *>(w))
-        faults << inkFaults(b);
+    QStringList faults = inkFaults(w, framed);
     for (const TextRoom &r : textRooms(w)) {
         if (r.need > r.room.width()) {
             faults << QStringLiteral("%1 \"%2\": needs %3 px, has %4")
@@ -418,12 +544,22 @@ void TstTextFit::everyTextFits()
     build(chinese);
     QStringList faults;
     int texts = 0;
+    // Texts measured against the frame of their look, of each kind that draws one.
+    int framedButtons = 0, framedToolButtons = 0, framedLabels = 0;
     forEachShownWidget(window, [&](QWidget *w) {
         texts += textRooms(w).size();
-        faults << textFaults(w);
+        int *framed = qobject_cast<QPushButton *>(w)   ? &framedButtons
+                      : qobject_cast<QToolButton *>(w) ? &framedToolButtons
+                                                       : &framedLabels;
+        faults << textFaults(w, framed);
     });
     QVERIFY2(faults.isEmpty(), listFaults(faults).constData());
     QVERIFY2(texts > 900, qPrintable(QString::number(texts)));
+    qInfo("Measured against their frames: %d buttons, %d tool buttons, %d labels",
+          framedButtons, framedToolButtons, framedLabels);
+    QVERIFY(framedButtons > 300);
+    QVERIFY(framedToolButtons > 50);
+    QVERIFY(framedLabels > 20);
 }
 
 void TstTextFit::valueBoxesShowTheirWidestValue()
@@ -471,6 +607,12 @@ void TstTextFit::namedTextsFit_data()
         {"GPIO setting type", "GpioDialog", "label_3", "Setting Type:"},
         {"output page CHAN", "Output", "label_71", "CHAN"},
         {"firmware file caption", "UpdateDialog", "label_2", "SoftWare Update:"},
+        {"firmware file Browse", "UpdateDialog", "browsePushButton", "Browse"},
+        {"automixer page tab", "MainWindow", "autoAudioBtn", "AUTOMIXER"},
+        {"overview AGC 1", "DspMoudle", "input1AgcBtn", "AGC"},
+        {"overview AGC 16", "DspMoudle", "input16AgcBtn", "AGC"},
+        {"overview OUTPUT10", "DspMoudle", "output10Btn", "OUTPUT10"},
+        {"overview OUTPUT16", "DspMoudle", "output16Btn", "OUTPUT16"},
     };
     for (bool chinese : {false, true})
         for (const auto &n : named)
