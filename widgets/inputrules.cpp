@@ -7,6 +7,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -171,6 +172,33 @@ void holdTypedValueToRange(QAbstractSpinBox *box)
         b->setValue(held);
 }
 
+// Before a step (a key, the wheel, a step button): a typed number beyond the range becomes the
+// range's end in the text, uncommitted, so that the step goes on from that end and the box
+// takes text and step as one value, sent once.
+void holdTypedTextBeforeStep(QAbstractSpinBox *box)
+{
+    BoxRange range;
+    double value = 0;
+    if (!rangeOf(box, range) || !typedNumber(box, range, box->text(), value))
+        return;
+    if (value >= range.minimum && value <= range.maximum)
+        return;
+    auto *edit = box->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!edit)
+        return;
+    const double held = value < range.minimum ? range.minimum : range.maximum;
+    QLocale locale = box->locale();
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    edit->setText(range.prefix + locale.toString(held, 'f', range.decimals) + range.suffix);
+}
+
+bool isStepKey(QEvent *event)
+{
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp
+        || key == Qt::Key_PageDown;
+}
+
 bool isHomeOrEnd(QEvent *event)
 {
     const int key = static_cast<QKeyEvent *>(event)->key();
@@ -243,6 +271,9 @@ bool InputRules::eventFilter(QObject *watched, QEvent *event)
         // the operator's.
         if (QWidget *control = controlOf(watched); control && control->hasFocus())
             m_operatorFocus = control;
+        // On the box itself, not in its text field: its step buttons.
+        if (auto *box = qobject_cast<QAbstractSpinBox *>(watched))
+            holdTypedTextBeforeStep(box);
         break;
     case QEvent::KeyRelease:
         if (isTab(event))
@@ -256,6 +287,8 @@ bool InputRules::eventFilter(QObject *watched, QEvent *event)
                 event->ignore();
                 return true;
             }
+            if (auto *box = qobject_cast<QAbstractSpinBox *>(watched))
+                holdTypedTextBeforeStep(box);
         }
         break;
     case QEvent::KeyPress:
@@ -273,6 +306,8 @@ bool InputRules::eventFilter(QObject *watched, QEvent *event)
         } else if (auto *box = qobject_cast<QAbstractSpinBox *>(watched)) {
             if (isReturn(event))
                 holdTypedValueToRange(box);
+            else if (isStepKey(event))
+                holdTypedTextBeforeStep(box);
         }
         break;
     case QEvent::FocusOut:

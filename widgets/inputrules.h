@@ -16,7 +16,8 @@ class QWidget;
 // - Home and End move a slider only if it has key steps at all.
 // - A value box takes a typed number once it is committed (Return, or the focus leaving), not
 //   at every keystroke; a number beyond its range may be typed and is held to the range's end
-//   at that commit. Arrow keys, step buttons and the focused wheel still step it.
+//   at that commit. Arrow keys, step buttons and the focused wheel still step it, taking what
+//   was typed and the step as one value (a number typed beyond the range steps from its end).
 class InputRules : public QObject
 {
 public:
