@@ -282,6 +282,16 @@ void TstLevelSteps::stepIsAValueSet_data()
         << input << L{"inputBtn", "sineBtn"} << "frequencyDubSBox" << L{"=400"}
         << L{"<PageDown>"} << 390.0 << generator(1, 2, "390", 0) << "frequencySlider" << 32631
         << "" << QByteArray();
+    QTest::newRow("crossover high pass frequency, Up")
+        << "page 8" << L{"twoWayBtn"} << "hpFrequencyDoubleSpinBox" << L{"=1000"} << L{"<Up>"}
+        << 1001.0
+        << QByteArray("<HHpf no=\"100\" opt=\"0\" type=\"0\" rate=\"3\">1001</HHpf>\n")
+        << "hpFrequencySlider" << 3400 << "" << QByteArray();
+    QTest::newRow("crossover high pass frequency, Page Down")
+        << "page 8" << L{"twoWayBtn"} << "hpFrequencyDoubleSpinBox" << L{"=1000"}
+        << L{"<PageDown>"} << 990.0
+        << QByteArray("<HHpf no=\"100\" opt=\"0\" type=\"0\" rate=\"3\">990</HHpf>\n")
+        << "hpFrequencySlider" << 3390 << "" << QByteArray();
     QTest::newRow("feedback suppressor depth, Up")
         << "page 3" << L{} << "mxdpDoubleSpinBox" << L{"=-10"} << L{"<Up>"} << -9.9
         << fbsDepth(-9.9) << "mxdpHorizontalSlider" << -99 << "" << QByteArray();
