@@ -320,6 +320,8 @@ void TstOperatorInput::wheelWithFocusSteps()
     checkEveryControl([this](QWidget *control, QStringList &faults) {
         if (!(control->focusPolicy() & Qt::ClickFocus) || !control->isEnabled())
             return;
+        // Also off the control a dialog focused as it opened: the operator's focus comes anew.
+        clearFocus();
         control->setFocus(Qt::MouseFocusReason);
         if (!control->hasFocus()) {
             faults << nameOf(control) + " takes no focus";

@@ -4,8 +4,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -121,6 +123,20 @@ bool isControl(QObject *o)
         || (qobject_cast<QAbstractSlider *>(o) && !qobject_cast<QScrollBar *>(o));
 }
 
+// The control a widget belongs to: itself, or the box or combo box whose field it is.
+QWidget *controlOf(QObject *o)
+{
+    if (!o->isWidgetType())
+        return nullptr;
+    for (auto *w = static_cast<QWidget *>(o); w; w = w->parentWidget()) {
+        if (isControl(w))
+            return w;
+        if (w->isWindow())
+            break;
+    }
+    return nullptr;
+}
+
 void prepareControl(QObject *o)
 {
     auto *control = static_cast<QWidget *>(o);
@@ -156,10 +172,43 @@ void holdTypedValueToRange(QAbstractSpinBox *box)
         b->setValue(held);
 }
 
+// Before a step (a key, the wheel, a step button): a typed number beyond the range becomes the
+// range's end in the text, uncommitted, so that the step goes on from that end and the box
+// takes text and step as one value, sent once.
+void holdTypedTextBeforeStep(QAbstractSpinBox *box)
+{
+    BoxRange range;
+    double value = 0;
+    if (!rangeOf(box, range) || !typedNumber(box, range, box->text(), value))
+        return;
+    if (value >= range.minimum && value <= range.maximum)
+        return;
+    auto *edit = box->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!edit)
+        return;
+    const double held = value < range.minimum ? range.minimum : range.maximum;
+    QLocale locale = box->locale();
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    edit->setText(range.prefix + locale.toString(held, 'f', range.decimals) + range.suffix);
+}
+
+bool isStepKey(QEvent *event)
+{
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp
+        || key == Qt::Key_PageDown;
+}
+
 bool isHomeOrEnd(QEvent *event)
 {
     const int key = static_cast<QKeyEvent *>(event)->key();
     return key == Qt::Key_Home || key == Qt::Key_End;
+}
+
+bool isTab(QEvent *event)
+{
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    return key == Qt::Key_Tab || key == Qt::Key_Backtab;
 }
 
 bool isReturn(QEvent *event)
@@ -170,26 +219,82 @@ bool isReturn(QEvent *event)
 
 } // namespace
 
+void InputRules::focusTaken(QWidget *control, Qt::FocusReason reason)
+{
+    switch (reason) {
+    case Qt::MouseFocusReason:
+    case Qt::ShortcutFocusReason:
+        m_operatorFocus = control;
+        break;
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+        // Qt gives these reasons also to a dialog's first focus and to the focus moving on
+        // from a widget being hidden; only the Tab key is the operator's.
+        m_operatorFocus = m_tabKeyDown ? control : nullptr;
+        m_tabKeyDown = false;
+        break;
+    case Qt::PopupFocusReason:
+        // A combo box's list closing gives the focus back as it was.
+        break;
+    default:
+        // A window opening or becoming active, or the program's own setFocus().
+        m_operatorFocus = nullptr;
+        break;
+    }
+}
+
+bool InputRules::operatorFocused(QWidget *control) const
+{
+    return control->hasFocus() && m_operatorFocus == control;
+}
+
 bool InputRules::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::Polish:
+        if (isControl(watched))
+            prepareControl(watched);
+        break;
     case QEvent::FocusIn:
+        if (isControl(watched))
+            prepareControl(watched);
+        // Widgets only (the style and the platform window hear of the focus as well), and
+        // none in a popup: a combo box's list has it only while it is open.
+        if (watched->isWidgetType()
+            && static_cast<QWidget *>(watched)->window()->windowType() != Qt::Popup)
+            focusTaken(controlOf(watched), static_cast<QFocusEvent *>(event)->reason());
+        break;
     case QEvent::MouseButtonPress:
         if (isControl(watched))
             prepareControl(watched);
+        // A click on a control that has the focus already (one the window gave it) makes it
+        // the operator's.
+        if (QWidget *control = controlOf(watched); control && control->hasFocus())
+            m_operatorFocus = control;
+        // On the box itself, not in its text field: its step buttons.
+        if (auto *box = qobject_cast<QAbstractSpinBox *>(watched))
+            holdTypedTextBeforeStep(box);
+        break;
+    case QEvent::KeyRelease:
+        if (isTab(event))
+            m_tabKeyDown = false;
         break;
     case QEvent::Wheel:
         if (isControl(watched)) {
             prepareControl(watched);
-            if (!static_cast<QWidget *>(watched)->hasFocus()) {
+            if (!operatorFocused(static_cast<QWidget *>(watched))) {
                 // Not taken here: Qt hands an ignored wheel on to the parent widgets.
                 event->ignore();
                 return true;
             }
+            if (auto *box = qobject_cast<QAbstractSpinBox *>(watched))
+                holdTypedTextBeforeStep(box);
         }
         break;
     case QEvent::KeyPress:
+        m_tabKeyDown = isTab(event);
+        if (QWidget *control = controlOf(watched); control && control->hasFocus())
+            m_operatorFocus = control;
         if (!isControl(watched))
             break;
         prepareControl(watched);
@@ -201,6 +306,8 @@ bool InputRules::eventFilter(QObject *watched, QEvent *event)
         } else if (auto *box = qobject_cast<QAbstractSpinBox *>(watched)) {
             if (isReturn(event))
                 holdTypedValueToRange(box);
+            else if (isStepKey(event))
+                holdTypedTextBeforeStep(box);
         }
         break;
     case QEvent::FocusOut:
