@@ -64,8 +64,8 @@ private:
 
 void TstDispatchCorpus::initTestCase()
 {
-    const QString folder = QFINDTESTDATA("fuzz/corpus");
-    QVERIFY2(!folder.isEmpty(), "corpus not found");
+    const QString folder = corpusFolder();
+    QVERIFY2(QFileInfo(folder).isDir(), "corpus not found");
     QVERIFY(readCorpus(folder, corpus));
     QVERIFY(corpus.contains("replies_all_tags"));
 

@@ -48,8 +48,8 @@ private:
 
 void TestDoWorkCorpus::initTestCase()
 {
-    const QString folder = QFINDTESTDATA("fuzz/corpus");
-    QVERIFY2(!folder.isEmpty(), "corpus not found");
+    const QString folder = corpusFolder();
+    QVERIFY2(QFileInfo(folder).isDir(), "corpus not found");
     QVERIFY(readCorpus(folder, corpus));
     QVERIFY(corpus.size() >= 10);
 }

@@ -22,3 +22,8 @@ QByteArray cutEvery(const QByteArray &data, int size)
         out += data.mid(at, size) + char(0xFF);
     return out;
 }
+
+QString corpusFolder()
+{
+    return QDir(QStringLiteral(KELVANE_TESTS_SOURCE_DIR)).filePath(QStringLiteral("fuzz/corpus"));
+}
