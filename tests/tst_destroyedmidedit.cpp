@@ -179,12 +179,7 @@ void TstDestroyedMidEdit::mainWindowDestroyed()
     QFETCH(QString, typed);
     ConnectedMainWindow rig;
     MainWindow *w = rig.window();
-    w->resize(1280, 750);
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
-    QVERIFY(rig.connect());
+    QVERIFY(rig.showConnected());
     QWidget *root = showSurface(w, surface);
     QVERIFY(root);
     QWidget *c = showControl(root, buttons, field);

@@ -37,20 +37,6 @@ private slots:
 
 namespace {
 
-bool startWindow(ConnectedMainWindow &rig)
-{
-    MainWindow *w = rig.window();
-    w->resize(1280, 750);
-    w->show();
-    if (!QTest::qWaitForWindowExposed(w))
-        return false;
-    w->activateWindow();
-    if (!QTest::qWaitForWindowActive(w) || !rig.connect())
-        return false;
-    rig.drainLink();
-    return true;
-}
-
 int boxDecimals(QAbstractSpinBox *box)
 {
     auto *d = qobject_cast<QDoubleSpinBox *>(box);
@@ -64,6 +50,25 @@ void typeValue(QAbstractSpinBox *box, double value)
     box->selectAll();
     QTest::keyClicks(box, QString::number(value, 'f', boxDecimals(box)));
     QTest::keyClick(box, Qt::Key_Return);
+}
+
+// The row's set-up before the steps: "=v" types v into the box, any other word clicks the
+// button of that name. False when a button is missing.
+bool setUp(QWidget *root, QAbstractSpinBox *box, const QStringList &setup)
+{
+    for (const QString &s : setup) {
+        if (s.startsWith(QLatin1Char('='))) {
+            typeValue(box, s.mid(1).toDouble());
+        } else {
+            auto *button = root->findChild<QAbstractButton *>(s);
+            if (!button) {
+                qWarning("no button %s", qPrintable(s));
+                return false;
+            }
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+    }
+    return true;
 }
 
 // Where the box draws its up or down button.
@@ -345,20 +350,12 @@ void TstLevelSteps::stepIsAValueSet()
     QFETCH(QString, next);
     QFETCH(QByteArray, nextSent);
     ConnectedMainWindow rig;
-    QVERIFY(startWindow(rig));
+    QVERIFY(rig.showConnected());
     QWidget *root = showSurface(rig.window(), surface);
     QVERIFY(root);
     auto *b = qobject_cast<QAbstractSpinBox *>(showControl(root, buttons, box));
     QVERIFY2(b, qPrintable(box));
-    for (const QString &s : setup) {
-        if (s.startsWith(QLatin1Char('='))) {
-            typeValue(b, s.mid(1).toDouble());
-        } else {
-            auto *button = root->findChild<QAbstractButton *>(s);
-            QVERIFY2(button, qPrintable(s));
-            QTest::mouseClick(button, Qt::LeftButton);
-        }
-    }
+    QVERIFY(setUp(root, b, setup));
     rig.drainLink();
     const double before = boxValue(b);
     QVERIFY(clickForFocus(b));
@@ -436,20 +433,12 @@ void TstLevelSteps::heldStepSendsEachValueShown()
     QFETCH(int, repeats);
     QFETCH(QString, command);
     ConnectedMainWindow rig;
-    QVERIFY(startWindow(rig));
+    QVERIFY(rig.showConnected());
     QWidget *root = showSurface(rig.window(), surface);
     QVERIFY(root);
     auto *b = qobject_cast<QDoubleSpinBox *>(showControl(root, buttons, box));
     QVERIFY2(b, qPrintable(box));
-    for (const QString &s : setup) {
-        if (s.startsWith(QLatin1Char('='))) {
-            typeValue(b, s.mid(1).toDouble());
-        } else {
-            auto *button = root->findChild<QAbstractButton *>(s);
-            QVERIFY2(button, qPrintable(s));
-            QTest::mouseClick(button, Qt::LeftButton);
-        }
-    }
+    QVERIFY(setUp(root, b, setup));
     rig.drainLink();
     QVERIFY(clickForFocus(b));
     const double start = b->value();
@@ -477,15 +466,9 @@ void TstLevelSteps::heldStepSendsEachValueShown()
 
 void TstLevelSteps::stepSendsWhatTypingItSends_data()
 {
-    QTest::addColumn<QString>("surface");
-    const char *pages[] = {"overview", "input",  "automixer", "feedback suppressor",
-                           "echo canceller", "noise suppressor", "ducker", "matrix", "output"};
-    for (int i = 0; i < 9; ++i)
-        QTest::newRow(pages[i]) << QStringLiteral("page %1").arg(i);
-    QTest::newRow("fader strips") << QStringLiteral("faders");
-    for (const char *dialog : {"SerialDialog", "CommandDialog", "GpioDialog", "HGroupManager",
-                               "qDlgNetControl"})
-        QTest::newRow(dialog) << QString::fromLatin1(dialog);
+    addSurfaceRows({QStringLiteral("SerialDialog"), QStringLiteral("CommandDialog"),
+                    QStringLiteral("GpioDialog"), QStringLiteral("HGroupManager"),
+                    QStringLiteral("qDlgNetControl")});
 }
 
 // Every value box the operator can step, on every surface, with each of the six steps: what
@@ -495,7 +478,7 @@ void TstLevelSteps::stepSendsWhatTypingItSends()
 {
     QFETCH(QString, surface);
     ConnectedMainWindow rig;
-    QVERIFY(startWindow(rig));
+    QVERIFY(rig.showConnected());
     QWidget *root = showSurface(rig.window(), surface);
     QVERIFY(root);
     QStringList faults;

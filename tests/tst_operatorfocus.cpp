@@ -33,21 +33,6 @@ private slots:
 
 namespace {
 
-// A main window shown, active and linked to the fake unit.
-bool startWindow(ConnectedMainWindow &rig)
-{
-    MainWindow *w = rig.window();
-    w->resize(1280, 750);
-    w->show();
-    if (!QTest::qWaitForWindowExposed(w))
-        return false;
-    w->activateWindow();
-    if (!QTest::qWaitForWindowActive(w) || !rig.connect())
-        return false;
-    rig.drainLink();
-    return true;
-}
-
 QString focusName()
 {
     QWidget *f = QApplication::focusWidget();
@@ -59,15 +44,7 @@ QString focusName()
 
 void TstOperatorFocus::wheelActsOnlyWhereTheOperatorGaveFocus_data()
 {
-    QTest::addColumn<QString>("surface");
-    const char *pages[] = {"overview", "input",  "automixer", "feedback suppressor",
-                           "echo canceller", "noise suppressor", "ducker", "matrix", "output"};
-    for (int i = 0; i < 9; ++i)
-        QTest::newRow(pages[i]) << QStringLiteral("page %1").arg(i);
-    QTest::newRow("fader strips") << QStringLiteral("faders");
-    for (const char *dialog : {"UpdateDialog", "AboutDialog", "SerialDialog", "SceneDialog",
-                               "CommandDialog", "GpioDialog", "HGroupManager", "qDlgNetControl"})
-        QTest::newRow(dialog) << QString::fromLatin1(dialog);
+    addSurfaceRows();
 }
 
 // Without a click the wheel changes nothing and sends nothing, over every control: as the
@@ -78,7 +55,7 @@ void TstOperatorFocus::wheelActsOnlyWhereTheOperatorGaveFocus()
 {
     QFETCH(QString, surface);
     ConnectedMainWindow rig;
-    QVERIFY(startWindow(rig));
+    QVERIFY(rig.showConnected());
     MainWindow *w = rig.window();
     QWidget *root = showSurface(w, surface);
     QVERIFY(root);
@@ -206,7 +183,7 @@ void TstOperatorFocus::serialBaudRate()
     QFETCH(QString, shown);
     QFETCH(QByteArray, sent);
     ConnectedMainWindow rig;
-    QVERIFY(startWindow(rig));
+    QVERIFY(rig.showConnected());
     MainWindow *w = rig.window();
     QAction *serial = nullptr;
     for (QAction *action : w->findChildren<QAction *>())

@@ -6,6 +6,7 @@
 #include "support/fakeunit.h"
 #include "support/fbscommands.h"
 #include "support/peqcommandtext.h"
+#include "support/operatorfocus.h"
 #include "support/pageinput.h"
 #include "support/surfaces.h"
 #include "support/windowdialog.h"
@@ -25,26 +26,6 @@
 namespace {
 
 const char kOutputPeqHead[] = "<HPeq no=\"100\" opt=\"0\">";
-
-// The controls a wheel or a key can change.
-bool isControl(QWidget *w)
-{
-    return qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractSpinBox *>(w)
-        || (qobject_cast<QAbstractSlider *>(w) && !qobject_cast<QScrollBar *>(w));
-}
-
-double valueOf(QWidget *control)
-{
-    if (auto *c = qobject_cast<QComboBox *>(control))
-        return c->currentIndex();
-    if (auto *s = qobject_cast<QAbstractSlider *>(control))
-        return s->value();
-    if (auto *b = qobject_cast<QSpinBox *>(control))
-        return b->value();
-    if (auto *b = qobject_cast<QDoubleSpinBox *>(control))
-        return b->value();
-    return 0;
-}
 
 void setValueOf(QWidget *control, double v)
 {
@@ -74,20 +55,13 @@ void restoreValue(QWidget *control, double v)
     combo->clearFocus();
 }
 
-QString nameOf(QWidget *control)
-{
-    return QStringLiteral("%1 %2 in %3")
-        .arg(QLatin1String(control->metaObject()->className()), control->objectName(),
-             QLatin1String(control->window()->metaObject()->className()));
-}
-
 // Every visible control under root once, with every page of every stack inside it shown in
 // turn (nested stacks too); each stack is left at the page it showed.
 void walkControls(QWidget *root, const std::function<void(QWidget *)> &check,
                   QSet<QWidget *> &seen)
 {
     for (QWidget *w : root->findChildren<QWidget *>()) {
-        if (isControl(w) && w->isVisible() && !seen.contains(w)) {
+        if (isValueControl(w) && w->isVisible() && !seen.contains(w)) {
             seen.insert(w);
             check(w);
         }
@@ -136,18 +110,6 @@ QAbstractScrollArea *scrollAreaAround(QWidget *w)
     return nullptr;
 }
 
-// Steps in the control's own terms: no steps at all for a slider or box whose steps are 0.
-bool hasSteps(QWidget *control)
-{
-    if (auto *s = qobject_cast<QAbstractSlider *>(control))
-        return s->singleStep() != 0;
-    if (auto *b = qobject_cast<QSpinBox *>(control))
-        return b->singleStep() != 0 && !b->isReadOnly();
-    if (auto *b = qobject_cast<QDoubleSpinBox *>(control))
-        return b->singleStep() != 0 && !b->isReadOnly();
-    return qobject_cast<QComboBox *>(control) != nullptr;
-}
-
 } // namespace
 
 // The operator's wheel, keys and typing through the real main window, against the fake unit:
@@ -174,7 +136,6 @@ private slots:
     void operatorSteps();
 
 private:
-    void addSurfaceRows();
     void checkEveryControl(const std::function<void(QWidget *, QStringList &)> &check);
     QWidget *showSurface(const QString &surface);
     QWidget *showControl(const QString &surface, const QStringList &buttons, const QString &name);
@@ -191,13 +152,7 @@ void TstOperatorInput::initTestCase()
 {
     rig = new ConnectedMainWindow;
     w = rig->window();
-    w->resize(1280, 750);
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
-    QVERIFY(rig->connect());
-    rig->drainLink();
+    QVERIFY(rig->showConnected());
 }
 
 void TstOperatorInput::cleanupTestCase()
@@ -223,21 +178,6 @@ void TstOperatorInput::clearFocus()
 {
     if (QWidget *focused = QApplication::focusWidget())
         focused->clearFocus();
-}
-
-// Every page of the main stack (with every block editor it hosts), the fader strips, and
-// every dialog the window opens.
-void TstOperatorInput::addSurfaceRows()
-{
-    QTest::addColumn<QString>("surface");
-    const char *pages[] = {"overview", "input",  "automixer", "feedback suppressor",
-                           "echo canceller", "noise suppressor", "ducker", "matrix", "output"};
-    for (int i = 0; i < 9; ++i)
-        QTest::newRow(pages[i]) << QStringLiteral("page %1").arg(i);
-    QTest::newRow("fader strips") << QStringLiteral("faders");
-    for (const char *dialog : {"UpdateDialog", "AboutDialog", "SerialDialog", "SceneDialog",
-                               "CommandDialog", "GpioDialog", "HGroupManager", "qDlgNetControl"})
-        QTest::newRow(dialog) << QString::fromLatin1(dialog);
 }
 
 QWidget *TstOperatorInput::showSurface(const QString &surface)
@@ -291,7 +231,7 @@ void TstOperatorInput::wheelWithoutFocusSendsNothing()
 {
     checkEveryControl([this](QWidget *control, QStringList &faults) {
         clearFocus();
-        const double before = valueOf(control);
+        const double before = controlValue(control);
         QAbstractScrollArea *area = scrollAreaAround(control);
         WheelSpy onArea(area ? static_cast<QObject *>(area) : control);
         WheelSpy onViewport(area ? static_cast<QObject *>(area->viewport()) : control);
@@ -299,13 +239,13 @@ void TstOperatorInput::wheelWithoutFocusSendsNothing()
             turnWheel(control, delta);
         const QByteArray sent = rig->drainLink();
         if (!sent.isEmpty())
-            faults << nameOf(control) + " sent " + QString::fromUtf8(sent);
-        if (valueOf(control) != before)
-            faults << nameOf(control) + " changed";
+            faults << controlName(control) + " sent " + QString::fromUtf8(sent);
+        if (controlValue(control) != before)
+            faults << controlName(control) + " changed";
         if (control->hasFocus())
-            faults << nameOf(control) + " took the focus";
+            faults << controlName(control) + " took the focus";
         if (area && onArea.count + onViewport.count == 0)
-            faults << nameOf(control) + ": the wheel did not reach its scroll area";
+            faults << controlName(control) + ": the wheel did not reach its scroll area";
     });
 }
 
@@ -324,32 +264,21 @@ void TstOperatorInput::wheelWithFocusSteps()
         clearFocus();
         control->setFocus(Qt::MouseFocusReason);
         if (!control->hasFocus()) {
-            faults << nameOf(control) + " takes no focus";
+            faults << controlName(control) + " takes no focus";
             return;
         }
-        const double before = valueOf(control);
+        const double before = controlValue(control);
         // Towards the end the control can still move to.
-        bool down = true;
-        if (auto *c = qobject_cast<QComboBox *>(control))
-            down = c->currentIndex() < c->count() - 1;
-        else if (auto *s = qobject_cast<QAbstractSlider *>(control))
-            down = s->value() > s->minimum();
-        else if (auto *b = qobject_cast<QSpinBox *>(control))
-            down = b->value() > b->minimum();
-        else if (auto *b = qobject_cast<QDoubleSpinBox *>(control))
-            down = b->value() > b->minimum();
-        turnWheel(control, down ? -120 : 120);
-        const bool moved = valueOf(control) != before;
-        auto *combo = qobject_cast<QComboBox *>(control);
-        const bool canMove = hasSteps(control) && (!combo || combo->count() > 1);
-        if (moved != canMove)
-            faults << nameOf(control) + (moved ? " moved without steps" : " did not step");
+        turnWheel(control, controlCanStepDown(control) ? -120 : 120);
+        const bool moved = controlValue(control) != before;
+        if (moved != controlHasSteps(control))
+            faults << controlName(control) + (moved ? " moved without steps" : " did not step");
         const QByteArray sent = rig->drainLink();
         if (!moved && !sent.isEmpty())
-            faults << nameOf(control) + " sent " + QString::fromUtf8(sent) + " without moving";
+            faults << controlName(control) + " sent " + QString::fromUtf8(sent) + " without moving";
         restoreValue(control, before);
-        if (valueOf(control) != before)
-            faults << nameOf(control) + " did not step back";
+        if (controlValue(control) != before)
+            faults << controlName(control) + " did not step back";
         clearFocus();
         rig->drainLink();
     });
@@ -373,13 +302,13 @@ void TstOperatorInput::homeAndEndFollowKeySteps()
         const bool steps = slider->singleStep() != 0 || slider->pageStep() != 0;
         QTest::keyClick(slider, Qt::Key_End);
         if (slider->value() != (steps ? slider->maximum() : before))
-            faults << nameOf(slider) + " End gave " + QString::number(slider->value());
+            faults << controlName(slider) + " End gave " + QString::number(slider->value());
         QTest::keyClick(slider, Qt::Key_Home);
         if (slider->value() != (steps ? slider->minimum() : before))
-            faults << nameOf(slider) + " Home gave " + QString::number(slider->value());
+            faults << controlName(slider) + " Home gave " + QString::number(slider->value());
         const QByteArray sent = rig->drainLink();
         if (!steps && !sent.isEmpty())
-            faults << nameOf(slider) + " sent " + QString::fromUtf8(sent);
+            faults << controlName(slider) + " sent " + QString::fromUtf8(sent);
         slider->setValue(before);
         clearFocus();
         rig->drainLink();
@@ -400,7 +329,7 @@ void TstOperatorInput::typedValuesAreHeldToTheRange()
         auto *box = qobject_cast<QAbstractSpinBox *>(control);
         if (!box || box->isReadOnly() || !box->isEnabled() || !(box->focusPolicy() & Qt::ClickFocus))
             return;
-        const double was = valueOf(box);
+        const double was = controlValue(box);
         double minimum = 0;
         double maximum = 0;
         int decimals = 0;
@@ -426,7 +355,7 @@ void TstOperatorInput::typedValuesAreHeldToTheRange()
         auto typedPair = [&](double from, double value, Qt::Key commit, double &ended) {
             type(from, Qt::Key_Return);
             type(value, commit);
-            ended = valueOf(box);
+            ended = controlValue(box);
             return rig->drainLink();
         };
         double ended = 0;
@@ -434,14 +363,14 @@ void TstOperatorInput::typedValuesAreHeldToTheRange()
         const QByteArray atMaximum = typedPair(minimum, maximum, Qt::Key_Return, ended);
         const QByteArray beyond = typedPair(minimum, maximum + 5, Qt::Key_Return, ended);
         if (beyond != atMaximum || ended != maximum)
-            faults << nameOf(box) + QStringLiteral(" beyond the maximum: %1, sent %2")
+            faults << controlName(box) + QStringLiteral(" beyond the maximum: %1, sent %2")
                                         .arg(ended)
                                         .arg(QString::fromUtf8(beyond));
         typedPair(maximum, minimum, Qt::Key_Tab, ended);
         const QByteArray atMinimum = typedPair(maximum, minimum, Qt::Key_Tab, ended);
         const QByteArray below = typedPair(maximum, minimum - 5, Qt::Key_Tab, ended);
         if (below != atMinimum || ended != minimum)
-            faults << nameOf(box) + QStringLiteral(" below the minimum: %1, sent %2")
+            faults << controlName(box) + QStringLiteral(" below the minimum: %1, sent %2")
                                         .arg(ended)
                                         .arg(QString::fromUtf8(below));
         // Keystrokes alone send nothing; the commit sends.
@@ -450,7 +379,7 @@ void TstOperatorInput::typedValuesAreHeldToTheRange()
         QTest::keyClicks(box, QString::number(maximum, 'f', decimals));
         const QByteArray whileTyping = rig->drainLink();
         if (!whileTyping.isEmpty())
-            faults << nameOf(box) + " sent while typing: " + QString::fromUtf8(whileTyping);
+            faults << controlName(box) + " sent while typing: " + QString::fromUtf8(whileTyping);
         QTest::keyClick(box, Qt::Key_Return);
         clearFocus();
         rig->drainLink();
@@ -459,7 +388,7 @@ void TstOperatorInput::typedValuesAreHeldToTheRange()
         QTest::keyClick(box, Qt::Key_Tab);
         const QByteArray passing = rig->drainLink();
         if (!passing.isEmpty())
-            faults << nameOf(box) + " sent on focus passing: " + QString::fromUtf8(passing);
+            faults << controlName(box) + " sent on focus passing: " + QString::fromUtf8(passing);
         setValueOf(box, was);
         clearFocus();
         rig->drainLink();
@@ -640,7 +569,7 @@ void TstOperatorInput::operatorSteps()
     QFETCH(double, after);
     QWidget *c = showControl(surface, buttons, control);
     QVERIFY2(c, qPrintable(control));
-    const double before = valueOf(c);
+    const double before = controlValue(c);
     if (!qIsNaN(start))
         setValueOf(c, start);
     QScrollBar *page = qobject_cast<QAbstractScrollArea *>(
@@ -669,7 +598,7 @@ void TstOperatorInput::operatorSteps()
         }
     }
     const QString got = QString::fromUtf8(rig->drainLink());
-    const double ended = valueOf(c);
+    const double ended = controlValue(c);
     // The next row finds the control as this one did.
     restoreValue(c, before);
     QCOMPARE(got, sent);

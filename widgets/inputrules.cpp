@@ -156,16 +156,26 @@ void prepareControl(QObject *o)
         edit->setValidator(new TypedBeyondRangeValidator(box, own));
 }
 
+// The range's end nearest to a typed number beyond the range; false when the box's text is no
+// such number.
+bool typedBeyondRange(const QAbstractSpinBox *box, BoxRange &range, double &held)
+{
+    double value = 0;
+    if (!rangeOf(box, range) || !typedNumber(box, range, box->text(), value))
+        return false;
+    if (value >= range.minimum && value <= range.maximum)
+        return false;
+    held = value < range.minimum ? range.minimum : range.maximum;
+    return true;
+}
+
 // At a commit, before the box reads its text: a number beyond the range becomes its end.
 void holdTypedValueToRange(QAbstractSpinBox *box)
 {
     BoxRange range;
-    double value = 0;
-    if (!rangeOf(box, range) || !typedNumber(box, range, box->text(), value))
+    double held = 0;
+    if (!typedBeyondRange(box, range, held))
         return;
-    if (value >= range.minimum && value <= range.maximum)
-        return;
-    const double held = value < range.minimum ? range.minimum : range.maximum;
     if (auto *b = qobject_cast<QSpinBox *>(box))
         b->setValue(int(held));
     else if (auto *b = qobject_cast<QDoubleSpinBox *>(box))
@@ -178,15 +188,12 @@ void holdTypedValueToRange(QAbstractSpinBox *box)
 void holdTypedTextBeforeStep(QAbstractSpinBox *box)
 {
     BoxRange range;
-    double value = 0;
-    if (!rangeOf(box, range) || !typedNumber(box, range, box->text(), value))
-        return;
-    if (value >= range.minimum && value <= range.maximum)
+    double held = 0;
+    if (!typedBeyondRange(box, range, held))
         return;
     auto *edit = box->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
     if (!edit)
         return;
-    const double held = value < range.minimum ? range.minimum : range.maximum;
     QLocale locale = box->locale();
     locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
     edit->setText(range.prefix + locale.toString(held, 'f', range.decimals) + range.suffix);

@@ -47,6 +47,19 @@ bool ConnectedMainWindow::connect()
     return QTest::qWaitFor([worker] { return worker->isConnected(); }, 5000);
 }
 
+bool ConnectedMainWindow::showConnected()
+{
+    m_window->resize(1280, 750);
+    m_window->show();
+    if (!QTest::qWaitForWindowExposed(m_window))
+        return false;
+    m_window->activateWindow();
+    if (!QTest::qWaitForWindowActive(m_window) || !connect())
+        return false;
+    drainLink();
+    return true;
+}
+
 QByteArray ConnectedMainWindow::drainLink()
 {
     // A file being opened sends once it is parsed: what it sends belongs to this drain.

@@ -29,6 +29,9 @@ public:
     // The unit listens, the worker connects to it in its own thread; true once both ends
     // see the connection.
     bool connect();
+    // The window at its form's size, shown, active and connected, as the operator finds it
+    // before the first action; what the link carried until then is drained.
+    bool showConnected();
 
     // Waits until the unit has everything the window sent before this call (and what a
     // configuration file being opened sends), and returns what it got apart from the marker

@@ -14,6 +14,26 @@ QStackedWidget *mainStack(MainWindow *window)
     return window->findChild<QStackedWidget *>(QStringLiteral("mainStackedWidget"));
 }
 
+QStringList dialogSurfaces()
+{
+    return {QStringLiteral("UpdateDialog"),  QStringLiteral("AboutDialog"),
+            QStringLiteral("SerialDialog"),  QStringLiteral("SceneDialog"),
+            QStringLiteral("CommandDialog"), QStringLiteral("GpioDialog"),
+            QStringLiteral("HGroupManager"), QStringLiteral("qDlgNetControl")};
+}
+
+void addSurfaceRows(const QStringList &dialogs)
+{
+    QTest::addColumn<QString>("surface");
+    const char *pages[] = {"overview", "input",  "automixer", "feedback suppressor",
+                           "echo canceller", "noise suppressor", "ducker", "matrix", "output"};
+    for (int i = 0; i < 9; ++i)
+        QTest::newRow(pages[i]) << QStringLiteral("page %1").arg(i);
+    QTest::newRow("fader strips") << QStringLiteral("faders");
+    for (const QString &dialog : dialogs)
+        QTest::newRow(qPrintable(dialog)) << dialog;
+}
+
 QWidget *showSurface(MainWindow *window, const QString &surface)
 {
     if (surface.startsWith(QLatin1String("page "))) {

@@ -13,6 +13,12 @@ class QWidget;
 
 QStackedWidget *mainStack(MainWindow *window);
 
+// The dialogs the window opens, by class name.
+QStringList dialogSurfaces();
+// A data column "surface" with one row for every page of the main stack, one for the fader
+// strips and one for each of the dialogs named.
+void addSurfaceRows(const QStringList &dialogs = dialogSurfaces());
+
 // Shows the surface as the operator finds it and returns its root; a dialog is placed over
 // the window as opening it does, but not modal, and is active on return. Null when the
 // surface is not found or a dialog does not become active.
