@@ -6,10 +6,10 @@
 #include <QPointer>
 #include <QString>
 
+class HttpTransfer;
 class QAction;
 class QEvent;
 class QHideEvent;
-class HttpTransfer;
 class QMouseEvent;
 class QNetworkRequest;
 class QPaintEvent;

@@ -13,6 +13,9 @@
 #include <QSpinBox>
 #include <QValidator>
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace {
 
 // What a value box accepts, for either kind of box.
@@ -199,29 +202,16 @@ void holdTypedTextBeforeStep(QAbstractSpinBox *box)
     edit->setText(range.prefix + locale.toString(held, 'f', range.decimals) + range.suffix);
 }
 
-bool isStepKey(QEvent *event)
+// Whether a key event is for one of the keys named.
+bool isKey(QEvent *event, std::initializer_list<int> keys)
 {
     const int key = static_cast<QKeyEvent *>(event)->key();
-    return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp
-        || key == Qt::Key_PageDown;
-}
-
-bool isHomeOrEnd(QEvent *event)
-{
-    const int key = static_cast<QKeyEvent *>(event)->key();
-    return key == Qt::Key_Home || key == Qt::Key_End;
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
 bool isTab(QEvent *event)
 {
-    const int key = static_cast<QKeyEvent *>(event)->key();
-    return key == Qt::Key_Tab || key == Qt::Key_Backtab;
-}
-
-bool isReturn(QEvent *event)
-{
-    const int key = static_cast<QKeyEvent *>(event)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
+    return isKey(event, {Qt::Key_Tab, Qt::Key_Backtab});
 }
 
 } // namespace
@@ -306,14 +296,14 @@ bool InputRules::eventFilter(QObject *watched, QEvent *event)
             break;
         prepareControl(watched);
         if (auto *slider = qobject_cast<QAbstractSlider *>(watched)) {
-            if (isHomeOrEnd(event) && slider->singleStep() == 0 && slider->pageStep() == 0) {
+            if (isKey(event, {Qt::Key_Home, Qt::Key_End}) && slider->singleStep() == 0 && slider->pageStep() == 0) {
                 event->ignore();
                 return true;
             }
         } else if (auto *box = qobject_cast<QAbstractSpinBox *>(watched)) {
-            if (isReturn(event))
+            if (isKey(event, {Qt::Key_Return, Qt::Key_Enter}))
                 holdTypedValueToRange(box);
-            else if (isStepKey(event))
+            else if (isKey(event, {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown}))
                 holdTypedTextBeforeStep(box);
         }
         break;
