@@ -71,6 +71,34 @@ bool setUp(QWidget *root, QAbstractSpinBox *box, const QStringList &setup)
     return true;
 }
 
+// The row's box on a window shown and linked to the unit: its surface shown, its editor's
+// buttons pressed, the row's set-up done and the box clicked into, with the link drained.
+// Null, with a warning, where one of these fails; root becomes the surface.
+QAbstractSpinBox *preparedBox(ConnectedMainWindow &rig, const QString &surface,
+                              const QStringList &buttons, const QString &name,
+                              const QStringList &setup, QWidget *&root)
+{
+    if (!rig.showConnected()) {
+        qWarning("window not shown and connected");
+        return nullptr;
+    }
+    root = showSurface(rig.window(), surface);
+    auto *box = root ? qobject_cast<QAbstractSpinBox *>(showControl(root, buttons, name))
+                     : nullptr;
+    if (!box) {
+        qWarning("no box %s on %s", qPrintable(name), qPrintable(surface));
+        return nullptr;
+    }
+    if (!setUp(root, box, setup))
+        return nullptr;
+    rig.drainLink();
+    if (!clickForFocus(box)) {
+        qWarning("%s takes no focus", qPrintable(name));
+        return nullptr;
+    }
+    return box;
+}
+
 // Where the box draws its up or down button.
 QPoint stepButtonCentre(QAbstractSpinBox *box, bool up)
 {
@@ -350,15 +378,10 @@ void TstLevelSteps::stepIsAValueSet()
     QFETCH(QString, next);
     QFETCH(QByteArray, nextSent);
     ConnectedMainWindow rig;
-    QVERIFY(rig.showConnected());
-    QWidget *root = showSurface(rig.window(), surface);
-    QVERIFY(root);
-    auto *b = qobject_cast<QAbstractSpinBox *>(showControl(root, buttons, box));
-    QVERIFY2(b, qPrintable(box));
-    QVERIFY(setUp(root, b, setup));
-    rig.drainLink();
+    QWidget *root = nullptr;
+    QAbstractSpinBox *b = preparedBox(rig, surface, buttons, box, setup, root);
+    QVERIFY(b);
     const double before = boxValue(b);
-    QVERIFY(clickForFocus(b));
     for (const QString &step : steps)
         operatorStep(b, step);
     QCOMPARE(boxValue(b), qIsNaN(shown) ? before : shown);
@@ -433,14 +456,9 @@ void TstLevelSteps::heldStepSendsEachValueShown()
     QFETCH(int, repeats);
     QFETCH(QString, command);
     ConnectedMainWindow rig;
-    QVERIFY(rig.showConnected());
-    QWidget *root = showSurface(rig.window(), surface);
-    QVERIFY(root);
-    auto *b = qobject_cast<QDoubleSpinBox *>(showControl(root, buttons, box));
-    QVERIFY2(b, qPrintable(box));
-    QVERIFY(setUp(root, b, setup));
-    rig.drainLink();
-    QVERIFY(clickForFocus(b));
+    QWidget *root = nullptr;
+    auto *b = qobject_cast<QDoubleSpinBox *>(preparedBox(rig, surface, buttons, box, setup, root));
+    QVERIFY(b);
     const double start = b->value();
     QSignalSpy shown(b, QOverload<double>::of(&QDoubleSpinBox::valueChanged));
     const Qt::Key k = Qt::Key(key);
