@@ -148,7 +148,7 @@ void BenchFilterResponse::pointsGrowth()
     qInfo("eight bands: %d points %.1f us, %d points %.1f us", kPoints,
           times.leastANs / 100 / 1e3, 4 * kPoints, times.leastBNs / 25 / 1e3);
     BenchFigures::Guards guards;
-    guards.check("filter_points_4x", ratio, 4.4, 2);
+    guards.check("filter_points_4x", ratio, BenchFigures::kGrowth4xLimit, 2);
     QVERIFY2(guards.passed(), qPrintable(guards.failures()));
 }
 

@@ -237,7 +237,8 @@ void BenchFraming::growsLinearly()
     qInfo("%s: 1 MB %.1f ms, 4 MB %.1f ms, ratio %.2f", QTest::currentDataTag(),
           times.leastANs / 4e6, times.leastBNs / 1e6, ratio);
     BenchFigures::Guards guards;
-    guards.check(unclosed ? "framing_growth_4x_unclosed" : "framing_growth_4x", ratio, 4.4, 2);
+    guards.check(unclosed ? "framing_growth_4x_unclosed" : "framing_growth_4x", ratio,
+                 BenchFigures::kGrowth4xLimit, 2);
     QVERIFY2(guards.passed(), qPrintable(guards.failures()));
 }
 

@@ -139,16 +139,14 @@ void BenchHttpChunks::growsLinearly()
         },
         [this] { post(service->port(), "/large"); }, BenchFigures::processCpuNs);
     QCOMPARE(service->requestLines() - before, pairs * 5);
-    // Of the shortest runs: the kernel's share of loopback and a core shared with other work
-    // make one run of the same transfer cost up to half as much again as the next, and that
-    // only ever adds.
-    const double ratio = 4.0 * double(times.leastBNs) / double(times.leastANs);
-    qInfo("one-byte chunks: %d bytes %.1f ms, %d bytes %.1f ms (CPU), ratio %.2f, median of the "
-          "pairs %.2f",
-          kSmall, times.leastANs / 4e6, kLarge, times.leastBNs / 1e6, ratio, 4 * times.ratio);
+    // The median of the pairs: a busy spell that falls on one run of a pair moves only that
+    // pair, where the shortest runs of each kind may come from different moments.
+    const double ratio = 4.0 * times.ratio;
+    qInfo("one-byte chunks: %d bytes %.1f ms, %d bytes %.1f ms (CPU, shortest runs), ratio %.2f",
+          kSmall, times.leastANs / 4e6, kLarge, times.leastBNs / 1e6, ratio);
     BenchFigures::printFigure("httpchunks_4mb_cpu_ms", times.leastBNs / 1e6, 1);
     BenchFigures::Guards guards;
-    guards.check("httpchunks_growth_4x", ratio, 4.4, 2);
+    guards.check("httpchunks_growth_4x", ratio, BenchFigures::kGrowth4xLimit, 2);
     QVERIFY2(guards.passed(), qPrintable(guards.failures()));
 }
 

@@ -40,6 +40,11 @@ private:
     QStringList m_failures;
 };
 
+// The most four times the data may cost, against the time of the data once, in a growth guard:
+// work done once per byte gives 4, work that goes over what came before gives 16 or more. Midway
+// on a log scale, so neither a machine's caches, a busy core, nor per-run costs cross it.
+constexpr double kGrowth4xLimit = 8.0;
+
 // CPU time of the calling thread, in ns: other work on the machine does not add to it.
 qint64 threadCpuNs();
 // CPU time of every thread of this process, in ns: for work handed to worker threads.
