@@ -83,7 +83,8 @@ struct HttpTransfer::Curl
             return n;
         }
         const int colon = line.indexOf(':');
-        if (colon > 0 && line.left(colon).trimmed().compare("Content-Length", Qt::CaseInsensitive) == 0) {
+        if (colon > 0
+            && line.left(colon).trimmed().compare("Content-Length", Qt::CaseInsensitive) == 0) {
             bool ok = false;
             const qint64 announced = line.mid(colon + 1).trimmed().toLongLong(&ok);
             // Two lengths that differ: which one frames the answer is anybody's guess.

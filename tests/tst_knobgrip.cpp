@@ -233,10 +233,8 @@ void TstKnobGrip::initTestCase()
     installApplicationFont();
     installApplicationStyleSheet();
     program = new ConnectedMainWindow;
-    QVERIFY(program->connect());
+    QVERIFY(program->showConnected());
     sent = new QSignalSpy(program->window(), &MainWindow::sendCmdSignal);
-    program->window()->show();
-    QVERIFY(QTest::qWaitForWindowExposed(program->window()));
 }
 
 void TstKnobGrip::cleanupTestCase()

@@ -296,7 +296,8 @@ bool InputRules::eventFilter(QObject *watched, QEvent *event)
             break;
         prepareControl(watched);
         if (auto *slider = qobject_cast<QAbstractSlider *>(watched)) {
-            if (isKey(event, {Qt::Key_Home, Qt::Key_End}) && slider->singleStep() == 0 && slider->pageStep() == 0) {
+            if (isKey(event, {Qt::Key_Home, Qt::Key_End}) && slider->singleStep() == 0
+                && slider->pageStep() == 0) {
                 event->ignore();
                 return true;
             }
